@@ -1,0 +1,26 @@
+#pragma once
+// The host layer: one backend per concern, chosen once at start.
+#include "HostDesktop.h"
+#include "Registry.h"
+#include "ShellOpen.h"
+#include "WindowEffects.h"
+
+#include <memory>
+
+namespace platform {
+
+struct Host {
+    std::unique_ptr<HostDesktop> desktop;
+    std::unique_ptr<ShellOpen> shell;
+    std::unique_ptr<Registry> registry;
+    std::unique_ptr<WindowEffects> effects;
+};
+
+// The backends of the system this was built for (x11 on Linux, win32 on Windows).
+Host makeNativeHost();
+
+// The host in use; installHost replaces it (tests install a recording one).
+Host& host();
+void installHost(Host h);
+
+} // namespace platform

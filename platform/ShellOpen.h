@@ -1,0 +1,26 @@
+#pragma once
+// The host shell's "open" verb: start a program or open a document with the program
+// the host associates with it.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class OfficeProgram { WordProcessor, Spreadsheet, Presentation };
+
+class ShellOpen {
+public:
+    virtual ~ShellOpen() = default;
+
+    // A program file is started directly, with no arguments and no shell between;
+    // any other file goes to the host's opener. A path that does not exist does
+    // nothing. Never waits for what it started and reports nothing.
+    virtual void open(const std::string& path) = 0;
+
+    // Starts the host's office program of this kind. `windowsPaths` are the
+    // installation paths tried in order where those exist (all of them are tried);
+    // elsewhere the host's own office suite is started, when one is installed.
+    virtual void startOffice(OfficeProgram program, const std::vector<std::string>& windowsPaths) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "RecordingHost.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+std::vector<std::string> CallLog::matching(const std::string& prefix) const
+{
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+        if (c.rfind(prefix, 0) == 0)
+            out.push_back(c);
+    return out;
+}
+
+namespace {
+
+using LogPtr = std::shared_ptr<CallLog>;
+
+class RecordingDesktop : public HostDesktop {
+public:
+    explicit RecordingDesktop(LogPtr log) : log_(std::move(log)) {}
+    void setTaskbarVisible(bool v) override { log_->calls.push_back(v ? "taskbar show" : "taskbar hide"); }
+    void setDesktopIconsVisible(bool v) override { log_->calls.push_back(v ? "desktop-icons show" : "desktop-icons hide"); }
+    bool setWallpaper(const std::string& path, WallpaperScope scope) override
+    {
+        log_->calls.push_back(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") + path);
+        return log_->wallpaperOk;
+    }
+    void setScreenSaverActive(bool a) override { log_->calls.push_back(a ? "screensaver on" : "screensaver off"); }
+
+private:
+    LogPtr log_;
+};
+
+class RecordingShell : public ShellOpen {
+public:
+    explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
+    void open(const std::string& path) override { log_->calls.push_back("open " + path); }
+    void startOffice(OfficeProgram p, const std::vector<std::string>& paths) override
+    {
+        static const char* names[] = {"word-processor", "spreadsheet", "presentation"};
+        std::string c = std::string("office ") + names[static_cast<int>(p)];
+        for (const auto& path : paths)
+            c += " " + path;
+        log_->calls.push_back(c);
+    }
+
+private:
+    LogPtr log_;
+};
+
+class RecordingKey : public RegistryKey {
+public:
+    RecordingKey(LogPtr log, std::string key) : log_(std::move(log)), key_(std::move(key)) {}
+    void writeString(const std::string& n, const std::string& d) override
+    {
+        log_->calls.push_back("registry string " + key_ + " " + n + "=" + d);
+        log_->registry[key_][n] = d;
+    }
+    void writeInteger(const std::string& n, std::uint32_t d) override
+    {
+        log_->calls.push_back("registry integer " + key_ + " " + n + "=" + std::to_string(d));
+        log_->registry[key_][n] = std::to_string(d);
+    }
+    void deleteValue(const std::string& n) override
+    {
+        log_->calls.push_back("registry delete " + key_ + " " + n);
+        log_->registry[key_].erase(n);
+    }
+
+private:
+    LogPtr log_;
+    std::string key_;
+};
+
+class RecordingRegistry : public Registry {
+public:
+    explicit RecordingRegistry(LogPtr log) : log_(std::move(log)) {}
+    std::unique_ptr<RegistryKey> openKey(RegistryRoot root, const std::string& path, bool create) override
+    {
+        std::string key = (root == RegistryRoot::CurrentUser ? "HKCU\\" : "HKLM\\") + path;
+        bool exists = log_->registry.count(key) > 0;
+        for (const auto& k : log_->existingKeys)
+            exists = exists || k == key;
+        if (!exists && !create) {
+            log_->calls.push_back("registry missing " + key);
+            return nullptr;
+        }
+        log_->registry[key];
+        log_->calls.push_back("registry open " + key);
+        return std::make_unique<RecordingKey>(log_, key);
+    }
+
+private:
+    LogPtr log_;
+};
+
+class RecordingEffects : public WindowEffects {
+public:
+    explicit RecordingEffects(LogPtr log) : log_(std::move(log)) {}
+    bool layeredWindowsAvailable() override { return log_->layered; }
+    void setOpacity(WindowHandle w, int alpha) override
+    {
+        if (log_->recordOpacity)
+            log_->calls.push_back("opacity " + std::to_string(w) + " " + std::to_string(alpha));
+    }
+    void pause(int) override
+    {
+        if (log_->realPauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(log_->realPauseMs));
+    }
+
+private:
+    LogPtr log_;
+};
+
+} // namespace
+
+Host makeRecordingHost(std::shared_ptr<CallLog> log)
+{
+    Host h;
+    h.desktop = std::make_unique<RecordingDesktop>(log);
+    h.shell = std::make_unique<RecordingShell>(log);
+    h.registry = std::make_unique<RecordingRegistry>(log);
+    h.effects = std::make_unique<RecordingEffects>(log);
+    return h;
+}
+
+} // namespace platform
