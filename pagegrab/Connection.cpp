@@ -1,0 +1,133 @@
+#include "Connection.h"
+
+#include <array>
+#include <cstring>
+
+#ifdef _WIN32
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace pagegrab {
+
+namespace {
+
+constexpr unsigned short httpPort = 80;
+// Large enough that a big page costs few receive calls and writes.
+constexpr std::size_t receiveBlockSize = 256 * 1024;
+
+#ifdef _WIN32
+constexpr NativeSocket noSocket = INVALID_SOCKET;
+constexpr int sendFlags = 0;
+
+int receiveSome(NativeSocket socket, char* buffer, std::size_t size)
+{
+    return ::recv(socket, buffer, static_cast<int>(size), 0);
+}
+
+int sendSome(NativeSocket socket, std::string_view bytes)
+{
+    return ::send(socket, bytes.data(), static_cast<int>(bytes.size()), sendFlags);
+}
+
+void closeSocket(NativeSocket socket)
+{
+    ::closesocket(socket);
+}
+#else
+constexpr NativeSocket noSocket = -1;
+// A server that closes before taking the whole request must not kill the
+// process with SIGPIPE.
+constexpr int sendFlags = MSG_NOSIGNAL;
+
+ssize_t receiveSome(NativeSocket socket, char* buffer, std::size_t size)
+{
+    return ::recv(socket, buffer, size, 0);
+}
+
+ssize_t sendSome(NativeSocket socket, std::string_view bytes)
+{
+    return ::send(socket, bytes.data(), bytes.size(), sendFlags);
+}
+
+void closeSocket(NativeSocket socket)
+{
+    ::close(socket);
+}
+#endif
+
+} // namespace
+
+SocketLibrary::SocketLibrary()
+{
+#ifdef _WIN32
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data); // a failure shows up as a failed connect
+#endif
+}
+
+SocketLibrary::~SocketLibrary()
+{
+#ifdef _WIN32
+    WSACleanup();
+#endif
+}
+
+Connection::Connection()
+    : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP))
+{
+}
+
+Connection::~Connection()
+{
+    if (socket_ != noSocket)
+        closeSocket(socket_);
+}
+
+OpenResult Connection::open(const char* host)
+{
+    // gethostbyname answers with IPv4 addresses only, in the resolver's order.
+    const hostent* entry = ::gethostbyname(host);
+    if (entry == nullptr || entry->h_addrtype != AF_INET || entry->h_addr_list[0] == nullptr)
+        return OpenResult::HostNotFound;
+
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(httpPort);
+    std::memcpy(&server.sin_addr, entry->h_addr_list[0], sizeof server.sin_addr);
+
+    if (socket_ == noSocket
+        || ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+        return OpenResult::ConnectionFailed;
+    return OpenResult::Connected;
+}
+
+void Connection::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto sent = sendSome(socket_, bytes);
+        if (sent <= 0)
+            return; // whatever the server says (or not) is still received
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+ReceiveResult Connection::receiveInto(std::ostream& out)
+{
+    static std::array<char, receiveBlockSize> block;
+    for (;;) {
+        const auto received = receiveSome(socket_, block.data(), block.size());
+        if (received == 0)
+            return ReceiveResult::ClosedByServer;
+        if (received < 0)
+            return ReceiveResult::Failed;
+        out.write(block.data(), static_cast<std::streamsize>(received));
+    }
+}
+
+} // namespace pagegrab

@@ -1,0 +1,18 @@
+#pragma once
+// Everything pagegrab prints on standard output: one short message per run.
+#include <string_view>
+
+namespace pagegrab::messages {
+
+inline constexpr std::string_view usage = "\nUsage: <prog> <link> <path>\n";
+inline constexpr std::string_view example = "Example: pagegrab.exe  example.com  /index.php\n";
+inline constexpr std::string_view lineBreakInArgument =
+    "\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n";
+inline constexpr std::string_view hostNotResolved =
+    "\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n";
+inline constexpr std::string_view connectionFailed = "\nErrore di connessione\n";
+inline constexpr std::string_view receiveFailed =
+    "\nErrore di ricezione, la risposta in log.html e' incompleta\n";
+inline constexpr std::string_view completed = "\nOperazione completata!\n";
+
+} // namespace pagegrab::messages

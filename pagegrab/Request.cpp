@@ -1,0 +1,34 @@
+#include "Request.h"
+
+namespace pagegrab {
+
+namespace {
+
+bool hasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+ArgumentCheck checkArguments(int argc, const char* const argv[])
+{
+    if (argc != 3)
+        return ArgumentCheck::WrongCount;
+    if (hasLineBreak(argv[1]) || hasLineBreak(argv[2]))
+        return ArgumentCheck::LineBreak;
+    return ArgumentCheck::Accepted;
+}
+
+std::string buildRequest(std::string_view host, std::string_view path)
+{
+    std::string request;
+    request.append("GET ").append(path).append(" HTTP/1.1\r\n");
+    request.append("Host: ").append(host).append("\r\n");
+    request.append("User-Agent: __DaLuN__ Software\r\n");
+    request.append("Connection: Close\r\n");
+    request.append("\r\n");
+    return request;
+}
+
+} // namespace pagegrab
