@@ -14,6 +14,13 @@ std::vector<std::string> CallLog::matching(const std::string& prefix) const
     return out;
 }
 
+void CallLog::record(std::string call)
+{
+    calls.push_back(std::move(call));
+    if (onCall)
+        onCall(calls.back());
+}
+
 namespace {
 
 using LogPtr = std::shared_ptr<CallLog>;
@@ -21,14 +28,14 @@ using LogPtr = std::shared_ptr<CallLog>;
 class RecordingDesktop : public HostDesktop {
 public:
     explicit RecordingDesktop(LogPtr log) : log_(std::move(log)) {}
-    void setTaskbarVisible(bool v) override { log_->calls.push_back(v ? "taskbar show" : "taskbar hide"); }
-    void setDesktopIconsVisible(bool v) override { log_->calls.push_back(v ? "desktop-icons show" : "desktop-icons hide"); }
+    void setTaskbarVisible(bool v) override { log_->record(v ? "taskbar show" : "taskbar hide"); }
+    void setDesktopIconsVisible(bool v) override { log_->record(v ? "desktop-icons show" : "desktop-icons hide"); }
     bool setWallpaper(const std::string& path, WallpaperScope scope) override
     {
-        log_->calls.push_back(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") + path);
+        log_->record(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") + path);
         return log_->wallpaperOk;
     }
-    void setScreenSaverActive(bool a) override { log_->calls.push_back(a ? "screensaver on" : "screensaver off"); }
+    void setScreenSaverActive(bool a) override { log_->record(a ? "screensaver on" : "screensaver off"); }
 
 private:
     LogPtr log_;
@@ -37,14 +44,14 @@ private:
 class RecordingShell : public ShellOpen {
 public:
     explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
-    void open(const std::string& path) override { log_->calls.push_back("open " + path); }
+    void open(const std::string& path) override { log_->record("open " + path); }
     void startOffice(OfficeProgram p, const std::vector<std::string>& paths) override
     {
         static const char* names[] = {"word-processor", "spreadsheet", "presentation"};
         std::string c = std::string("office ") + names[static_cast<int>(p)];
         for (const auto& path : paths)
             c += " " + path;
-        log_->calls.push_back(c);
+        log_->record(c);
     }
 
 private:
@@ -56,17 +63,17 @@ public:
     RecordingKey(LogPtr log, std::string key) : log_(std::move(log)), key_(std::move(key)) {}
     void writeString(const std::string& n, const std::string& d) override
     {
-        log_->calls.push_back("registry string " + key_ + " " + n + "=" + d);
+        log_->record("registry string " + key_ + " " + n + "=" + d);
         log_->registry[key_][n] = d;
     }
     void writeInteger(const std::string& n, std::uint32_t d) override
     {
-        log_->calls.push_back("registry integer " + key_ + " " + n + "=" + std::to_string(d));
+        log_->record("registry integer " + key_ + " " + n + "=" + std::to_string(d));
         log_->registry[key_][n] = std::to_string(d);
     }
     void deleteValue(const std::string& n) override
     {
-        log_->calls.push_back("registry delete " + key_ + " " + n);
+        log_->record("registry delete " + key_ + " " + n);
         log_->registry[key_].erase(n);
     }
 
@@ -85,11 +92,11 @@ public:
         for (const auto& k : log_->existingKeys)
             exists = exists || k == key;
         if (!exists && !create) {
-            log_->calls.push_back("registry missing " + key);
+            log_->record("registry missing " + key);
             return nullptr;
         }
         log_->registry[key];
-        log_->calls.push_back("registry open " + key);
+        log_->record("registry open " + key);
         return std::make_unique<RecordingKey>(log_, key);
     }
 
@@ -104,7 +111,7 @@ public:
     void setOpacity(WindowHandle w, int alpha) override
     {
         if (log_->recordOpacity)
-            log_->calls.push_back("opacity " + std::to_string(w) + " " + std::to_string(alpha));
+            log_->record("opacity " + std::to_string(w) + " " + std::to_string(alpha));
     }
     void pause(int) override
     {

@@ -3,6 +3,7 @@
 // shared log, and nothing reaches the real host. Used by the tests.
 #include "../Host.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@ namespace platform {
 
 struct CallLog {
     std::vector<std::string> calls;
+    // Called with every call as it is recorded, to look at other state just then.
+    std::function<void(const std::string&)> onCall;
     // Registry contents as written: "<root>\<key>" -> value name -> data.
     std::map<std::string, std::map<std::string, std::string>> registry;
     // Keys that exist before anything is written (a missing key is not created
@@ -25,6 +28,7 @@ struct CallLog {
     // The calls that begin with the given prefix, in order.
     std::vector<std::string> matching(const std::string& prefix) const;
     void clear() { calls.clear(); }
+    void record(std::string call);
 };
 
 // A host whose four backends all write to `log`.

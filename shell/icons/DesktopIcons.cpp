@@ -1,0 +1,105 @@
+#include "DesktopIcons.h"
+
+#include "data/artwork/ArtPaths.h"
+#include "shell/Forms.h"
+#include "shell/core/Failure.h"
+#include "shell/core/Screen.h"
+#include "shell/core/SharedState.h"
+#include "shell/core/TextFile.h"
+#include "shell/frame/FramedWindow.h"
+#include "shell/widgets/Picture.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+// clang-format off
+const DesktopIconSpec ICONS[3] = {
+    {35, {32, 32},  "Computer", art::DesktopComputer, 33, 32, 18},
+    {36, {31, 190}, "Home",     art::DesktopHome,     40, 41, 10},
+    {37, {32, 336}, "Trash",    art::DesktopTrash,    40, 41, 20},
+};
+// clang-format on
+} // namespace
+
+QPixmap loadScreenPicture(const QString& path)
+{
+    // The three icons load the same picture one after another: decode it once.
+    static QString cachedKey;
+    static QPixmap cached;
+    const QFileInfo file(hostPath(path));
+    const QString key = file.absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(file.size());
+    if (key == cachedKey && !cached.isNull() && cached.size() == screenSize())
+        return cached;
+
+    QImageReader reader(file.filePath());
+    // Decoders such as JPEG's scale while decoding, much faster than afterwards.
+    reader.setScaledSize(screenSize());
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
+    if (image.size() != screenSize())
+        image = image.scaled(screenSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cached = QPixmap::fromImage(std::move(image));
+    cachedKey = key;
+    return cached;
+}
+
+DesktopIcon::DesktopIcon(const DesktopIconSpec& spec)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), spec_(spec)
+{
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setGeometry(QRect(spec.place, QSize(108, 90)));
+
+    Image1 = new Picture(this, Picture::Fit::Natural);
+    IconPicture = new Picture(this);
+    IconPicture->setPicture(artPixmap(spec.iconArt));
+    IconPicture->setGeometry(19, 1, 72, 72);
+    bindEvent(IconPicture, &EventLabel::clicked, this, &DesktopIcon::IconClick);
+
+    QFont font = this->font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    CaptionShadow = new EventLabel(this);
+    Caption = new EventLabel(this);
+    for (EventLabel* l : {CaptionShadow, Caption}) {
+        l->setFont(font);
+        l->setText(QString::fromUtf8(spec.caption));
+        l->adjustSize();
+        l->setFixedHeight(16);
+    }
+    Caption->move(spec.whiteLeft, 72);
+    CaptionShadow->move(spec.blackLeft, 73);
+    Caption->setFontColor(Qt::white);
+    CaptionShadow->setFontColor(Qt::black);
+
+    guard([this] { FormCreate(); });
+}
+
+void DesktopIcon::FormCreate()
+{
+    Image1->setGeometry(QRect(-pos(), screenSize()));
+    setBackground(loadScreenPicture(desktopPicture(2)));
+}
+
+void DesktopIcon::setBackground(const QPixmap& picture)
+{
+    Image1->setPicture(picture);
+}
+
+void DesktopIcon::IconClick()
+{
+    framedWindow(spec_.opens)->showPlainly();
+}
+
+TForm35::TForm35() : DesktopIcon(ICONS[0]) {}
+TForm36::TForm36() : DesktopIcon(ICONS[1]) {}
+TForm37::TForm37() : DesktopIcon(ICONS[2]) {}
+
+std::array<DesktopIcon*, 3> desktopIcons()
+{
+    return {Form35, Form36, Form37};
+}

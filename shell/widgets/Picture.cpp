@@ -1,0 +1,63 @@
+#include "Picture.h"
+
+#include "shell/core/Failure.h"
+#include "shell/core/TextFile.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+
+Picture::Picture(QWidget* parent, Fit fit) : EventLabel(parent), fit_(fit) {}
+
+void Picture::loadFromFile(const QString& path)
+{
+    QImageReader reader(hostPath(path));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
+    setPicture(QPixmap::fromImage(std::move(image)));
+}
+
+void Picture::setPicture(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    update();
+}
+
+void Picture::setFit(Fit fit)
+{
+    fit_ = fit;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent* e)
+{
+    EventLabel::paintEvent(e);
+    if (pixmap_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (fit_) {
+    case Fit::Stretch:
+        p.drawPixmap(rect(), pixmap_);
+        break;
+    case Fit::KeepProportions: {
+        QSize s = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
+        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), pixmap_);
+        break;
+    }
+    case Fit::Natural:
+        p.drawPixmap(0, 0, pixmap_);
+        break;
+    }
+}
+
+QPixmap artPixmap(const QString& resource)
+{
+    QPixmap pm;
+    if (!QPixmapCache::find(resource, &pm)) {
+        pm.load(resource);
+        QPixmapCache::insert(resource, pm);
+    }
+    return pm;
+}

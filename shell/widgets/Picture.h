@@ -1,0 +1,29 @@
+#pragma once
+// A picture control: draws its picture stretched to its size, or stretched keeping
+// proportions, and reports the pointer like every EventLabel.
+#include "EventLabel.h"
+
+#include <QPixmap>
+
+class Picture : public EventLabel {
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, KeepProportions, Natural };
+    explicit Picture(QWidget* parent = nullptr, Fit fit = Fit::Stretch);
+
+    // Loads a picture file; raises EError when it cannot be loaded.
+    void loadFromFile(const QString& path);
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return pixmap_; }
+    void setFit(Fit fit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+    Fit fit_;
+};
+
+// Pictures compiled into the program (":/art/..."), decoded once and shared.
+QPixmap artPixmap(const QString& resource);

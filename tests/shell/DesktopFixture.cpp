@@ -1,0 +1,63 @@
+#include "DesktopFixture.h"
+
+#include "data/artwork/ArtResources.h"
+#include "shell/Startup.h"
+#include "shell/core/Failure.h"
+#include "shell/core/SharedState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+
+ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::currentPath())
+{
+    QDir root(dir_.path());
+    for (const char* sub : {"System/settings", "System/bin", "icone", "Users/User1/Home/Immagini",
+                            "Users/User1/Home/Documents", "Users/User1/Home/Trash"})
+        root.mkpath(QString::fromLatin1(sub));
+    if (o.writeWallpaperList) {
+        QFile list(root.filePath("System/settings/wallpaper.txt"));
+        list.open(QIODevice::WriteOnly);
+        for (const QString& line : o.wallpaperLines)
+            list.write((line + o.lineEnd).toUtf8());
+    }
+    for (const auto& [name, colour] : o.pictures) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(root.filePath("Users/User1/Home/Immagini/" + name));
+    }
+    QDir::setCurrent(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+void useRecordingHost(const std::shared_ptr<platform::CallLog>& log, QStringList* errors)
+{
+    platform::installHost(platform::makeRecordingHost(log));
+    setErrorBoxSink([errors](const QString& text) { errors->append(text); });
+}
+
+DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
+{
+    brambleden_art_init();
+    useRecordingHost(log, &errors);
+    createForms();
+    QCoreApplication::processEvents(); // an error of the start-up is shown from the event loop
+}
+
+DesktopFixture::~DesktopFixture()
+{
+    destroyForms();
+    std::fill(std::begin(MINIMIZ), std::end(MINIMIZ), nullptr);
+    MINIATURE = 0;
+    for (QString& w : WALLPAPERS)
+        w.clear();
+    POSWX = 300;
+    POSWY = 100;
+}

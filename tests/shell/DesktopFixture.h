@@ -1,0 +1,43 @@
+#pragma once
+// A desktop started for a test: a temporary program folder as the working directory,
+// the recording host, and error boxes collected instead of shown.
+#include "platform/recording/RecordingHost.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct ProgramFolderOptions {
+    QStringList wallpaperLines = {"one.png", "two.png", "three.png", "four.png"};
+    bool writeWallpaperList = true;
+    QString lineEnd = QStringLiteral("\r\n");
+    // Pictures written into Immagini/, each of one colour.
+    QList<QPair<QString, QColor>> pictures = {
+        {"one.png", Qt::red}, {"two.png", Qt::green}, {"three.png", Qt::blue}, {"four.png", Qt::yellow}};
+};
+
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const ProgramFolderOptions& options = {});
+    ~ProgramFolder();
+    QString path(const QString& relative) const { return dir_.filePath(relative); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+class DesktopFixture {
+public:
+    explicit DesktopFixture(const ProgramFolderOptions& options = {});
+    ~DesktopFixture();
+
+    std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
+    QStringList errors;
+    ProgramFolder folder;
+};
+
+// Installs the recording host and collects error boxes, without any window.
+void useRecordingHost(const std::shared_ptr<platform::CallLog>& log, QStringList* errors);
