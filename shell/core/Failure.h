@@ -2,6 +2,7 @@
 // The failure model of every event handler: an error ends the handler at the step
 // that failed, keeps what it had already changed, and shows the standard error box
 // with the error's text; the program goes on. No exception ever leaves a handler.
+#include <QObject>
 #include <QString>
 
 #include <functional>

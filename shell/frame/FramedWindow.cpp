@@ -195,7 +195,7 @@ void FramedWindow::Image4Click()
 
 void FramedWindow::HelpLabelClick()
 {
-    Form11->showPlainly();
+    framedWindow(11)->showPlainly();
 }
 
 void FramedWindow::showPlainly()

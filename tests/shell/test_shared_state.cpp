@@ -155,10 +155,10 @@ private slots:
         QList<int> first;
         for (int i = 0; i < 8; ++i)
             first << random(1000);
-        // The generator is never seeded: these values hold on every machine.
-        QCOMPARE(first, (QList<int>{814, 135, 905, 835, 126, 968, 221, 632}));
+        // Never seeded: the standard mt19937 sequence (3499211612, 581869302, ...) on every machine.
+        QCOMPARE(first, (QList<int>{612, 302, 734, 585, 204, 391, 429, 985}));
         resetRandom();
-        QCOMPARE(random(1000), 814);
+        QCOMPARE(random(1000), 612);
     }
 
     void randomCoversItsRangeEvenly()

@@ -160,7 +160,7 @@ private slots:
         click(Form28, 3); // Images
         QVERIFY(!Form28->isVisible());
         QVERIFY(plain(Form26->Label5));
-        QVERIFY(Form16->isVisible());
+        QVERIFY(framedWindow(16)->isVisible());
         QCOMPARE(desktop.log->matching("opacity").size(), size_t(257));
 
         enter(Form26->Label4);
