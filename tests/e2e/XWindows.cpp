@@ -1,0 +1,128 @@
+#include "XWindows.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T>
+Reply<T> reply(T* r)
+{
+    return Reply<T>(r, &std::free);
+}
+} // namespace
+
+XWindows::XWindows()
+{
+    conn_ = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(conn_))
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+}
+
+XWindows::~XWindows()
+{
+    xcb_disconnect(conn_);
+}
+
+xcb_atom_t XWindows::atom(const char* name)
+{
+    auto r = reply(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, std::strlen(name), name), nullptr));
+    return r ? r->atom : XCB_ATOM_NONE;
+}
+
+std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
+{
+    std::vector<Window> out;
+    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, root_), nullptr));
+    if (!tree)
+        return out;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t w = children[i];
+        auto p = reply(xcb_get_property_reply(
+            conn_, xcb_get_property(conn_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!p || xcb_get_property_value_length(p.get()) != 4 ||
+            *static_cast<uint32_t*>(xcb_get_property_value(p.get())) != static_cast<uint32_t>(pid))
+            continue;
+        auto name = reply(xcb_get_property_reply(
+            conn_, xcb_get_property(conn_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+        auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+        auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
+        if (!attrs || !geo)
+            continue;
+        Window win{w, {}, QRect(geo->x, geo->y, geo->width, geo->height), attrs->map_state == XCB_MAP_STATE_VIEWABLE};
+        if (name)
+            win.title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                          xcb_get_property_value_length(name.get()));
+        out.push_back(win);
+    }
+    return out;
+}
+
+std::optional<XWindows::Window> XWindows::find(qint64 pid, const QString& title)
+{
+    for (const Window& w : windowsOf(pid))
+        if (w.title == title)
+            return w;
+    return std::nullopt;
+}
+
+int XWindows::mappedCount(qint64 pid)
+{
+    int n = 0;
+    for (const Window& w : windowsOf(pid))
+        n += w.mapped ? 1 : 0;
+    return n;
+}
+
+xcb_window_t XWindows::createDock(QRect g)
+{
+    const xcb_window_t w = xcb_generate_id(conn_);
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, root_, g.x(), g.y(), g.width(), g.height(), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    const uint32_t pid = static_cast<uint32_t>(getpid());
+    xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, type, XCB_ATOM_ATOM, 32, 1, &dock);
+    xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_map_window(conn_, w);
+    xcb_flush(conn_);
+    return w;
+}
+
+bool XWindows::isMapped(xcb_window_t w)
+{
+    auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+    return attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+std::optional<QColor> XWindows::wallpaperPixel(QPoint at)
+{
+    const xcb_atom_t prop = atom("_XROOTPMAP_ID");
+    auto p = reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, root_, prop, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+    if (!p || xcb_get_property_value_length(p.get()) != 4)
+        return std::nullopt;
+    const xcb_pixmap_t pixmap = *static_cast<xcb_pixmap_t*>(xcb_get_property_value(p.get()));
+    auto image = reply(xcb_get_image_reply(
+        conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, at.x(), at.y(), 1, 1, ~0u), nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return std::nullopt;
+    const uint8_t* d = xcb_get_image_data(image.get());
+    return QColor(d[2], d[1], d[0]); // 24-bit depth, little-endian BGRX
+}
+
+QByteArray XWindows::screenPixels(QRect a)
+{
+    auto image = reply(xcb_get_image_reply(
+        conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, a.x(), a.y(), a.width(), a.height(), ~0u),
+        nullptr));
+    if (!image)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+                      xcb_get_image_data_length(image.get()));
+}

@@ -1,0 +1,149 @@
+// The real desktop on a private X server, with the x11 host layer, driven by real
+// pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
+#include "XWindows.h"
+#include "support/PrivateXvfb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+
+void pointer(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + '/' + e.fileName();
+        if (e.isDir())
+            copyFolder(e.filePath(), target);
+        else
+            QFile::copy(e.filePath(), target);
+    }
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
+} // namespace
+
+class DesktopOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit DesktopOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    testsupport::ChildProcess desktop_;
+    XWindows x_;
+    xcb_window_t dock_ = 0;
+
+    qint64 pid() const { return desktop_->processId(); }
+    QImage picture(const QString& name)
+    {
+        return QImage(folder_.filePath("Users/User1/Home/Immagini/" + name)).scaled(SW, SH);
+    }
+    QString wallpaperName(int line)
+    {
+        QFile list(folder_.filePath("System/settings/wallpaper.txt"));
+        list.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(list.readAll()).split("\r\n").value(line);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        // The shut-down helpers are never the real ones in a test.
+        for (const char* helper : {"System/bin/shutdown.exe", "System/bin/reboot.exe"}) {
+            QFile f(folder_.filePath(helper));
+            f.remove();
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexit 0\n");
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        dock_ = x_.createDock(QRect(0, SH - 30, SW, 30));
+        QTRY_VERIFY(x_.isMapped(dock_));
+
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(desktop_->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+    }
+
+    void startupHidesTheHostDockAndSetsDesktopTwo()
+    {
+        QTRY_VERIFY(!x_.isMapped(dock_));
+        const QPoint at(700, 620);
+        const auto pixel = x_.wallpaperPixel(at);
+        QVERIFY(pixel.has_value());
+        QVERIFY(near(*pixel, picture(wallpaperName(1)).pixelColor(at)));
+    }
+
+    void placesImagesOpensAtTheCascadePosition()
+    {
+        pointer({"mousemove", "130", "11"}); // over "Places"
+        QTRY_VERIFY(x_.mappedCount(pid()) == 6);
+        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Images"
+        QTRY_VERIFY(x_.find(pid(), "Images").value_or(XWindows::Window{}).mapped);
+        QCOMPARE(x_.find(pid(), "Images")->geometry, QRect(300, 100, 396, 300));
+        QCOMPARE(x_.mappedCount(pid()), 6); // the menu closed
+    }
+
+    void minimizeAndRestoreThroughTheTaskbar()
+    {
+        const QRect slot0(40, SH - 23, 75, 23);
+        const QByteArray emptySlot = x_.screenPixels(slot0);
+        pointer({"mousemove", QString::number(300 + 278 + 19), "113", "click", "1"}); // minimize
+        QTRY_VERIFY(!x_.find(pid(), "Images")->mapped);
+        QTRY_VERIFY(x_.screenPixels(slot0) != emptySlot); // its button stands in slot 0
+
+        pointer({"mousemove", QString::number(slot0.center().x()), QString::number(slot0.center().y()), "click", "1"});
+        QTRY_VERIFY(x_.find(pid(), "Images")->mapped);
+        QCOMPARE(x_.find(pid(), "Images")->geometry.topLeft(), QPoint(300, 100));
+        QTRY_COMPARE(x_.screenPixels(slot0), emptySlot); // and is gone again
+    }
+
+    void desktopPanelsChangeTheWallpaper()
+    {
+        const QPoint at(700, 620);
+        const QColor desktop1 = picture(wallpaperName(0)).pixelColor(at);
+        QVERIFY(!near(*x_.wallpaperPixel(at), desktop1));
+        pointer({"mousemove", "1240", QString::number(SH - 12), "click", "1"}); // Desktop 1
+        QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop1));
+    }
+
+    void cleanupTestCase()
+    {
+        desktop_.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::PrivateXvfb xvfb(SW, SH);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QApplication app(argc, argv);
+    DesktopOnXTest test(xvfb);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_desktop_on_x.moc"
