@@ -9,6 +9,7 @@ packages=(
   libgl-dev libxcb1-dev libxcb-image0-dev
   libcurl4-openssl-dev curl
   xvfb xdotool x11-utils
+  g++-mingw-w64-x86-64
   fonts-dejavu-core
 )
 

@@ -1,11 +1,16 @@
-// Placeholder until the x11 backends land: a host that does nothing.
-#include "../recording/RecordingHost.h"
+#include "../Host.h"
+#include "X11Backends.h"
 
 namespace platform {
+
 Host makeNativeHost()
 {
-    auto log = std::make_shared<CallLog>();
-    log->recordOpacity = false;
-    return makeRecordingHost(log);
+    Host h;
+    h.desktop = std::make_unique<x11::X11Desktop>();
+    h.shell = std::make_unique<x11::X11ShellOpen>();
+    h.registry = std::make_unique<x11::FileRegistry>();
+    h.effects = std::make_unique<x11::X11WindowEffects>();
+    return h;
 }
+
 } // namespace platform

@@ -1,0 +1,16 @@
+#include "../Host.h"
+#include "Win32Backends.h"
+
+namespace platform {
+
+Host makeNativeHost()
+{
+    Host h;
+    h.desktop = std::make_unique<win32::Win32Desktop>();
+    h.shell = std::make_unique<win32::Win32ShellOpen>();
+    h.registry = std::make_unique<win32::Win32Registry>();
+    h.effects = std::make_unique<win32::Win32WindowEffects>();
+    return h;
+}
+
+} // namespace platform

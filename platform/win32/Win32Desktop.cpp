@@ -1,0 +1,37 @@
+#include "../Paths.h"
+#include "Win32Backends.h"
+
+#include <windows.h>
+
+namespace platform::win32 {
+
+void Win32Desktop::setTaskbarVisible(bool visible)
+{
+    if (HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr))
+        ShowWindow(taskbar, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Desktop::setDesktopIconsVisible(bool visible)
+{
+    // The desktop icons are drawn by the first child of the "ProgMan" window.
+    HWND programManager = FindWindowA("ProgMan", nullptr);
+    if (HWND icons = programManager ? GetWindow(programManager, GW_CHILD) : nullptr)
+        ShowWindow(icons, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool Win32Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)
+{
+    // With no path Windows applies again the wallpaper stored in the user profile.
+    std::string path = nativePath(picturePath);
+    UINT flags = 0;
+    if (scope == WallpaperScope::Persistent)
+        flags = path.empty() ? SPIF_SENDCHANGE : SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;
+    return SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, path.empty() ? nullptr : path.data(), flags) != 0;
+}
+
+void Win32Desktop::setScreenSaverActive(bool active)
+{
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, active ? TRUE : FALSE, nullptr, SPIF_SENDCHANGE);
+}
+
+} // namespace platform::win32

@@ -1,0 +1,98 @@
+#include "X11Backends.h"
+
+#include <QImage>
+
+#include <xcb/xcb_image.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace platform::x11 {
+
+namespace {
+
+const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
+{
+    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem; xcb_depth_next(&depth))
+        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual))
+            if (visual.data->visual_id == screen->root_visual)
+                return visual.data;
+    return nullptr;
+}
+
+// One colour channel of a true-colour visual: where its bits sit in a pixel.
+struct Channel {
+    explicit Channel(std::uint32_t mask) : shift(std::countr_zero(mask)), max((mask >> shift)) {}
+    std::uint32_t encode(int value) const { return (static_cast<std::uint32_t>(value) * max / 255) << shift; }
+    int shift;
+    std::uint32_t max;
+};
+
+// Sends the picture in strips, each small enough for one request.
+void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, const xcb_visualtype_t& visual)
+{
+    const Channel red(visual.red_mask), green(visual.green_mask), blue(visual.blue_mask);
+    const auto width = static_cast<std::uint16_t>(picture.width());
+    const std::uint8_t depth = x.screen()->root_depth;
+
+    const xcb_gcontext_t gc = xcb_generate_id(x.get());
+    xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
+    xcb_image_t* probe = xcb_image_create_native(x.get(), width, 1, XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
+    const std::uint32_t stride = probe->stride;
+    xcb_image_destroy(probe);
+    const std::uint32_t requestBytes = std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
+    const int stripRows = std::max<int>(1, static_cast<int>(requestBytes / stride));
+
+    for (int top = 0; top < picture.height(); top += stripRows) {
+        const int rows = std::min(stripRows, picture.height() - top);
+        xcb_image_t* strip = xcb_image_create_native(x.get(), width, static_cast<std::uint16_t>(rows),
+                                                     XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
+        for (int row = 0; row < rows; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(top + row));
+            for (std::uint32_t column = 0; column < width; ++column) {
+                const QRgb c = line[column];
+                xcb_image_put_pixel(strip, column, static_cast<std::uint32_t>(row),
+                                    red.encode(qRed(c)) | green.encode(qGreen(c)) | blue.encode(qBlue(c)));
+            }
+        }
+        xcb_image_put(x.get(), pixmap, gc, strip, 0, static_cast<std::int16_t>(top), 0);
+        xcb_image_destroy(strip);
+    }
+    xcb_free_gc(x.get(), gc);
+}
+
+} // namespace
+
+bool setRootWallpaper(const QImage& picture)
+{
+    XConnection x; // its own connection: the pixmap must outlive this program
+    const xcb_visualtype_t* visual = x.ok() && x.screen() ? rootVisual(x.screen()) : nullptr;
+    if (!visual || (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR && visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
+        return false;
+    const xcb_screen_t& screen = *x.screen();
+    const QImage stretched = picture
+                                 .scaled(screen.width_in_pixels, screen.height_in_pixels,
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
+    xcb_create_pixmap(x.get(), screen.root_depth, pixmap, screen.root, screen.width_in_pixels, screen.height_in_pixels);
+    putPicture(x, pixmap, stretched, *visual);
+
+    // The previous root-setter's connection was kept only to hold its pixmap.
+    const xcb_atom_t rootPixmap = x.atom("_XROOTPMAP_ID");
+    const xcb_atom_t setterPixmap = x.atom("ESETROOT_PMAP_ID");
+    const auto previous = x.property32(screen.root, setterPixmap, XCB_ATOM_PIXMAP);
+    if (!previous.empty() && previous == x.property32(screen.root, rootPixmap, XCB_ATOM_PIXMAP))
+        xcb_kill_client(x.get(), previous.front());
+
+    xcb_change_window_attributes(x.get(), screen.root, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_clear_area(x.get(), 0, screen.root, 0, 0, 0, 0);
+    x.setProperty32(screen.root, rootPixmap, XCB_ATOM_PIXMAP, {pixmap});
+    x.setProperty32(screen.root, setterPixmap, XCB_ATOM_PIXMAP, {pixmap});
+    xcb_set_close_down_mode(x.get(), XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+    x.sync();
+    return x.ok();
+}
+
+} // namespace platform::x11

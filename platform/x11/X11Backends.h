@@ -1,0 +1,79 @@
+#pragma once
+// The host layer on a Linux/X11 desktop: the desktop and its wallpaper through X,
+// programs and documents through the desktop's opener, the registry in a settings
+// file, and window opacity through Qt.
+#include "../HostDesktop.h"
+#include "../Registry.h"
+#include "../ShellOpen.h"
+#include "../WindowEffects.h"
+#include "XConnection.h"
+
+#include <optional>
+
+class QImage;
+
+namespace platform::x11 {
+
+// Registry keys and values in one file under the user's XDG config folder. Key
+// paths and value names are case-insensitive, as on Windows; a key exists once it
+// has been created, and creating a key creates its parents. The machine-wide "Run"
+// value "Brambleden" is mirrored as an XDG autostart entry for this program.
+class FileRegistry : public Registry {
+public:
+    std::unique_ptr<RegistryKey> openKey(RegistryRoot root, const std::string& path, bool create) override;
+    // Not part of the registry interface: the desktop backend reads back the
+    // stored wallpaper with it.
+    std::optional<std::string> readString(RegistryRoot root, const std::string& path, const std::string& name);
+
+    static std::string storeFile();     // $XDG_CONFIG_HOME/brambleden/registry.ini
+    static std::string autostartFile(); // $XDG_CONFIG_HOME/autostart/brambleden.desktop
+};
+
+// Sets the picture, stretched to the screen, as the root window's background and
+// publishes it to other programs through _XROOTPMAP_ID and ESETROOT_PMAP_ID, the
+// way root-setters do: the pixmap belongs to a connection of its own that is kept
+// by the server after it closes, and the previous setter's one is killed.
+bool setRootWallpaper(const QImage& picture);
+
+// Docks (panels) and desktop windows of other programs are unmapped while hidden;
+// showing maps back only those that this object hid. A persistent wallpaper is
+// remembered as the value "Wallpaper" of HKCU "Control Panel\desktop", which an
+// empty path applies again.
+class X11Desktop : public HostDesktop {
+public:
+    void setTaskbarVisible(bool visible) override;
+    void setDesktopIconsVisible(bool visible) override;
+    bool setWallpaper(const std::string& picturePath, WallpaperScope scope) override;
+    void setScreenSaverActive(bool active) override;
+
+private:
+    void setWindowsVisible(const char* windowType, bool visible, std::vector<xcb_window_t>& hidden);
+
+    std::unique_ptr<XConnection> x_;
+    std::vector<xcb_window_t> hiddenDocks_;
+    std::vector<xcb_window_t> hiddenDesktops_;
+    std::optional<std::int16_t> screenSaverTimeout_; // the one in force before we switched it off
+    FileRegistry registry_;
+};
+
+// A program file is started directly; anything else existing goes to xdg-open.
+// Office programs are LibreOffice's, when it is installed.
+class X11ShellOpen : public ShellOpen {
+public:
+    void open(const std::string& path) override;
+    void startOffice(OfficeProgram program, const std::vector<std::string>& windowsPaths) override;
+};
+
+// Translucency needs a compositing manager; opacity is set through Qt and sent to
+// the server at once, since a fade blocks the event loop that would send it.
+class X11WindowEffects : public WindowEffects {
+public:
+    bool layeredWindowsAvailable() override;
+    void setOpacity(WindowHandle window, int alpha) override;
+    void pause(int milliseconds) override;
+
+private:
+    std::unique_ptr<XConnection> x_;
+};
+
+} // namespace platform::x11

@@ -1,0 +1,35 @@
+#include "../Paths.h"
+#include "X11Backends.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform::x11 {
+
+void X11ShellOpen::open(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(nativePath(path)));
+    if (path.empty() || !file.exists())
+        return;
+    // Absolute, so that a bare name is never looked up on PATH and a name
+    // starting with "-" is never taken for an option.
+    if (file.isFile() && file.isExecutable())
+        QProcess::startDetached(file.absoluteFilePath(), {});
+    else
+        QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
+}
+
+void X11ShellOpen::startOffice(OfficeProgram program, const std::vector<std::string>&)
+{
+    static const char* const component[] = {"--writer", "--calc", "--impress"};
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString office = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!office.isEmpty()) {
+            QProcess::startDetached(office, {QString::fromLatin1(component[static_cast<int>(program)])});
+            return;
+        }
+    }
+}
+
+} // namespace platform::x11

@@ -1,0 +1,59 @@
+#include "XConnection.h"
+
+namespace platform::x11 {
+
+XConnection::XConnection()
+{
+    connection_ = xcb_connect(nullptr, &screenNumber_);
+    if (xcb_connection_has_error(connection_))
+        return;
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber_ && it.rem; ++i)
+        xcb_screen_next(&it);
+    screen_ = it.rem ? it.data : nullptr;
+}
+
+XConnection::~XConnection()
+{
+    // xcb_connect never returns null, even on failure, and must be disconnected.
+    xcb_disconnect(connection_);
+}
+
+xcb_atom_t XConnection::atom(const std::string& name)
+{
+    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<std::uint32_t> XConnection::property32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    auto cookie = xcb_get_property(connection_, 0, window, property, type, 0, UINT32_MAX / 4);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+void XConnection::setProperty32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                const std::vector<std::uint32_t>& values)
+{
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, property, type, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+void XConnection::sync()
+{
+    Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+XConnection* ensureConnected(std::unique_ptr<XConnection>& x)
+{
+    if (!x || !x->ok())
+        x = std::make_unique<XConnection>();
+    return x->ok() && x->screen() ? x.get() : nullptr;
+}
+
+} // namespace platform::x11

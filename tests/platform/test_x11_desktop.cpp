@@ -1,0 +1,303 @@
+// The x11 desktop and window-effect backends against a private Xvfb. The test's
+// own xcb connection plays the other programs: panels, desktops, a compositor.
+#include "platform/x11/X11Backends.h"
+#include "support/XvfbTestMain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <unistd.h>
+
+using namespace platform;
+using platform::x11::Reply;
+using platform::x11::XConnection;
+
+namespace {
+
+const auto otherPid = static_cast<std::uint32_t>(getpid() + 1);
+const auto ourPid = static_cast<std::uint32_t>(getpid());
+
+QImage halves(QColor left, QColor right)
+{
+    QImage picture(64, 32, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 32, 32, left);
+    painter.fillRect(32, 0, 32, 32, right);
+    return picture;
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+} // namespace
+
+class X11DesktopTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<XConnection> x_; // the other programs
+    QTemporaryDir dir_;
+
+    xcb_window_t createWindow(xcb_window_t parent, const char* type, std::uint32_t pid, bool map = true)
+    {
+        const xcb_window_t window = xcb_generate_id(x_->get());
+        xcb_create_window(x_->get(), XCB_COPY_FROM_PARENT, window, parent, 0, 0, 200, 30, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        x_->setProperty32(window, x_->atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, {x_->atom(type)});
+        x_->setProperty32(window, x_->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, {pid});
+        if (map)
+            xcb_map_window(x_->get(), window);
+        x_->sync();
+        return window;
+    }
+
+    xcb_window_t createFrame(xcb_window_t parent)
+    {
+        const xcb_window_t frame = xcb_generate_id(x_->get());
+        xcb_create_window(x_->get(), XCB_COPY_FROM_PARENT, frame, parent, 0, 0, 300, 60, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(x_->get(), frame);
+        return frame;
+    }
+
+    bool mapped(xcb_window_t window)
+    {
+        Reply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(x_->get(), xcb_get_window_attributes(x_->get(), window), nullptr));
+        return a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+    }
+
+    std::uint32_t rootPixmap(const char* property)
+    {
+        const auto ids = x_->property32(x_->root(), x_->atom(property), XCB_ATOM_PIXMAP);
+        return ids.empty() ? 0 : ids.front();
+    }
+
+    // A pixel of the published wallpaper; the server has the usual 24-bit visual.
+    QColor wallpaperAt(int x, int y)
+    {
+        Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+            x_->get(),
+            xcb_get_image(x_->get(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootPixmap("_XROOTPMAP_ID"),
+                          static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1, 1, ~0u),
+            nullptr));
+        if (!image)
+            return {};
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, xcb_get_image_data(image.get()), sizeof pixel);
+        return QColor::fromRgb(pixel & 0xffffff);
+    }
+
+    QString savePicture(const QImage& picture, const QString& name)
+    {
+        const QString path = dir_.filePath(name);
+        return picture.save(path) ? path : QString();
+    }
+
+    std::int16_t screenSaverTimeout()
+    {
+        Reply<xcb_get_screen_saver_reply_t> saver(
+            xcb_get_screen_saver_reply(x_->get(), xcb_get_screen_saver(x_->get()), nullptr));
+        return static_cast<std::int16_t>(saver->timeout);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    }
+
+    void init()
+    {
+        x_ = std::make_unique<XConnection>();
+        QVERIFY(x_->ok());
+    }
+
+    void cleanup()
+    {
+        xcb_delete_property(x_->get(), x_->root(), x_->atom("_NET_CLIENT_LIST"));
+        x_->sync();
+        x_.reset(); // its windows go with it
+    }
+
+    void taskbarHidesOtherProgramsDocks_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("under the root") << "root";
+        QTest::newRow("reparented into a frame") << "frame";
+        QTest::newRow("deeper, listed by the window manager") << "listed";
+    }
+
+    void taskbarHidesOtherProgramsDocks()
+    {
+        QFETCH(QString, placement);
+        xcb_window_t parent = x_->root();
+        if (placement != "root")
+            parent = createFrame(parent);
+        if (placement == "listed")
+            parent = createFrame(parent);
+        const xcb_window_t dock = createWindow(parent, "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        if (placement == "listed")
+            x_->setProperty32(x_->root(), x_->atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, {dock});
+        const xcb_window_t ourDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", ourPid);
+        const xcb_window_t normal = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", otherPid);
+        const xcb_window_t unmappedDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid, false);
+
+        x11::X11Desktop desktop;
+        desktop.setTaskbarVisible(false);
+        QVERIFY(!mapped(dock));
+        QVERIFY(mapped(ourDock));
+        QVERIFY(mapped(normal));
+
+        desktop.setTaskbarVisible(true);
+        QVERIFY(mapped(dock));
+        QVERIFY(!mapped(unmappedDock)); // never hidden by us, so not shown either
+    }
+
+    void desktopIconsAndTaskbarAreApart()
+    {
+        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
+        x11::X11Desktop desktop;
+
+        desktop.setDesktopIconsVisible(false);
+        QVERIFY(!mapped(icons));
+        QVERIFY(mapped(dock));
+        desktop.setTaskbarVisible(false);
+        desktop.setTaskbarVisible(false); // a second hide forgets nothing
+        desktop.setDesktopIconsVisible(true);
+        QVERIFY(mapped(icons));
+        QVERIFY(!mapped(dock));
+        desktop.setTaskbarVisible(true);
+        QVERIFY(mapped(dock));
+    }
+
+    void wallpaperIsPublishedStretched_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("png") << "halves.png";
+        QTest::newRow("jpeg") << "halves.jpg";
+        QTest::newRow("bmp") << "halves.bmp";
+    }
+
+    void wallpaperIsPublishedStretched()
+    {
+        QFETCH(QString, file);
+        const QString picture = savePicture(halves(Qt::red, Qt::blue), file);
+        QVERIFY(!picture.isEmpty());
+        QVERIFY(x11::X11Desktop().setWallpaper(picture.toStdString(), WallpaperScope::Session));
+
+        QVERIFY(rootPixmap("_XROOTPMAP_ID") != 0);
+        QCOMPARE(rootPixmap("ESETROOT_PMAP_ID"), rootPixmap("_XROOTPMAP_ID"));
+        for (int y : {0, 512, 1023}) {
+            QVERIFY2(near(wallpaperAt(5, y), Qt::red), qPrintable(wallpaperAt(5, y).name()));
+            QVERIFY(near(wallpaperAt(600, y), Qt::red));
+            QVERIFY(near(wallpaperAt(680, y), Qt::blue));
+            QVERIFY(near(wallpaperAt(1279, y), Qt::blue));
+        }
+    }
+
+    void replacedWallpaperIsFreed()
+    {
+        x11::X11Desktop desktop;
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        const std::uint32_t first = rootPixmap("_XROOTPMAP_ID");
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(rootPixmap("_XROOTPMAP_ID") != first);
+        QVERIFY(near(wallpaperAt(5, 5), Qt::green));
+        Reply<xcb_get_geometry_reply_t> old(xcb_get_geometry_reply(x_->get(), xcb_get_geometry(x_->get(), first), nullptr));
+        QVERIFY(!old);
+    }
+
+    void unreadablePictureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << "missing.png";
+        QTest::newRow("not a picture") << "text.png";
+        QTest::newRow("folder") << "config";
+        QTest::newRow("empty path, nothing stored") << "";
+    }
+
+    void unreadablePictureChangesNothing()
+    {
+        QFETCH(QString, file);
+        QFile text(dir_.filePath("text.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("no picture in here");
+        text.close();
+        QDir(dir_.path()).mkpath("config");
+        x11::X11Desktop desktop;
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
+
+        const QString path = file.isEmpty() ? QString() : dir_.filePath(file);
+        qputenv("XDG_CONFIG_HOME", dir_.filePath("empty config").toUtf8());
+        const bool set = desktop.setWallpaper(path.toStdString(), WallpaperScope::Persistent);
+        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+        QVERIFY(!set);
+        QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
+        QVERIFY(near(wallpaperAt(5, 5), Qt::red));
+    }
+
+    void persistentWallpaperIsAppliedAgainByEmptyPath()
+    {
+        savePicture(halves(Qt::red, Qt::blue), "stored.png");
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        x11::X11Desktop desktop;
+        const bool stored = desktop.setWallpaper(".\\stored.png", WallpaperScope::Persistent);
+        QDir::setCurrent(home);
+        QVERIFY(stored);
+
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(x11::X11Desktop().setWallpaper("", WallpaperScope::Persistent));
+        QVERIFY(near(wallpaperAt(5, 5), Qt::red));
+        QVERIFY(near(wallpaperAt(1279, 5), Qt::blue));
+    }
+
+    void screenSaverIsSwitchedOffAndBack()
+    {
+        const std::int16_t initial = screenSaverTimeout();
+        QVERIFY(initial != 0);
+        x11::X11Desktop desktop;
+        desktop.setScreenSaverActive(true);
+        QCOMPARE(screenSaverTimeout(), initial);
+        desktop.setScreenSaverActive(false);
+        QCOMPARE(screenSaverTimeout(), 0);
+        desktop.setScreenSaverActive(false);
+        desktop.setScreenSaverActive(true);
+        QCOMPARE(screenSaverTimeout(), initial);
+    }
+
+    void translucencyNeedsACompositor()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        window.show();
+        const auto handle = static_cast<WindowHandle>(window.winId());
+        const xcb_atom_t opacity = x_->atom("_NET_WM_WINDOW_OPACITY");
+        x11::X11WindowEffects effects;
+
+        QVERIFY(!effects.layeredWindowsAvailable());
+        effects.setOpacity(handle, 10);
+        QVERIFY(x_->property32(window.winId(), opacity, XCB_ATOM_CARDINAL).empty());
+
+        const xcb_window_t compositor = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", otherPid, false);
+        xcb_set_selection_owner(x_->get(), compositor, x_->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        x_->sync();
+        QVERIFY(effects.layeredWindowsAvailable());
+        // Read at once, with no event processed: each fade step reaches the server.
+        effects.setOpacity(handle, 128);
+        const auto value = x_->property32(window.winId(), opacity, XCB_ATOM_CARDINAL);
+        QCOMPARE(value.size(), 1u);
+        QCOMPARE(qRound(value.front() * 255.0 / 0xffffffffu), 128);
+    }
+};
+
+BRAMBLEDEN_XVFB_TEST_MAIN(X11DesktopTest)
+#include "test_x11_desktop.moc"

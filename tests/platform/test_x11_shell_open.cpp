@@ -1,0 +1,136 @@
+// The x11 "open" verb and office start. A fake xdg-open and soffice come first on
+// PATH, so no test ever reaches the real ones.
+#include "platform/x11/X11Backends.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+// An executable shell script that writes its arguments, one per line, and its
+// working folder to `marker`.
+void writeScript(const QString& path, const QString& marker)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > '" + marker + "'\n").toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+}
+
+QStringList linesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class ShellOpenTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QByteArray savedPath_;
+    x11::X11ShellOpen shell_;
+
+    QString at(const QString& name) const { return dir_.filePath(name); }
+    QString fakes() const { return at("fakes"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QVERIFY(QDir().mkpath(fakes()));
+        writeScript(fakes() + "/xdg-open", at("opener.txt"));
+        writeScript(fakes() + "/soffice", at("office.txt"));
+        savedPath_ = qgetenv("PATH");
+        qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
+    }
+
+    void cleanupTestCase() { qputenv("PATH", savedPath_); }
+
+    void cleanup()
+    {
+        for (const char* marker : {"program.txt", "opener.txt", "office.txt"})
+            QFile::remove(at(marker));
+    }
+
+    void opensByKindOfFile_data()
+    {
+        QTest::addColumn<QString>("target"); // what is opened, below the temp folder
+        QTest::addColumn<bool>("backslashes");
+        QTest::addColumn<QString>("expected"); // the marker written, or "" for none
+        QTest::newRow("program") << "tool dir/my tool" << false << "program.txt";
+        QTest::newRow("program, backslashes") << "tool dir/my tool" << true << "program.txt";
+        QTest::newRow("document") << "letter.txt" << false << "opener.txt";
+        QTest::newRow("folder") << "tool dir" << false << "opener.txt";
+        QTest::newRow("missing") << "nothing here" << false << "";
+        QTest::newRow("program with arguments") << "tool dir/my tool --help" << false << "";
+    }
+
+    void opensByKindOfFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, backslashes);
+        QFETCH(QString, expected);
+        QVERIFY(QDir().mkpath(at("tool dir")));
+        writeScript(at("tool dir/my tool"), at("program.txt"));
+        QFile letter(at("letter.txt"));
+        QVERIFY(letter.open(QIODevice::WriteOnly));
+        letter.close();
+
+        QString path = at(target);
+        if (backslashes)
+            path.replace(u'/', u'\\');
+        shell_.open(path.toStdString());
+
+        if (expected.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(!QFile::exists(at("program.txt")));
+            QVERIFY(!QFile::exists(at("opener.txt")));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(linesOf(at(expected)).size() >= 1, 5000);
+        const QStringList lines = linesOf(at(expected));
+        QCOMPARE(lines.first(), QDir::currentPath()); // started in our own folder
+        if (expected == "program.txt")
+            QCOMPARE(lines.size(), 1); // no arguments
+        else
+            QCOMPARE(lines.mid(1), QStringList{at(target)});
+    }
+
+    void officeStartsTheSuiteByKind_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("word processor") << int(OfficeProgram::WordProcessor) << "--writer";
+        QTest::newRow("spreadsheet") << int(OfficeProgram::Spreadsheet) << "--calc";
+        QTest::newRow("presentation") << int(OfficeProgram::Presentation) << "--impress";
+    }
+
+    void officeStartsTheSuiteByKind()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, option);
+        shell_.startOffice(static_cast<OfficeProgram>(program), {"C:\\Programmi\\Microsoft Office\\Office12\\Winword.exe"});
+        QTRY_COMPARE_WITH_TIMEOUT(linesOf(at("office.txt")).mid(1), QStringList{option}, 5000);
+    }
+
+    void officeWithoutSuiteDoesNothing()
+    {
+        qputenv("PATH", fakes().toUtf8() + "/missing");
+        shell_.startOffice(OfficeProgram::WordProcessor, {});
+        qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(at("office.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ShellOpenTest)
+#include "test_x11_shell_open.moc"

@@ -1,0 +1,24 @@
+#pragma once
+// main() for a Qt Test whose QApplication runs on a private Xvfb of its own:
+// BRAMBLEDEN_XVFB_TEST_MAIN(MyTest) in place of QTEST_MAIN(MyTest).
+#include "PrivateXvfb.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+
+#define BRAMBLEDEN_XVFB_TEST_MAIN(TestObject)                                 \
+    int main(int argc, char** argv)                                          \
+    {                                                                        \
+        testsupport::PrivateXvfb xvfb;                                       \
+        if (!xvfb.ok()) {                                                    \
+            std::fputs("could not start a private Xvfb\n", stderr);          \
+            return 1;                                                        \
+        }                                                                    \
+        xvfb.makeCurrent();                                                  \
+        QApplication app(argc, argv);                                        \
+        TestObject test;                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        return QTest::qExec(&test, argc, argv);                              \
+    }
