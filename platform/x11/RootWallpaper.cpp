@@ -23,7 +23,7 @@ const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
 // One colour channel of a true-colour visual: where its bits sit in a pixel.
 struct Channel {
     explicit Channel(std::uint32_t mask) : shift(std::countr_zero(mask)), max((mask >> shift)) {}
-    std::uint32_t encode(int value) const { return (static_cast<std::uint32_t>(value) * max / 255) << shift; }
+    std::uint32_t encode(int value) const { return ((static_cast<std::uint32_t>(value) * max + 127) / 255) << shift; }
     int shift;
     std::uint32_t max;
 };
