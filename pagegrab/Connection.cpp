@@ -3,9 +3,7 @@
 #include <array>
 #include <cstring>
 
-#ifdef _WIN32
-#include <ws2tcpip.h>
-#else
+#ifndef _WIN32
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>

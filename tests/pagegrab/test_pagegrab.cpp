@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "LoopbackServer.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 using namespace pagegrab_test;
