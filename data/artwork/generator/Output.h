@@ -1,0 +1,30 @@
+#pragma once
+// Where the generator writes. Three trees below one root:
+//   art/   pictures compiled into the desktop's resource (":/art/...");
+//   app/   files of the program folder that every build refreshes;
+//   seed/  the user's starting files, which a build only adds where missing.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class Output {
+public:
+    explicit Output(const QString& root);
+
+    // `resourcePath` is a path of ArtPaths.h, such as ":/art/frame/close.png".
+    void art(const QString& resourcePath, const QImage& image);
+    void app(const QString& relativePath, const QImage& image, int quality = -1);
+    void seed(const QString& relativePath, const QImage& image, int quality = -1);
+    void seed(const QString& relativePath, const QByteArray& bytes);
+
+    int written() const { return m_written; }
+    bool failed() const { return m_failed; }
+
+private:
+    void save(const QString& path, const QImage& image, int quality);
+    void prepare(const QString& path);
+
+    QString m_root;
+    int m_written = 0;
+    bool m_failed = false;
+};
