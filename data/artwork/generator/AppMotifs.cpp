@@ -99,11 +99,7 @@ void launcher(QPainter& p, qreal px)
     if (!tiny(px))
         shape::textLines(p, 8, 24, 18, 28, 5, px);
     draw::body(p, draw::oval(QRectF(23, 22, 23, 23)), leaf, px);
-    QPainterPath play;
-    play.moveTo(31, 27.5);
-    play.lineTo(31, 39.5);
-    play.lineTo(41, 33.5);
-    play.closeSubpath();
+    const QPainterPath play = draw::polygon({{31, 27.5}, {31, 39.5}, {41, 33.5}});
     p.fillPath(play, paper);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPolygonF>
 #include <algorithm>
 #include <vector>
 
@@ -43,6 +44,14 @@ QPainterPath oval(const QRectF& r)
     return path;
 }
 
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
 void body(QPainter& p, const QPainterPath& shape, const QColor& base, qreal px)
 {
     const QRectF r = shape.boundingRect();
@@ -60,11 +69,6 @@ void body(QPainter& p, const QPainterPath& shape, const QColor& base, qreal px)
 void body(QPainter& p, const QRectF& r, qreal radius, const QColor& base, qreal px)
 {
     body(p, rounded(r, radius), base, px);
-}
-
-void flat(QPainter& p, const QPainterPath& shape, const QColor& colour)
-{
-    p.fillPath(shape, colour);
 }
 
 void line(QPainter& p, const QPainterPath& path, const QColor& colour, qreal width)
@@ -98,29 +102,28 @@ QPainterPath text(const QString& text, QPointF centre, qreal height, bool bold)
 
 namespace {
 
-// One horizontal and one vertical running-sum pass over the alpha channel.
+// A running-sum box blur along one row or column: `count` values, `stride`
+// apart, read from `in` and written to `out`. Outside the picture counts as 0.
+void blurRun(const int* in, int* out, int count, int stride, int radius)
+{
+    const int span = 2 * radius + 1;
+    int sum = 0;
+    for (int i = -radius - 1; i < count + radius; ++i) {
+        const int enter = i + radius, leave = i - radius - 1;
+        if (enter >= 0 && enter < count) sum += in[enter * stride];
+        if (leave >= 0 && leave < count) sum -= in[leave * stride];
+        if (i >= 0 && i < count) out[i * stride] = sum / span;
+    }
+}
+
+// One pass along the rows and one down the columns of the alpha channel.
 void boxBlurAlpha(std::vector<int>& alpha, int w, int h, int radius)
 {
-    std::vector<int> tmp(alpha.size());
-    const int span = 2 * radius + 1;
-    for (int y = 0; y < h; ++y) {
-        int sum = 0;
-        for (int x = -radius - 1; x < w + radius; ++x) {
-            const int in = x + radius, out = x - radius - 1;
-            if (in >= 0 && in < w) sum += alpha[y * w + in];
-            if (out >= 0 && out < w) sum -= alpha[y * w + out];
-            if (x >= 0 && x < w) tmp[y * w + x] = sum / span;
-        }
-    }
-    for (int x = 0; x < w; ++x) {
-        int sum = 0;
-        for (int y = -radius - 1; y < h + radius; ++y) {
-            const int in = y + radius, out = y - radius - 1;
-            if (in >= 0 && in < h) sum += tmp[in * w + x];
-            if (out >= 0 && out < h) sum -= tmp[out * w + x];
-            if (y >= 0 && y < h) alpha[y * w + x] = sum / span;
-        }
-    }
+    std::vector<int> across(alpha.size());
+    for (int y = 0; y < h; ++y)
+        blurRun(&alpha[size_t(y) * w], &across[size_t(y) * w], w, 1, radius);
+    for (int x = 0; x < w; ++x)
+        blurRun(&across[x], &alpha[x], h, w, radius);
 }
 
 QImage silhouette(const QImage& image, int radius, const QColor& colour)

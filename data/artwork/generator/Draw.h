@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <initializer_list>
 
 namespace draw {
 
@@ -21,12 +22,12 @@ inline QImage picture(int side, qreal design, const Painting& paint)
 QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom);
 QPainterPath rounded(const QRectF& r, qreal radius);
 QPainterPath oval(const QRectF& r);
+// The closed outline through `points`.
+QPainterPath polygon(std::initializer_list<QPointF> points);
 
 // A shape filled with a soft, top-lit gradient of `base`, edged one pixel darker.
 void body(QPainter& p, const QPainterPath& shape, const QColor& base, qreal px);
 void body(QPainter& p, const QRectF& r, qreal radius, const QColor& base, qreal px);
-// A plain fill, no gradient and no edge.
-void flat(QPainter& p, const QPainterPath& shape, const QColor& colour);
 // An open line with round caps and joins.
 void line(QPainter& p, const QPainterPath& path, const QColor& colour, qreal width);
 void line(QPainter& p, QPointF from, QPointF to, const QColor& colour, qreal width);

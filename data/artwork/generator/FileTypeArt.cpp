@@ -51,11 +51,7 @@ void filmStrip(QPainter& p, qreal px)
         p.fillRect(QRectF(x, 19.5, 2.5, 2), mist);
         p.fillRect(QRectF(x, 32.5, 2.5, 2), mist);
     }
-    QPainterPath play;
-    play.moveTo(20.5, 23);
-    play.lineTo(20.5, 31);
-    play.lineTo(28, 27);
-    play.closeSubpath();
+    const QPainterPath play = draw::polygon({{20.5, 23}, {20.5, 31}, {28, 27}});
     p.fillPath(play, amber);
 }
 

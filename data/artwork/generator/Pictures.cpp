@@ -72,11 +72,7 @@ QImage helpWelcome()
         shape::brambleLogo(p, {56, 70}, 100, px);
         // A speech bubble with a question mark.
         QPainterPath bubble = draw::oval(QRectF(78, 6, 44, 40));
-        QPainterPath tail;
-        tail.moveTo(86, 36);
-        tail.lineTo(78, 52);
-        tail.lineTo(96, 42);
-        tail.closeSubpath();
+        const QPainterPath tail = draw::polygon({{86, 36}, {78, 52}, {96, 42}});
         draw::body(p, bubble.united(tail), sky, px);
         p.fillPath(draw::text(QStringLiteral("?"), {100, 26}, 22), paper);
     });
@@ -93,7 +89,8 @@ QImage helpTopic(Topic topic)
         draw::body(p, screen.adjusted(-3, -3, 3, 3), 6, slateDark, px);
         p.save();
         p.setClipRect(screen);
-        p.fillRect(screen, draw::vertical(screen, QColor(0x7a, 0x45, 0xa8), QColor(0x2a, 0x15, 0x48)));
+        p.fillRect(screen,
+                   draw::vertical(screen, QColor(0x7a, 0x45, 0xa8), QColor(0x2a, 0x15, 0x48)));
         const QRectF top(screen.left(), screen.top(), screen.width(), 8);
         const QRectF bottom(screen.left(), screen.bottom() - 8, screen.width(), 8);
         p.fillRect(top, mist);

@@ -14,14 +14,8 @@ void house(QPainter& p, qreal px)
     if (!tiny(px))
         draw::body(p, QRectF(31, 8, 6, 12), 1, coralDark, px);
     draw::body(p, QRectF(9, 21, 30, 22), 1.5, QColor(0xf6, 0xe6, 0xc6), px);
-    QPainterPath roof;
-    roof.moveTo(2, 25);
-    roof.lineTo(24, 5);
-    roof.lineTo(46, 25);
-    roof.lineTo(42, 28);
-    roof.lineTo(24, 12);
-    roof.lineTo(6, 28);
-    roof.closeSubpath();
+    const QPainterPath roof = draw::polygon({{2, 25}, {24, 5}, {46, 25}, {42, 28}, {24, 12},
+        {6, 28}});
     draw::body(p, roof, coral, px);
     draw::body(p, QRectF(19.5, 29, 9, 14), 1.5, wood, px);
     if (!tiny(px))
@@ -36,12 +30,7 @@ void monitor(QPainter& p, qreal px)
     const QRectF screen(6, 9, 36, 24);
     p.fillRect(screen, draw::vertical(screen, skyLight, sky));
     if (!tiny(px)) {
-        QPainterPath glare;
-        glare.moveTo(6, 9);
-        glare.lineTo(26, 9);
-        glare.lineTo(12, 33);
-        glare.lineTo(6, 33);
-        glare.closeSubpath();
+        const QPainterPath glare = draw::polygon({{6, 9}, {26, 9}, {12, 33}, {6, 33}});
         p.fillPath(glare, QColor(255, 255, 255, 45));
     }
 }
@@ -75,20 +64,11 @@ void clapper(QPainter& p, qreal px)
     draw::body(p, stick, 1.5, slateDark, px);
     p.setClipRect(stick.adjusted(px, px, -px, -px));
     for (qreal x = -4; x < 40; x += 10) {
-        QPainterPath bar;
-        bar.moveTo(x, 0);
-        bar.lineTo(x + 5, -8);
-        bar.lineTo(x + 10, -8);
-        bar.lineTo(x + 5, 0);
-        bar.closeSubpath();
+        const QPainterPath bar = draw::polygon({{x, 0}, {x + 5, -8}, {x + 10, -8}, {x + 5, 0}});
         p.fillPath(bar, paper);
     }
     p.restore();
-    QPainterPath play;
-    play.moveTo(19, 24);
-    play.lineTo(19, 38);
-    play.lineTo(31, 31);
-    play.closeSubpath();
+    const QPainterPath play = draw::polygon({{19, 24}, {19, 38}, {31, 31}});
     p.fillPath(play, amber);
 }
 
@@ -117,26 +97,14 @@ void download(QPainter& p, qreal px)
     tray.lineTo(42, 42);
     tray.lineTo(42, 30);
     draw::line(p, tray, slate, tiny(px) ? 6 : 4.5);
-    QPainterPath arrow;
-    arrow.moveTo(19, 4);
-    arrow.lineTo(29, 4);
-    arrow.lineTo(29, 19);
-    arrow.lineTo(38, 19);
-    arrow.lineTo(24, 35);
-    arrow.lineTo(10, 19);
-    arrow.lineTo(19, 19);
-    arrow.closeSubpath();
+    const QPainterPath arrow = draw::polygon({{19, 4}, {29, 4}, {29, 19}, {38, 19}, {24, 35},
+        {10, 19}, {19, 19}});
     draw::body(p, arrow, leaf, px);
 }
 
 void bin(QPainter& p, qreal px)
 {
-    QPainterPath can;
-    can.moveTo(10, 14);
-    can.lineTo(38, 14);
-    can.lineTo(35, 44);
-    can.lineTo(13, 44);
-    can.closeSubpath();
+    const QPainterPath can = draw::polygon({{10, 14}, {38, 14}, {35, 44}, {13, 44}});
     draw::body(p, can, slateLight, px);
     if (!tiny(px))
         for (const qreal x : {18.0, 24.0, 30.0})
@@ -152,12 +120,7 @@ void notes(QPainter& p, qreal px)
 {
     // Two beamed eighth notes.
     const QColor ink = berry;
-    QPainterPath beam;
-    beam.moveTo(18, 11);
-    beam.lineTo(40, 5);
-    beam.lineTo(40, 11);
-    beam.lineTo(18, 17);
-    beam.closeSubpath();
+    const QPainterPath beam = draw::polygon({{18, 11}, {40, 5}, {40, 11}, {18, 17}});
     p.fillPath(beam, ink.darker(115));
     const qreal stem = tiny(px) ? 4 : 3;
     p.fillRect(QRectF(18, 12, stem, 24), ink.darker(115));
@@ -242,12 +205,7 @@ void shield(QPainter& p, qreal px)
     p.fillPath(half, QColor(255, 255, 255, 40));
     // A keyhole.
     QPainterPath hole = draw::oval(QRectF(19, 13, 10, 10));
-    QPainterPath foot;
-    foot.moveTo(21.5, 20);
-    foot.lineTo(26.5, 20);
-    foot.lineTo(28, 32);
-    foot.lineTo(20, 32);
-    foot.closeSubpath();
+    const QPainterPath foot = draw::polygon({{21.5, 20}, {26.5, 20}, {28, 32}, {20, 32}});
     p.fillPath(hole.united(foot), paper);
 }
 

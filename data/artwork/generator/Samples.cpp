@@ -84,8 +84,9 @@ QImage paintDoodle()
     p.setBrush(Qt::white);
     p.drawRect(QRect(230, 330, 40, 80));
     p.setPen(QPen(QColor(0x00, 0x00, 0xff), 1));
+    // Sun rays, every 45 degrees.
     for (int i = 0; i < 8; ++i)
-        p.drawLine(530, 100, 530 + int(110 * std::cos(i * 0.785)), 100 + int(110 * std::sin(i * 0.785)));
+        p.drawLine(QLineF::fromPolar(110, 45 * i).translated(530, 100));
     p.end();
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }

@@ -20,6 +20,12 @@ QPainterPath ridge(qreal width, qreal bottom, qreal base, std::initializer_list<
     return path;
 }
 
+void hills(QPainter& p, qreal width, qreal bottom, std::initializer_list<Hill> hills)
+{
+    for (const Hill& hill : hills)
+        p.fillPath(ridge(width, bottom, hill.base, hill.waves), hill.colour);
+}
+
 void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
 {
     QRadialGradient g(centre, radius);

@@ -17,6 +17,15 @@ struct Wave {
 // of `waves`, across `width` pixels, down to `bottom`.
 QPainterPath ridge(qreal width, qreal bottom, qreal base, std::initializer_list<Wave> waves);
 
+struct Hill {
+    qreal base;
+    QColor colour;
+    std::initializer_list<Wave> waves;
+};
+// Ranges of `hills` from the farthest to the nearest, each drawn over the ones
+// behind it.
+void hills(QPainter& p, qreal width, qreal bottom, std::initializer_list<Hill> hills);
+
 // A round glow fading out from `colour` at the centre to nothing at `radius`.
 void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 // A soft cloud of overlapping glows, about `width` pixels wide.

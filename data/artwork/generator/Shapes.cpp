@@ -66,17 +66,10 @@ void pencil(QPainter& p, QPointF tip, QPointF end, qreal width, const QColor& co
     const qreal cone = width * 1.6;
     const qreal half = width / 2;
     // Graphite and bare wood.
-    QPainterPath wood;
-    wood.moveTo(0, 0);
-    wood.lineTo(cone, -half);
-    wood.lineTo(cone, half);
-    wood.closeSubpath();
+    const QPainterPath wood = draw::polygon({{0, 0}, {cone, -half}, {cone, half}});
     p.fillPath(wood, QColor(0xf0, 0xcf, 0x9a));
-    QPainterPath lead;
-    lead.moveTo(0, 0);
-    lead.lineTo(cone * 0.4, -half * 0.4);
-    lead.lineTo(cone * 0.4, half * 0.4);
-    lead.closeSubpath();
+    const QPainterPath lead = draw::polygon({{0, 0}, {cone * 0.4, -half * 0.4},
+        {cone * 0.4, half * 0.4}});
     p.fillPath(lead, slateDark);
     // Painted shaft, metal band and eraser.
     draw::body(p, QRectF(cone, -half, length - cone - width * 1.4, width), 0, colour, px);
@@ -213,7 +206,8 @@ void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px)
     blackberry(p, o + QPointF(32 * u, 38 * u), 46 * u, px);
 }
 
-void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour, qreal px)
+void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour,
+               qreal px)
 {
     p.save();
     p.translate(base);
@@ -232,15 +226,9 @@ QPainterPath arrow(QPointF centre, qreal length, qreal thickness, bool left)
 {
     const qreal head = thickness * 2.2;
     const qreal half = length / 2;
-    QPainterPath path;
-    path.moveTo(-half, 0);
-    path.lineTo(-half + head, -head);
-    path.lineTo(-half + head, -thickness / 2);
-    path.lineTo(half, -thickness / 2);
-    path.lineTo(half, thickness / 2);
-    path.lineTo(-half + head, thickness / 2);
-    path.lineTo(-half + head, head);
-    path.closeSubpath();
+    const QPainterPath path = draw::polygon({{-half, 0}, {-half + head, -head},
+        {-half + head, -thickness / 2}, {half, -thickness / 2}, {half, thickness / 2},
+        {-half + head, thickness / 2}, {-half + head, head}});
     QTransform t;
     t.translate(centre.x(), centre.y());
     if (!left)

@@ -32,7 +32,8 @@ void blackberry(QPainter& p, QPointF centre, qreal size, qreal px);
 void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px);
 // A pointed leaf growing from `base` for `length` units at `angle` degrees
 // (counter-clockwise from pointing right), with a lighter middle vein.
-void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour, qreal px);
+void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour,
+               qreal px);
 // An arrow head and shaft pointing left (`left`) or right, centred on `centre`.
 QPainterPath arrow(QPointF centre, qreal length, qreal thickness, bool left);
 

@@ -127,11 +127,7 @@ QImage albumArrows(bool left)
             p.scale(-1, 1);
         }
         for (const qreal x : {10.0, 28.0}) {
-            QPainterPath head;
-            head.moveTo(x, 12);
-            head.lineTo(x + 26, 32);
-            head.lineTo(x, 52);
-            head.closeSubpath();
+            const QPainterPath head = draw::polygon({{x, 12}, {x + 26, 32}, {x, 52}});
             draw::body(p, head, leaf, px);
         }
     });
@@ -145,15 +141,8 @@ void drawPanelPicture(Output& out)
         draw::body(p, QRectF(7.5, 2.5, 18, 4), 2, berryLight, px);
         draw::body(p, QRectF(2.5, 7.5, 18, 13), 2, paper, px);
         draw::body(p, QRectF(2.5, 7.5, 18, 4), 2, berry, px);
-        QPainterPath down;
-        down.moveTo(18, 13);
-        down.lineTo(23, 13);
-        down.lineTo(23, 18);
-        down.lineTo(26.5, 18);
-        down.lineTo(20.5, 25);
-        down.lineTo(14.5, 18);
-        down.lineTo(18, 18);
-        down.closeSubpath();
+        const QPainterPath down = draw::polygon({{18, 13}, {23, 13}, {23, 18}, {26.5, 18},
+            {20.5, 25}, {14.5, 18}, {18, 18}});
         draw::body(p, down, leaf, px);
     }));
 }

@@ -13,7 +13,6 @@
 #include <QtMath>
 
 using namespace palette;
-using scenery::Wave;
 
 namespace {
 
@@ -49,13 +48,11 @@ QImage dawn()
     p.drawEllipse(QPointF(860, 660), 110, 110);
     scenery::cloud(p, {330, 330}, 420, 0.22);
     scenery::cloud(p, {1050, 240}, 360, 0.16);
-    const struct { qreal base; QColor colour; std::initializer_list<Wave> waves; } hills[] = {
+    scenery::hills(p, Width, Height, {
         {700, QColor(0xc8, 0x6a, 0x8e), {{40, 900, 0.5}, {18, 330, 1.7}}},
         {770, QColor(0x93, 0x48, 0x82), {{55, 1100, 2.2}, {20, 410, 0.3}}},
         {850, QColor(0x5e, 0x2c, 0x6c), {{60, 1300, 4.1}, {16, 260, 2.9}}},
-        {930, QColor(0x2d, 0x17, 0x42), {{45, 1500, 1.2}, {12, 300, 5.0}}}};
-    for (const auto& hill : hills)
-        p.fillPath(scenery::ridge(Width, Height, hill.base, hill.waves), hill.colour);
+        {930, QColor(0x2d, 0x17, 0x42), {{45, 1500, 1.2}, {12, 300, 5.0}}}});
     return image;
 }
 
@@ -111,13 +108,11 @@ QImage meadow()
     scenery::cloud(p, {360, 220}, 480, 0.7);
     scenery::cloud(p, {760, 380}, 300, 0.55);
     scenery::cloud(p, {140, 480}, 260, 0.45);
-    const struct { qreal base; QColor colour; std::initializer_list<Wave> waves; } hills[] = {
+    scenery::hills(p, Width, Height, {
         {690, QColor(0xa9, 0xda, 0x8e), {{45, 1200, 1.1}, {15, 420, 2.6}}},
         {760, QColor(0x72, 0xc0, 0x5e), {{60, 1000, 3.0}, {18, 360, 0.8}}},
         {860, leaf, {{55, 1400, 5.2}, {14, 300, 1.9}}},
-        {960, leafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}};
-    for (const auto& hill : hills)
-        p.fillPath(scenery::ridge(Width, Height, hill.base, hill.waves), hill.colour);
+        {960, leafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}});
     // Flowers in the near grass, thinning out towards the back.
     QRandomGenerator random(11);
     const QColor petals[] = {paper, amberLight, pink, coralLight};
@@ -151,12 +146,10 @@ QImage night()
     moon = moon.subtracted(draw::oval(QRectF(1025, 95, 150, 150)));
     scenery::glow(p, {1040, 200}, 190, QColor(0xff, 0xf6, 0xd8, 70));
     p.fillPath(moon, QColor(0xff, 0xf4, 0xd0));
-    const struct { qreal base; QColor colour; std::initializer_list<Wave> waves; } hills[] = {
+    scenery::hills(p, Width, Height, {
         {760, QColor(0x1b, 0x2f, 0x5a), {{80, 900, 1.5}, {30, 310, 0.2}}},
         {850, QColor(0x10, 0x1d, 0x3d), {{60, 1200, 3.7}, {20, 280, 1.1}}},
-        {950, QColor(0x07, 0x0e, 0x22), {{40, 1500, 0.9}, {12, 240, 4.4}}}};
-    for (const auto& hill : hills)
-        p.fillPath(scenery::ridge(Width, Height, hill.base, hill.waves), hill.colour);
+        {950, QColor(0x07, 0x0e, 0x22), {{40, 1500, 0.9}, {12, 240, 4.4}}}});
     return image;
 }
 
