@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev libxcb1-dev libxcb-image0-dev
   libcurl4-openssl-dev curl
   xvfb xdotool x11-utils

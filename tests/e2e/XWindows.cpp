@@ -31,7 +31,7 @@ XWindows::~XWindows()
 xcb_atom_t XWindows::atom(const char* name)
 {
     auto r = reply(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, std::strlen(name), name), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
