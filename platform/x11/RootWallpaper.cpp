@@ -1,11 +1,13 @@
 #include "X11Backends.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <xcb/xcb_image.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace platform::x11 {
 
@@ -42,12 +44,22 @@ void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, cons
     xcb_image_destroy(probe);
     const std::uint32_t requestBytes = std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
     const int stripRows = std::max<int>(1, static_cast<int>(requestBytes / stride));
+    // QImage's RGB32 is 0xffRRGGBB in native byte order.
+    const bool rowsCopy = std::endian::native == std::endian::little && visual.red_mask == 0xff0000 &&
+                            visual.green_mask == 0xff00 && visual.blue_mask == 0xff &&
+                            xcb_get_setup(x.get())->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 
     for (int top = 0; top < picture.height(); top += stripRows) {
         const int rows = std::min(stripRows, picture.height() - top);
         xcb_image_t* strip = xcb_image_create_native(x.get(), width, static_cast<std::uint16_t>(rows),
                                                      XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
+        const bool sameLayout = rowsCopy && strip->bpp == 32;
         for (int row = 0; row < rows; ++row) {
+            if (sameLayout) { // the common case: a scanline is already what the server wants
+                std::memcpy(strip->data + static_cast<std::size_t>(row) * strip->stride, picture.constScanLine(top + row),
+                            static_cast<std::size_t>(width) * 4);
+                continue;
+            }
             const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(top + row));
             for (std::uint32_t column = 0; column < width; ++column) {
                 const QRgb c = line[column];
@@ -63,17 +75,22 @@ void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, cons
 
 } // namespace
 
-bool setRootWallpaper(const QImage& picture)
+bool setRootWallpaper(const QString& pictureFile)
 {
     XConnection x; // its own connection: the pixmap must outlive this program
     const xcb_visualtype_t* visual = x.ok() && x.screen() ? rootVisual(x.screen()) : nullptr;
     if (!visual || (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR && visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
         return false;
     const xcb_screen_t& screen = *x.screen();
-    const QImage stretched = picture
-                                 .scaled(screen.width_in_pixels, screen.height_in_pixels,
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_RGB32);
+    const QSize size(screen.width_in_pixels, screen.height_in_pixels);
+    QImageReader reader(pictureFile);
+    reader.setScaledSize(size); // JPEG scales while decoding, much faster than afterwards
+    QImage stretched = reader.read();
+    if (stretched.isNull())
+        return false;
+    if (stretched.size() != size)
+        stretched = stretched.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched = std::move(stretched).convertToFormat(QImage::Format_RGB32);
 
     const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
     xcb_create_pixmap(x.get(), screen.root_depth, pixmap, screen.root, screen.width_in_pixels, screen.height_in_pixels);
@@ -93,6 +110,51 @@ bool setRootWallpaper(const QImage& picture)
     xcb_set_close_down_mode(x.get(), XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     x.sync();
     return x.ok();
+}
+
+WallpaperWorker::~WallpaperWorker()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void WallpaperWorker::request(const QString& pictureFile)
+{
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = pictureFile;
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+}
+
+void WallpaperWorker::finish()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void WallpaperWorker::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_)
+            return; // stopping, with nothing left to do
+        const QString file = *std::exchange(pending_, std::nullopt);
+        busy_ = true;
+        lock.unlock();
+        setRootWallpaper(file);
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
 }
 
 } // namespace platform::x11

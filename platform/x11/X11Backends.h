@@ -8,9 +8,12 @@
 #include "../WindowEffects.h"
 #include "XConnection.h"
 
-#include <optional>
+#include <QString>
 
-class QImage;
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace platform::x11 {
 
@@ -33,7 +36,27 @@ public:
 // publishes it to other programs through _XROOTPMAP_ID and ESETROOT_PMAP_ID, the
 // way root-setters do: the pixmap belongs to a connection of its own that is kept
 // by the server after it closes, and the previous setter's one is killed.
-bool setRootWallpaper(const QImage& picture);
+bool setRootWallpaper(const QString& pictureFile);
+
+// Sets root wallpapers from a thread of its own, so that decoding and sending a
+// screenful of pixels never holds up the desktop; of several waiting requests the
+// latest wins. Destroying it finishes what was asked first.
+class WallpaperWorker {
+public:
+    ~WallpaperWorker();
+    void request(const QString& pictureFile);
+    void finish(); // waits until no request is waiting or running
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<QString> pending_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 // Docks (panels) and desktop windows of other programs are unmapped while hidden;
 // showing maps back only those that this object hid. A persistent wallpaper is
@@ -45,6 +68,8 @@ public:
     void setDesktopIconsVisible(bool visible) override;
     bool setWallpaper(const std::string& picturePath, WallpaperScope scope) override;
     void setScreenSaverActive(bool active) override;
+    // The wallpaper is put on the screen in the background; this waits for it.
+    void finishWallpaper() { wallpaper_.finish(); }
 
 private:
     void setWindowsVisible(const char* windowType, bool visible, std::vector<xcb_window_t>& hidden);
@@ -54,6 +79,7 @@ private:
     std::vector<xcb_window_t> hiddenDesktops_;
     std::optional<std::int16_t> screenSaverTimeout_; // the one in force before we switched it off
     FileRegistry registry_;
+    WallpaperWorker wallpaper_;
 };
 
 // A program file is started directly; anything else existing goes to xdg-open.

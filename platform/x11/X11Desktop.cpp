@@ -2,7 +2,7 @@
 #include "X11Backends.h"
 
 #include <QFileInfo>
-#include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 #include <unistd.h>
@@ -94,9 +94,11 @@ bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope sco
     if (path.empty())
         return false;
     const QFileInfo file(QString::fromStdString(nativePath(path)));
-    const QImage picture(file.filePath());
-    if (picture.isNull() || !setRootWallpaper(picture))
+    // Only the picture's header is read here; the picture itself is decoded and sent
+    // by the worker.
+    if (!file.isFile() || !QImageReader(file.filePath()).canRead())
         return false;
+    wallpaper_.request(file.absoluteFilePath());
     if (scope == WallpaperScope::Persistent && !picturePath.empty()) {
         try {
             auto key = registry_.openKey(RegistryRoot::CurrentUser, desktopKey, true);

@@ -23,7 +23,15 @@ const DesktopIconSpec ICONS[3] = {
 // clang-format on
 } // namespace
 
-QPixmap loadScreenPicture(const QString& path)
+QRect desktopIconsArea()
+{
+    QRect area;
+    for (const DesktopIconSpec& icon : ICONS)
+        area |= QRect(icon.place, QSize(108, 90));
+    return area & QRect(QPoint(0, 0), screenSize());
+}
+
+QPixmap loadDesktopBackground(const QString& path)
 {
     // The three icons load the same picture one after another: decode it once.
     static QString cachedKey;
@@ -31,18 +39,19 @@ QPixmap loadScreenPicture(const QString& path)
     const QFileInfo file(hostPath(path));
     const QString key = file.absoluteFilePath() + QLatin1Char('|') +
                         QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        QString::number(file.size());
-    if (key == cachedKey && !cached.isNull() && cached.size() == screenSize())
+                        QString::number(file.size()) + QLatin1Char('|') +
+                        QString::number(screenSize().width()) + QLatin1Char('x') + QString::number(screenSize().height());
+    if (key == cachedKey)
         return cached;
 
+    // Only the part under the icons is kept, and decoders such as JPEG's scale and
+    // stop early while decoding: far less work than a whole screenful.
     QImageReader reader(file.filePath());
-    // Decoders such as JPEG's scale while decoding, much faster than afterwards.
     reader.setScaledSize(screenSize());
+    reader.setScaledClipRect(desktopIconsArea());
     QImage image = reader.read();
     if (image.isNull())
         throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
-    if (image.size() != screenSize())
-        image = image.scaled(screenSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cached = QPixmap::fromImage(std::move(image));
     cachedKey = key;
     return cached;
@@ -81,13 +90,14 @@ DesktopIcon::DesktopIcon(const DesktopIconSpec& spec)
 
 void DesktopIcon::FormCreate()
 {
-    Image1->setGeometry(QRect(-pos(), screenSize()));
-    setBackground(loadScreenPicture(desktopPicture(2)));
+    setBackground(loadDesktopBackground(desktopPicture(2)));
 }
 
-void DesktopIcon::setBackground(const QPixmap& picture)
+void DesktopIcon::setBackground(const QPixmap& iconsArea)
 {
-    Image1->setPicture(picture);
+    // The picture's pixel for a point of the screen stands on that point.
+    Image1->setGeometry(QRect(desktopIconsArea().topLeft() - pos(), iconsArea.size()));
+    Image1->setPicture(iconsArea);
 }
 
 void DesktopIcon::IconClick()

@@ -24,13 +24,14 @@ class DesktopIcon : public QWidget {
 public:
     explicit DesktopIcon(const DesktopIconSpec& spec);
 
-    Picture* Image1;       // background: the wallpaper, at the screen's top-left corner
+    Picture* Image1;       // background: the wallpaper as it lies on the screen under the icons
     Picture* IconPicture;  // Image2 (Computer), Image3 (Home), Image4 (Trash)
     EventLabel* Caption;
     EventLabel* CaptionShadow;
 
     void FormCreate();
-    void setBackground(const QPixmap& screenSizedPicture);
+    // The wallpaper, stretched to the screen, cut to desktopIconsArea().
+    void setBackground(const QPixmap& iconsArea);
     // Image2Click, Image3Click, Image4Click: shows the icon's window plainly.
     void IconClick();
 
@@ -48,5 +49,8 @@ class TForm37 : public DesktopIcon { public: TForm37(); };
 // Computer, Home, Trash.
 std::array<DesktopIcon*, 3> desktopIcons();
 
-// A picture stretched to the screen's size; raises EError when it cannot be loaded.
-QPixmap loadScreenPicture(const QString& path);
+// The part of the screen the three icons stand on.
+QRect desktopIconsArea();
+// That part of a picture stretched to the screen's size; raises EError when the
+// picture cannot be loaded.
+QPixmap loadDesktopBackground(const QString& path);

@@ -74,6 +74,7 @@ TForm30::TForm30() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt:
     for (const auto& d : desktops) {
         *d.panel = new Panel(theme::btnShadow(), this);
         (*d.panel)->setGeometry(d.left, 0, 26, 23);
+        (*d.panel)->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
         const int k = d.desktop;
         QObject::connect(*d.panel, &Panel::clicked, this, [this, k] { guard([&] { DesktopPanelClick(k); }); });
     }
@@ -114,7 +115,7 @@ void TForm30::DesktopPanelClick(int desktop)
     const QString picture = desktopPicture(desktop);
     // Loaded once for the three icons; a picture that cannot be loaded stops here,
     // before anything has changed.
-    const QPixmap background = loadScreenPicture(picture);
+    const QPixmap background = loadDesktopBackground(picture);
     for (DesktopIcon* icon : desktopIcons())
         icon->setBackground(background);
     platform::host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);

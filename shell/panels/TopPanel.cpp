@@ -40,6 +40,9 @@ TForm26::TForm26() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt:
 {
     setWindowTitle(QStringLiteral("Brambleden"));
     setGeometry(0, 0, 1135, 23);
+    QFont small = font(); // the titles' leading blanks and fixed widths are made for a small font
+    small.setPixelSize(11);
+    setFont(small);
 
     Image6 = new Picture(this, Picture::Fit::KeepProportions);
     Image6->setPicture(artPixmap(art::ProgramIcon));

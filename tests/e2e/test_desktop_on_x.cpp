@@ -89,9 +89,8 @@ private slots:
     {
         QTRY_VERIFY(!x_.isMapped(dock_));
         const QPoint at(700, 620);
-        const auto pixel = x_.wallpaperPixel(at);
-        QVERIFY(pixel.has_value());
-        QVERIFY(near(*pixel, picture(wallpaperName(1)).pixelColor(at)));
+        const QColor desktop2 = picture(wallpaperName(1)).pixelColor(at);
+        QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop2));
     }
 
     void placesImagesOpensAtTheCascadePosition()

@@ -206,8 +206,10 @@ private slots:
     {
         x11::X11Desktop desktop;
         QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
         const std::uint32_t first = rootPixmap("_XROOTPMAP_ID");
         QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
         QVERIFY(rootPixmap("_XROOTPMAP_ID") != first);
         QVERIFY(near(wallpaperAt(5, 5), Qt::green));
         Reply<xcb_get_geometry_reply_t> old(xcb_get_geometry_reply(x_->get(), xcb_get_geometry(x_->get(), first), nullptr));
@@ -233,6 +235,7 @@ private slots:
         QDir(dir_.path()).mkpath("config");
         x11::X11Desktop desktop;
         QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
         const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
 
         const QString path = file.isEmpty() ? QString() : dir_.filePath(file);
@@ -240,6 +243,7 @@ private slots:
         const bool set = desktop.setWallpaper(path.toStdString(), WallpaperScope::Persistent);
         qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
         QVERIFY(!set);
+        desktop.finishWallpaper();
         QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
         QVERIFY(near(wallpaperAt(5, 5), Qt::red));
     }
@@ -255,6 +259,7 @@ private slots:
         QVERIFY(stored);
 
         QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
         QVERIFY(x11::X11Desktop().setWallpaper("", WallpaperScope::Persistent));
         QVERIFY(near(wallpaperAt(5, 5), Qt::red));
         QVERIFY(near(wallpaperAt(1279, 5), Qt::blue));

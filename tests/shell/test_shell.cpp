@@ -46,9 +46,10 @@ void click(MenuWindow* menu, int entry)
 {
     QTest::mouseClick(menu->rows[static_cast<std::size_t>(entry)].caption, Qt::LeftButton);
 }
+// The wallpaper's colour shown at the icon window's point (1, 1).
 QColor backgroundAt(DesktopIcon* icon)
 {
-    return icon->Image1->picture().toImage().pixelColor(icon->x() + 1, icon->y() + 1);
+    return icon->Image1->picture().toImage().pixelColor(QPoint(1, 1) - icon->Image1->pos());
 }
 } // namespace
 
