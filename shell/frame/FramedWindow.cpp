@@ -32,12 +32,12 @@ FrameLayout enlargedLayout(QSize screen, int titleWidth)
             title, title};
 }
 
-FramedWindow::FramedWindow(const FrameSpec& spec, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), spec_(spec)
+FramedWindow::FramedWindow(const FrameSpec& row, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), row_(row)
 {
-    if (spec.title)
-        setWindowTitle(QString::fromUtf8(spec.title));
-    if (spec.white) {
+    if (row.title)
+        setWindowTitle(QString::fromUtf8(row.title));
+    if (row.white) {
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
@@ -45,7 +45,7 @@ FramedWindow::FramedWindow(const FrameSpec& spec, QWidget* parent)
     }
     buildPieces();
     bindFrameEvents();
-    applyLayout(restoredLayout(spec, spec.design.topLeft(), titleWidth()));
+    applyLayout(restoredLayout(row, row.design.topLeft(), titleWidth()));
 }
 
 void FramedWindow::buildPieces()
@@ -74,22 +74,22 @@ void FramedWindow::buildPieces()
         connect(b.button, &EventLabel::mouseLeft, b.button, [p = b.button, art = b.normal] { p->setPicture(artPixmap(art)); });
     }
 
-    if (spec_.toolbar)
+    if (row_.toolbar)
         Panel1 = new Panel(theme::menuBar(), this);
-    if (spec_.status)
+    if (row_.status)
         Panel2 = new Panel(theme::menuBar(), this);
-    if (spec_.helpLeft > 0 && Panel1) {
+    if (row_.helpLeft > 0 && Panel1) {
         HelpLabel = new LinkLabel(QStringLiteral("Help"), Panel1);
-        HelpLabel->setGeometry(spec_.helpLeft, 0, 30, 23);
-        if (spec_.helpShowsHelp)
+        HelpLabel->setGeometry(row_.helpLeft, 0, 30, 23);
+        if (row_.helpShowsHelp)
             bindEvent(HelpLabel, &EventLabel::clicked, this, &FramedWindow::HelpLabelClick);
     }
 
-    if (spec_.title) {
+    if (row_.title) {
         QFont font = this->font();
         font.setPixelSize(12);
         font.setBold(true);
-        const QString title = QString::fromUtf8(spec_.title);
+        const QString title = QString::fromUtf8(row_.title);
         Label12 = new EventLabel(this);
         Label13 = new EventLabel(this);
         for (EventLabel* l : {Label12, Label13}) {
@@ -161,10 +161,10 @@ void FramedWindow::Image1MouseUp(Qt::MouseButton, int, int)
 
 void FramedWindow::Image2Click()
 {
-    if (spec_.taskbarButton == 0)
+    if (row_.taskbarButton == 0)
         return;
-    TaskbarButton* button = Form30->BitBtn[spec_.taskbarButton];
-    if (spec_.addsBeforeFade) {
+    TaskbarButton* button = Form30->BitBtn[row_.taskbarButton];
+    if (row_.addsBeforeFade) {
         ADDTOTASKBAR(button);
         HIDEFADED(this);
     } else {
@@ -175,14 +175,14 @@ void FramedWindow::Image2Click()
 
 void FramedWindow::Image3Click()
 {
-    if (!spec_.enlarge)
+    if (!row_.enlarge)
         return;
     if (CLIC2 == 0) {
         applyLayout(enlargedLayout(screenSize(), titleWidth()));
         placeOwnControls(true);
         CLIC2 = 1;
     } else {
-        applyLayout(restoredLayout(spec_, QPoint(713, 80), titleWidth()));
+        applyLayout(restoredLayout(row_, QPoint(713, 80), titleWidth()));
         placeOwnControls(false);
         CLIC2 = 0;
     }
@@ -205,7 +205,7 @@ void FramedWindow::showPlainly()
 
 void FramedWindow::showEvent(QShowEvent* event)
 {
-    if (spec_.centred) {
+    if (row_.centred) {
         const QSize s = screenSize();
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }

@@ -29,16 +29,16 @@ struct FrameLayout {
 };
 
 // At design size, at the given place.
-FrameLayout restoredLayout(const FrameSpec& spec, QPoint at, int titleWidth);
+FrameLayout restoredLayout(const FrameSpec& row, QPoint at, int titleWidth);
 // Over the whole screen below the top panel.
 FrameLayout enlargedLayout(QSize screen, int titleWidth);
 
 class FramedWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FramedWindow(const FrameSpec& spec, QWidget* parent = nullptr);
+    explicit FramedWindow(const FrameSpec& row, QWidget* parent = nullptr);
 
-    const FrameSpec& spec() const { return spec_; }
+    const FrameSpec& row() const { return row_; }
 
     // Drag and enlarge state.
     std::int32_t CLIC = 0;  // 1 while a button pressed on the title strip is held
@@ -82,5 +82,5 @@ private:
     void bindFrameEvents();
     void HelpLabelClick();
 
-    const FrameSpec& spec_;
+    const FrameSpec& row_;
 };

@@ -57,15 +57,15 @@ QPixmap loadDesktopBackground(const QString& path)
     return cached;
 }
 
-DesktopIcon::DesktopIcon(const DesktopIconSpec& spec)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), spec_(spec)
+DesktopIcon::DesktopIcon(const DesktopIconSpec& row)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), row_(row)
 {
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    setGeometry(QRect(spec.place, QSize(108, 90)));
+    setWindowTitle(QString::fromUtf8(row.caption));
+    setGeometry(QRect(row.place, QSize(108, 90)));
 
     Image1 = new Picture(this, Picture::Fit::Natural);
     IconPicture = new Picture(this);
-    IconPicture->setPicture(artPixmap(spec.iconArt));
+    IconPicture->setPicture(artPixmap(row.iconArt));
     IconPicture->setGeometry(19, 1, 72, 72);
     bindEvent(IconPicture, &EventLabel::clicked, this, &DesktopIcon::IconClick);
 
@@ -76,12 +76,12 @@ DesktopIcon::DesktopIcon(const DesktopIconSpec& spec)
     Caption = new EventLabel(this);
     for (EventLabel* l : {CaptionShadow, Caption}) {
         l->setFont(font);
-        l->setText(QString::fromUtf8(spec.caption));
+        l->setText(QString::fromUtf8(row.caption));
         l->adjustSize();
         l->setFixedHeight(16);
     }
-    Caption->move(spec.whiteLeft, 72);
-    CaptionShadow->move(spec.blackLeft, 73);
+    Caption->move(row.whiteLeft, 72);
+    CaptionShadow->move(row.blackLeft, 73);
     Caption->setFontColor(Qt::white);
     CaptionShadow->setFontColor(Qt::black);
 
@@ -102,7 +102,7 @@ void DesktopIcon::setBackground(const QPixmap& iconsArea)
 
 void DesktopIcon::IconClick()
 {
-    framedWindow(spec_.opens)->showPlainly();
+    framedWindow(row_.opens)->showPlainly();
 }
 
 TForm35::TForm35() : DesktopIcon(ICONS[0]) {}

@@ -22,7 +22,7 @@ struct DesktopIconSpec {
 
 class DesktopIcon : public QWidget {
 public:
-    explicit DesktopIcon(const DesktopIconSpec& spec);
+    explicit DesktopIcon(const DesktopIconSpec& row);
 
     Picture* Image1;       // background: the wallpaper as it lies on the screen under the icons
     Picture* IconPicture;  // Image2 (Computer), Image3 (Home), Image4 (Trash)
@@ -36,7 +36,7 @@ public:
     void IconClick();
 
 private:
-    const DesktopIconSpec& spec_;
+    const DesktopIconSpec& row_;
 };
 
 // TForm35: the desktop icon "Computer".

@@ -45,13 +45,13 @@ void placeAtCascade(QWidget* window, bool wrap)
     POSWY += 30;
 }
 
-MenuWindow::MenuWindow(const MenuSpec& spec) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), spec_(spec)
+MenuWindow::MenuWindow(const MenuSpec& table) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), table_(table)
 {
-    const int count = static_cast<int>(spec.entries.size());
-    setGeometry(QRect(spec.place, QSize(MENU_WIDTH, ROW_HEIGHT * count)));
+    const int count = static_cast<int>(table.entries.size());
+    setGeometry(QRect(table.place, QSize(MENU_WIDTH, ROW_HEIGHT * count)));
 
     for (int i = 0; i < count; ++i) {
-        const MenuEntry& e = spec.entries[static_cast<std::size_t>(i)];
+        const MenuEntry& e = table.entries[static_cast<std::size_t>(i)];
         Row row;
         row.caption = new EventLabel(this);
         row.caption->setText(QString(20, QLatin1Char(' ')) + QString::fromUtf8(e.caption));
@@ -78,13 +78,13 @@ MenuWindow::MenuWindow(const MenuSpec& spec) : QWidget(nullptr, Qt::Window | Qt:
 void MenuWindow::pointerEntered(int entry)
 {
     rows[static_cast<std::size_t>(entry)].caption->setHighlighted(true);
-    if (spec_.form != 29)
+    if (table_.form != 29)
         return;
     // In the Applications menu the entry also opens its submenu and closes the others.
-    const MenuEntry& e = spec_.entries[static_cast<std::size_t>(entry)];
+    const MenuEntry& e = table_.entries[static_cast<std::size_t>(entry)];
     for (MenuWindow* submenu : {static_cast<MenuWindow*>(Form31), static_cast<MenuWindow*>(Form32),
                                 static_cast<MenuWindow*>(Form33), static_cast<MenuWindow*>(Form34)})
-        submenu->setVisible(e.action == MenuAction::Submenu && e.target == submenu->spec().form);
+        submenu->setVisible(e.action == MenuAction::Submenu && e.target == submenu->table().form);
 }
 
 void MenuWindow::pointerLeft(int entry)
@@ -94,14 +94,14 @@ void MenuWindow::pointerLeft(int entry)
 
 void MenuWindow::choose(int entry)
 {
-    const MenuEntry& e = spec_.entries[static_cast<std::size_t>(entry)];
+    const MenuEntry& e = table_.entries[static_cast<std::size_t>(entry)];
     if (e.action == MenuAction::Submenu)
         return; // opened by hover; a click does nothing
 
-    topPanelTitle(spec_.titleLabel)->setHighlighted(false);
+    topPanelTitle(table_.titleLabel)->setHighlighted(false);
     rows[static_cast<std::size_t>(entry)].caption->setHighlighted(true);
     hide();
-    if (spec_.isSubmenu)
+    if (table_.isSubmenu)
         Form29->hide();
 
     if (e.action == MenuAction::Office) {

@@ -38,7 +38,7 @@ struct MenuSpec {
 
 class MenuWindow : public QWidget {
 public:
-    explicit MenuWindow(const MenuSpec& spec);
+    explicit MenuWindow(const MenuSpec& table);
 
     struct Row {
         EventLabel* caption; // Label8, Label9, ... as the menu's table names them
@@ -52,10 +52,10 @@ public:
     void pointerEntered(int entry);
     void pointerLeft(int entry);
 
-    const MenuSpec& spec() const { return spec_; }
+    const MenuSpec& table() const { return table_; }
 
 private:
-    const MenuSpec& spec_;
+    const MenuSpec& table_;
 };
 
 // TForm27: the System menu.

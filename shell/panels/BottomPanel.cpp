@@ -106,7 +106,7 @@ void TForm30::Image5Click()
         if (!window->isVisible())
             continue;
         window->hide();
-        ADDTOTASKBAR(BitBtn[window->spec().taskbarButton]);
+        ADDTOTASKBAR(BitBtn[window->row().taskbarButton]);
     }
 }
 
