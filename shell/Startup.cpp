@@ -25,6 +25,8 @@
 
 #include <QTimer>
 
+#include <vector>
+
 TForm2* Form2;
 TForm3* Form3;
 TForm4* Form4;
@@ -64,7 +66,7 @@ TForm37* Form37;
 
 namespace {
 FramedWindow* FRAMED[26] = {};
-int created = 0;
+std::vector<QWidget*> CREATED; // in creation order
 
 // Each window carries its instance name and its place in the creation order.
 template <typename T>
@@ -72,7 +74,8 @@ T* create(const char* name)
 {
     T* window = new T;
     window->setObjectName(QString::fromLatin1(name));
-    window->setProperty("creationOrder", ++created);
+    CREATED.push_back(window);
+    window->setProperty("creationOrder", static_cast<int>(CREATED.size()));
     return window;
 }
 } // namespace
@@ -137,12 +140,8 @@ void createForms()
 
 void destroyForms()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Form26, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12,
-             Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23,
-             Form24, Form25, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form35,
-             Form36, Form37})
+    for (QWidget* w : CREATED)
         delete w;
+    CREATED.clear();
     std::fill(std::begin(FRAMED), std::end(FRAMED), nullptr);
-    created = 0;
 }

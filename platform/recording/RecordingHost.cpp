@@ -33,7 +33,7 @@ public:
     bool setWallpaper(const std::string& path, WallpaperScope scope) override
     {
         log_->record(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") + path);
-        return log_->wallpaperOk;
+        return true;
     }
     void setScreenSaverActive(bool a) override { log_->record(a ? "screensaver on" : "screensaver off"); }
 

@@ -21,7 +21,6 @@ struct CallLog {
     // unless asked).
     std::vector<std::string> existingKeys;
     bool layered = true;   // what layeredWindowsAvailable() answers
-    bool wallpaperOk = true; // what setWallpaper() answers
     int realPauseMs = 0;   // how long pause() really sleeps, whatever was asked
     bool recordOpacity = true;
 

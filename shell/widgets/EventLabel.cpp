@@ -4,10 +4,7 @@
 
 #include <QMouseEvent>
 
-EventLabel::EventLabel(QWidget* parent) : QLabel(parent)
-{
-    setMouseTracking(false);
-}
+EventLabel::EventLabel(QWidget* parent) : QLabel(parent) {}
 
 void EventLabel::setHighlighted(bool on)
 {

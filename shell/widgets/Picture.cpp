@@ -1,32 +1,13 @@
 #include "Picture.h"
 
-#include "shell/core/Failure.h"
-#include "shell/core/TextFile.h"
-
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
 Picture::Picture(QWidget* parent, Fit fit) : EventLabel(parent), fit_(fit) {}
 
-void Picture::loadFromFile(const QString& path)
-{
-    QImageReader reader(hostPath(path));
-    QImage image = reader.read();
-    if (image.isNull())
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
-    setPicture(QPixmap::fromImage(std::move(image)));
-}
-
 void Picture::setPicture(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
-    update();
-}
-
-void Picture::setFit(Fit fit)
-{
-    fit_ = fit;
     update();
 }
 

@@ -11,11 +11,8 @@ public:
     enum class Fit { Stretch, KeepProportions, Natural };
     explicit Picture(QWidget* parent = nullptr, Fit fit = Fit::Stretch);
 
-    // Loads a picture file; raises EError when it cannot be loaded.
-    void loadFromFile(const QString& path);
     void setPicture(const QPixmap& pixmap);
     const QPixmap& picture() const { return pixmap_; }
-    void setFit(Fit fit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
