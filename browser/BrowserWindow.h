@@ -1,8 +1,9 @@
 #pragma once
-// TForm23: the web browser with eleven tabs.
-#include "shell/frame/FramedWindow.h"
+// The web browser with its eleven tabs.
+#include "base/frame/FramedWindow.h"
 
-class TForm23 : public FramedWindow {
+class BrowserWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm23() : FramedWindow(frameSpec(23)) {}
+    explicit BrowserWindow(DesktopSession& session);
 };

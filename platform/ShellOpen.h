@@ -2,7 +2,6 @@
 // The host shell's "open" verb: start a program or open a document with the program
 // the host associates with it.
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -17,10 +16,10 @@ public:
     // nothing. Never waits for what it started and reports nothing.
     virtual void open(const std::string& path) = 0;
 
-    // Starts the host's office program of this kind. `windowsPaths` are the
-    // installation paths tried in order where those exist (all of them are tried);
-    // elsewhere the host's own office suite is started, when one is installed.
-    virtual void startOffice(OfficeProgram program, const std::vector<std::string>& windowsPaths) = 0;
+    // Starts the host's office program of this kind: on Windows every installation
+    // path of Microsoft Office's program is tried; elsewhere the host's own office
+    // suite is started, when one is installed. Reports nothing.
+    virtual void startOffice(OfficeProgram program) = 0;
 };
 
 } // namespace platform

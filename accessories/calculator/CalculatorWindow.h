@@ -1,8 +1,9 @@
 #pragma once
-// TForm8: the Calculator.
-#include "shell/frame/FramedWindow.h"
+// The Calculator.
+#include "base/frame/FramedWindow.h"
 
-class TForm8 : public FramedWindow {
+class CalculatorWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm8() : FramedWindow(frameSpec(8)) {}
+    explicit CalculatorWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm7: the Windows program launcher: starts a program by its path.
-#include "shell/frame/FramedWindow.h"
+// The program launcher: starts a program by its path.
+#include "base/frame/FramedWindow.h"
 
-class TForm7 : public FramedWindow {
+class LauncherWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm7() : FramedWindow(frameSpec(7)) {}
+    explicit LauncherWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm2: the Memo, a small text editor over the Documents folder.
-#include "shell/frame/FramedWindow.h"
+// The Memo, a small text editor over the Documents folder.
+#include "base/frame/FramedWindow.h"
 
-class TForm2 : public FramedWindow {
+class MemoWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm2() : FramedWindow(frameSpec(2)) {}
+    explicit MemoWindow(DesktopSession& session);
 };

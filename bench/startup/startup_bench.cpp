@@ -1,7 +1,7 @@
 // Start-up benchmark: starts the desktop on a private 1280x1024 Xvfb, measures the
 // time from exec to the five start windows mapped, and the resident memory once it
 // has settled. Prints figures; run it by hand: build/bench/startup/startup_bench [runs]
-#include "e2e/XWindows.h"
+#include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
 #include <QGuiApplication>

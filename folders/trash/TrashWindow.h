@@ -1,8 +1,9 @@
 #pragma once
-// TForm20: the Trash window.
-#include "shell/frame/FramedWindow.h"
+// The Trash: removed files, copied back out or deleted.
+#include "base/frame/FramedWindow.h"
 
-class TForm20 : public FramedWindow {
+class TrashWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm20() : FramedWindow(frameSpec(20)) {}
+    explicit TrashWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm24: Pacman.
-#include "shell/frame/FramedWindow.h"
+// The Pacman game.
+#include "base/frame/FramedWindow.h"
 
-class TForm24 : public FramedWindow {
+class PacmanWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm24() : FramedWindow(frameSpec(24)) {}
+    explicit PacmanWindow(DesktopSession& session);
 };

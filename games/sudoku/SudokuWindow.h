@@ -1,8 +1,9 @@
 #pragma once
-// TForm5: Sudoku, three built-in puzzles.
-#include "shell/frame/FramedWindow.h"
+// Sudoku with its built-in puzzles.
+#include "base/frame/FramedWindow.h"
 
-class TForm5 : public FramedWindow {
+class SudokuWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm5() : FramedWindow(frameSpec(5)) {}
+    explicit SudokuWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm3: Tria, noughts and crosses against the computer.
-#include "shell/frame/FramedWindow.h"
+// Tria, noughts and crosses against the computer.
+#include "base/frame/FramedWindow.h"
 
-class TForm3 : public FramedWindow {
+class TriaWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm3() : FramedWindow(frameSpec(3)) {}
+    explicit TriaWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm12: the Album, the picture viewer.
-#include "shell/frame/FramedWindow.h"
+// The Album, a viewer of the pictures folder.
+#include "base/frame/FramedWindow.h"
 
-class TForm12 : public FramedWindow {
+class AlbumWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm12() : FramedWindow(frameSpec(12)) {}
+    explicit AlbumWindow(DesktopSession& session);
 };

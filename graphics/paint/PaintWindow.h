@@ -1,8 +1,9 @@
 #pragma once
-// TForm25: Paint, a small raster paint program.
-#include "shell/frame/FramedWindow.h"
+// Paint, drawing with eight tools and two colours.
+#include "base/frame/FramedWindow.h"
 
-class TForm25 : public FramedWindow {
+class PaintWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm25() : FramedWindow(frameSpec(25)) {}
+    explicit PaintWindow(DesktopSession& session);
 };

@@ -45,13 +45,10 @@ class RecordingShell : public ShellOpen {
 public:
     explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
     void open(const std::string& path) override { log_->record("open " + path); }
-    void startOffice(OfficeProgram p, const std::vector<std::string>& paths) override
+    void startOffice(OfficeProgram p) override
     {
         static const char* names[] = {"word-processor", "spreadsheet", "presentation"};
-        std::string c = std::string("office ") + names[static_cast<int>(p)];
-        for (const auto& path : paths)
-            c += " " + path;
-        log_->record(c);
+        log_->record(std::string("office ") + names[static_cast<int>(p)]);
     }
 
 private:

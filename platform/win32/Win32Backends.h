@@ -19,7 +19,7 @@ public:
 class Win32ShellOpen : public ShellOpen {
 public:
     void open(const std::string& path) override;
-    void startOffice(OfficeProgram program, const std::vector<std::string>& windowsPaths) override;
+    void startOffice(OfficeProgram program) override;
 };
 
 class Win32Registry : public Registry {

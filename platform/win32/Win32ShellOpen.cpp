@@ -1,4 +1,5 @@
 #include "../Paths.h"
+#include "OfficePaths.h"
 #include "Win32Backends.h"
 
 #include <windows.h>
@@ -13,9 +14,10 @@ void Win32ShellOpen::open(const std::string& path)
     ShellExecuteA(nullptr, "open", nativePath(path).c_str(), "", nullptr, SW_SHOWNORMAL);
 }
 
-void Win32ShellOpen::startOffice(OfficeProgram, const std::vector<std::string>& windowsPaths)
+void Win32ShellOpen::startOffice(OfficeProgram program)
 {
-    for (const std::string& path : windowsPaths)
+    // Every version is tried, newest first; at most the installed ones start.
+    for (const std::string& path : officeProgramPaths(program))
         open(path);
 }
 

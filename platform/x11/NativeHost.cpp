@@ -8,7 +8,7 @@ Host makeNativeHost()
     Host h;
     h.desktop = std::make_unique<x11::X11Desktop>();
     h.shell = std::make_unique<x11::X11ShellOpen>();
-    h.registry = std::make_unique<x11::FileRegistry>();
+    h.registry = std::make_unique<file::FileRegistry>();
     h.effects = std::make_unique<x11::X11WindowEffects>();
     return h;
 }

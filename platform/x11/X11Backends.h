@@ -6,6 +6,7 @@
 #include "../Registry.h"
 #include "../ShellOpen.h"
 #include "../WindowEffects.h"
+#include "../file/FileRegistry.h"
 #include "XConnection.h"
 
 #include <QString>
@@ -16,21 +17,6 @@
 #include <thread>
 
 namespace platform::x11 {
-
-// Registry keys and values in one file under the user's XDG config folder. Key
-// paths and value names are case-insensitive, as on Windows; a key exists once it
-// has been created, and creating a key creates its parents. The machine-wide "Run"
-// value "Brambleden" is mirrored as an XDG autostart entry for this program.
-class FileRegistry : public Registry {
-public:
-    std::unique_ptr<RegistryKey> openKey(RegistryRoot root, const std::string& path, bool create) override;
-    // Not part of the registry interface: the desktop backend reads back the
-    // stored wallpaper with it.
-    std::optional<std::string> readString(RegistryRoot root, const std::string& path, const std::string& name);
-
-    static std::string storeFile();     // $XDG_CONFIG_HOME/brambleden/registry.ini
-    static std::string autostartFile(); // $XDG_CONFIG_HOME/autostart/brambleden.desktop
-};
 
 // Sets the picture, stretched to the screen, as the root window's background and
 // publishes it to other programs through _XROOTPMAP_ID and ESETROOT_PMAP_ID, the
@@ -78,7 +64,7 @@ private:
     std::vector<xcb_window_t> hiddenDocks_;
     std::vector<xcb_window_t> hiddenDesktops_;
     std::optional<std::int16_t> screenSaverTimeout_; // the one in force before we switched it off
-    FileRegistry registry_;
+    file::FileRegistry registry_;
     WallpaperWorker wallpaper_;
 };
 
@@ -87,7 +73,7 @@ private:
 class X11ShellOpen : public ShellOpen {
 public:
     void open(const std::string& path) override;
-    void startOffice(OfficeProgram program, const std::vector<std::string>& windowsPaths) override;
+    void startOffice(OfficeProgram program) override;
 };
 
 // Translucency needs a compositing manager; opacity is set through Qt and sent to

@@ -20,7 +20,7 @@ void X11ShellOpen::open(const std::string& path)
         QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
 }
 
-void X11ShellOpen::startOffice(OfficeProgram program, const std::vector<std::string>&)
+void X11ShellOpen::startOffice(OfficeProgram program)
 {
     static const char* const component[] = {"--writer", "--calc", "--impress"};
     for (const char* name : {"soffice", "libreoffice"}) {

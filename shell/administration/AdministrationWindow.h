@@ -1,8 +1,9 @@
 #pragma once
-// TForm14: Administration: install and uninstall.
-#include "shell/frame/FramedWindow.h"
+// Administration: installs the desktop to start instead of the host's, and back.
+#include "base/frame/FramedWindow.h"
 
-class TForm14 : public FramedWindow {
+class AdministrationWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm14() : FramedWindow(frameSpec(14)) {}
+    explicit AdministrationWindow(DesktopSession& session);
 };

@@ -1,8 +1,9 @@
 #pragma once
-// TForm11: the Help viewer.
-#include "shell/frame/FramedWindow.h"
+// The Help viewer: an index and four pages of help.
+#include "base/frame/FramedWindow.h"
 
-class TForm11 : public FramedWindow {
+class HelpWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm11() : FramedWindow(frameSpec(11)) {}
+    explicit HelpWindow(DesktopSession& session);
 };

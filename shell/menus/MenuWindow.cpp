@@ -1,73 +1,75 @@
-#include "Menus.h"
+#include "MenuWindow.h"
 
+#include "base/core/Failure.h"
+#include "base/frame/Fades.h"
+#include "base/frame/FramedWindow.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
-#include "shell/Forms.h"
-#include "shell/core/Failure.h"
-#include "shell/core/SharedState.h"
-#include "shell/core/TextFile.h"
-#include "shell/frame/Fades.h"
-#include "shell/frame/FramedWindow.h"
-#include "shell/panels/TopPanel.h"
-#include "shell/shutdown/ShutdownDialog.h"
-#include "shell/widgets/EventLabel.h"
-#include "shell/widgets/Picture.h"
 
-#include <QFileInfo>
-#include <QPushButton>
+#include <QFontMetrics>
 
 namespace {
-constexpr int ROW_HEIGHT = 48;
-constexpr int MENU_WIDTH = 154;
+constexpr int kRowHeight = 48;
+constexpr int kMenuWidth = 154;
+constexpr int kIconSize = 48;
+constexpr int kLargestFontPixels = 12;
+constexpr int kSmallestFontPixels = 7;
+constexpr int kTextMargin = 2; // kept free at the caption's right end
 
-// The installation folders of the three office programs, newest first.
-std::vector<std::string> officePaths(int program)
+QString captionText(const MenuEntry& entry)
 {
-    static const char* const exe[] = {"Winword.exe", "Excel.exe", "Powerpnt.exe"};
-    std::vector<std::string> paths;
-    for (const char* version : {"Office12", "Office11", "Office10"})
-        paths.push_back(std::string("C:\\Programmi\\Microsoft Office\\") + version + "\\" + exe[program]);
-    return paths;
+    return QString(kCaptionIndent, QLatin1Char(' ')) + QString::fromUtf8(entry.caption);
 }
 
-EventLabel* topPanelTitle(int label)
+bool everyCaptionFits(const QFont& font)
 {
-    return label == 4 ? Form26->Label4 : label == 5 ? Form26->Label5 : Form26->Label6;
+    const QFontMetrics metrics(font);
+    for (int m = 0; m < kMenuCount; ++m)
+        for (const MenuEntry& entry : menuTable(static_cast<MenuId>(m)).entries)
+            if (metrics.horizontalAdvance(captionText(entry)) > kMenuWidth - kTextMargin)
+                return false;
+    return true;
 }
 } // namespace
 
-void placeAtCascade(QWidget* window, bool wrap)
+QFont menuFont(const QFont& base)
 {
-    if (wrap && POSWY > 400)
-        POSWY = 100;
-    window->move(POSWX, POSWY);
-    POSWX += 40;
-    POSWY += 30;
+    QFont font = base;
+    for (int pixels = kLargestFontPixels; pixels >= kSmallestFontPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (everyCaptionFits(font))
+            break;
+    }
+    return font;
 }
 
-MenuWindow::MenuWindow(const MenuSpec& table) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), table_(table)
+MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), table_(table), session_(session)
 {
+    setObjectName(QString::fromLatin1(table.name));
     const int count = static_cast<int>(table.entries.size());
-    setGeometry(QRect(table.place, QSize(MENU_WIDTH, ROW_HEIGHT * count)));
+    setGeometry(QRect(table.place, QSize(kMenuWidth, kRowHeight * count)));
+    setFont(menuFont(font()));
 
     for (int i = 0; i < count; ++i) {
-        const MenuEntry& e = table.entries[static_cast<std::size_t>(i)];
+        const MenuEntry& entry = table.entries[static_cast<std::size_t>(i)];
         Row row;
         row.caption = new EventLabel(this);
-        row.caption->setText(QString(20, QLatin1Char(' ')) + QString::fromUtf8(e.caption));
+        row.caption->setText(captionText(entry));
         row.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        row.caption->setGeometry(0, ROW_HEIGHT * i, MENU_WIDTH, ROW_HEIGHT);
+        row.caption->setGeometry(0, kRowHeight * i, kMenuWidth, kRowHeight);
         row.caption->setHighlighted(false);
         row.icon = new Picture(this);
-        row.icon->setPicture(artPixmap(art::menuIcon(e.icon)));
-        row.icon->setGeometry(0, ROW_HEIGHT * i, 48, 48);
-        rows.push_back(row);
+        row.icon->setPicture(artPixmap(art::menuIcon(entry.icon)));
+        row.icon->setGeometry(0, kRowHeight * i, kIconSize, kIconSize);
+        rows_.push_back(row);
 
-        // The Internet icon reacts to a click only; every other part also to hover.
-        const bool iconHovers = e.action != MenuAction::Internet;
         for (EventLabel* part : {static_cast<EventLabel*>(row.caption), static_cast<EventLabel*>(row.icon)}) {
             connect(part, &EventLabel::clicked, this, [this, i] { guard([&] { choose(i); }); });
-            if (part == row.icon && !iconHovers)
+            if (part == row.icon && !entry.iconHovers)
                 continue;
             connect(part, &EventLabel::mouseEntered, this, [this, i] { guard([&] { pointerEntered(i); }); });
             connect(part, &EventLabel::mouseLeft, this, [this, i] { guard([&] { pointerLeft(i); }); });
@@ -77,50 +79,44 @@ MenuWindow::MenuWindow(const MenuSpec& table) : QWidget(nullptr, Qt::Window | Qt
 
 void MenuWindow::pointerEntered(int entry)
 {
-    rows[static_cast<std::size_t>(entry)].caption->setHighlighted(true);
-    if (table_.form != 29)
-        return;
-    // In the Applications menu the entry also opens its submenu and closes the others.
-    const MenuEntry& e = table_.entries[static_cast<std::size_t>(entry)];
-    for (MenuWindow* submenu : {static_cast<MenuWindow*>(Form31), static_cast<MenuWindow*>(Form32),
-                                static_cast<MenuWindow*>(Form33), static_cast<MenuWindow*>(Form34)})
-        submenu->setVisible(e.action == MenuAction::Submenu && e.target == submenu->table().form);
+    caption(entry)->setHighlighted(true);
+    // In a menu with submenus, entering an entry opens its submenu and closes the others.
+    const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
+    for (const MenuEntry& other : table_.entries)
+        if (const MenuId* submenu = std::get_if<MenuId>(&other.target))
+            session_.windows().menu(*submenu).setVisible(target == other.target);
 }
 
 void MenuWindow::pointerLeft(int entry)
 {
-    rows[static_cast<std::size_t>(entry)].caption->setHighlighted(false);
+    caption(entry)->setHighlighted(false);
 }
 
 void MenuWindow::choose(int entry)
 {
-    const MenuEntry& e = table_.entries[static_cast<std::size_t>(entry)];
-    if (e.action == MenuAction::Submenu)
-        return; // opened by hover; a click does nothing
+    const MenuEntry& chosen = table_.entries[static_cast<std::size_t>(entry)];
+    if (std::holds_alternative<MenuId>(chosen.target))
+        return; // a submenu opens under the pointer; a click does nothing
 
-    topPanelTitle(table_.titleLabel)->setHighlighted(false);
-    rows[static_cast<std::size_t>(entry)].caption->setHighlighted(true);
+    caption(entry)->setHighlighted(true);
     hide();
     if (table_.isSubmenu)
-        Form29->hide();
+        session_.windows().menu(MenuId::Applications).hide();
+    emit entryChosen(table_.title);
 
-    if (e.action == MenuAction::Office) {
-        platform::host().shell->startOffice(static_cast<platform::OfficeProgram>(e.target), officePaths(e.target));
-        return;
-    }
-
-    FramedWindow* window = framedWindow(e.target);
-    if (e.action == MenuAction::CloseSession && QFileInfo::exists(hostPath(INSTALLED_MARKER)))
-        Form9->Button5->hide();
-    if (e.placement != Placement::None)
-        placeAtCascade(window, e.placement == Placement::Cascade);
-    if (e.fades)
-        SHOWFADED(window);
+    if (const auto* office = std::get_if<platform::OfficeProgram>(&chosen.target))
+        platform::host().shell->startOffice(*office);
     else
-        window->showPlainly();
+        openWindow(chosen, std::get<WindowId>(chosen.target));
 }
 
-std::vector<MenuWindow*> allMenus()
+void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
-    return {Form27, Form28, Form29, Form31, Form32, Form33, Form34};
+    FramedWindow& window = session_.windows().window(id);
+    if (entry.placement != Placement::None)
+        window.move(session_.cascade().next(entry.placement == Placement::Cascade));
+    if (entry.fades)
+        window.showFaded();
+    else
+        window.show();
 }

@@ -1,122 +1,129 @@
 #include "BottomPanel.h"
 
+#include "TaskbarButton.h"
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/core/TextFile.h"
+#include "base/frame/FramedWindow.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
-#include "shell/Forms.h"
-#include "shell/core/Failure.h"
-#include "shell/core/Screen.h"
-#include "shell/core/SharedState.h"
-#include "shell/core/TextFile.h"
-#include "shell/frame/Fades.h"
-#include "shell/frame/FramedWindow.h"
-#include "shell/icons/DesktopIcons.h"
-#include "shell/widgets/Panel.h"
-#include "shell/widgets/Picture.h"
-#include "shell/widgets/TaskbarButton.h"
-#include "shell/widgets/Theme.h"
+#include "shell/icons/DesktopIcon.h"
 
 namespace {
+constexpr int kHeight = 23;
+constexpr QRect kDesignPlace{0, 73, 1264, kHeight};
+constexpr QRect kMinimizeAllPlace{0, 0, 28, kHeight};
+constexpr int kButtonHeight = 24;
+constexpr int kFirstSlotLeft = 40;
+constexpr int kSlotSpacing = 75;
+constexpr int kDesktopButtonWidth = 26;
 
-struct TaskbarEntry {
-    const char* caption;
-    int form;          // the window it brings back
-    const char* glyph; // taskbar glyph name
-    bool fades;        // restores with a fade-in
+// The desktop buttons keep their design places whatever the screen's width; from
+// left to right they are Desktop 2, 3, 1 and 4.
+struct DesktopButtonRow {
+    int desktop;
+    int left;
 };
-
-// clang-format off
-const TaskbarEntry TASKBAR[24] = {
-    {nullptr, 0, nullptr, false},
-    {"Memo", 2, "memo", true},           {"Calculator", 8, "calculator", true},
-    {"Windows", 7, "windows", true},     {"Sudoku", 5, "sudoku", true},
-    {"Album", 12, "album", true},        {"Home", 10, "home", true},
-    {"Computer", 18, "computer", true},  {"Tria", 3, "tria", true},
-    {"Video", 15, "video", true},        {"Images", 16, "images", true},
-    {"Desktop", 4, "desktop", true},     {"Documents", 17, "documents", true},
-    {"CD/DVD", 19, "cddvd", true},       {"Preferences", 13, "preferences", true},
-    {"Administration", 14, "administration", true}, {"Help", 11, "help", true},
-    {"Dowlnoad", 6, "download", false},  {"Trash", 20, "trash", true},
-    {"Music", 21, "music", true},        {"Web", 22, "web", true},
-    {"WebBrowser", 23, "browser", true}, {"Pacman", 24, "pacman", true},
-    {"Paint", 25, "paint", false},
-};
-// clang-format on
-
-// The order in which minimize-all visits the windows.
-const int MINIMIZE_ALL_ORDER[] = {15, 16, 17, 21, 22, 18, 20, 19, 11, 10, 12, 3, 4, 5, 23, 6, 7, 8, 2, 13, 14, 24, 25};
-
+constexpr DesktopButtonRow kDesktopButtons[] = {{2, 1177}, {3, 1203}, {1, 1229}, {4, 1255}};
 } // namespace
 
-TForm30::TForm30() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+BottomPanel::BottomPanel(DesktopSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session)
 {
+    setObjectName(QStringLiteral("BottomPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    setGeometry(0, 73, 1264, 23);
+    setGeometry(kDesignPlace);
 
-    Image5 = new Picture(this, Picture::Fit::KeepProportions);
-    Image5->setPicture(artPixmap(art::PanelMinimizeAll));
-    Image5->setGeometry(0, -3, 28, 27);
-    bindEvent(Image5, &EventLabel::clicked, this, &TForm30::Image5Click);
+    // Drawn whole inside the panel's height, keeping its proportions.
+    minimizeAll_ = new Picture(this, Picture::Fit::KeepProportions);
+    minimizeAll_->setPicture(artPixmap(art::PanelMinimizeAll));
+    minimizeAll_->setGeometry(kMinimizeAllPlace);
+    bindEvent(minimizeAll_, &EventLabel::clicked, this, &BottomPanel::minimizeAll);
 
-    BitBtn[0] = nullptr;
-    for (int n = 1; n <= 23; ++n) {
-        auto* b = new TaskbarButton(QString::fromUtf8(TASKBAR[n].caption), this);
-        b->setIcon(artPixmap(art::taskbarGlyph(TASKBAR[n].glyph)));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(0, n == 4 ? -1 : 0, (n == 21 || n == 22) ? 95 : 75, 24);
-        b->setVisible(false);
-        QObject::connect(b, &QPushButton::clicked, this, [this, n] { guard([&] { BitBtnClick(n); }); });
-        BitBtn[n] = b;
-    }
-
-    struct { Panel** panel; int left; int desktop; } desktops[] = {
-        {&Panel11, 1177, 2}, {&Panel8, 1203, 3}, {&Panel10, 1229, 1}, {&Panel9, 1255, 4},
-    };
-    for (const auto& d : desktops) {
-        *d.panel = new Panel(theme::btnShadow(), this);
-        (*d.panel)->setGeometry(d.left, 0, 26, 23);
-        (*d.panel)->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
-        const int k = d.desktop;
-        QObject::connect(*d.panel, &Panel::clicked, this, [this, k] { guard([&] { DesktopPanelClick(k); }); });
-    }
-
-    guard([this] { FormCreate(); });
-}
-
-void TForm30::FormCreate()
-{
-    const QSize screen = screenSize();
-    setGeometry(0, screen.height() - 23, screen.width(), 23);
-    MINIATURE = 0;
-}
-
-void TForm30::BitBtnClick(int n)
-{
-    FramedWindow* window = framedWindow(TASKBAR[n].form);
-    if (TASKBAR[n].fades)
-        SHOWFADED(window);
-    else
-        window->showPlainly();
-    REMOVEFROMTASKBAR(BitBtn[n]);
-}
-
-void TForm30::Image5Click()
-{
-    for (int form : MINIMIZE_ALL_ORDER) {
-        FramedWindow* window = framedWindow(form);
-        if (!window->isVisible())
+    for (const WindowRow& row : windowCatalog()) {
+        const TaskbarEntry& entry = row.taskbar;
+        if (!entry.caption)
             continue;
-        window->hide();
-        ADDTOTASKBAR(BitBtn[window->row().taskbarButton]);
+        auto* button = new TaskbarButton(QString::fromUtf8(entry.caption),
+                                         artPixmap(art::taskbarGlyph(entry.glyph)), this);
+        button->setGeometry(0, entry.top, entry.width, kButtonHeight);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, id = row.id] { guard([&] { restore(id); }); });
+        buttons_[row.id] = button;
+    }
+
+    for (const DesktopButtonRow& row : kDesktopButtons) {
+        auto* panel = new Panel(theme::btnShadow(), this);
+        panel->setGeometry(row.left, 0, kDesktopButtonWidth, kHeight);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
+        connect(panel, &Panel::clicked, this, [this, k = row.desktop] { guard([&] { showDesktop(k); }); });
+        desktopButtons_[row.desktop] = panel;
+    }
+
+    connect(&session_.taskbar(), &Taskbar::changed, this, &BottomPanel::layOutTaskbar);
+
+    const QSize screen = screenSize();
+    setGeometry(0, screen.height() - kHeight, screen.width(), kHeight);
+}
+
+TaskbarButton* BottomPanel::taskbarButton(WindowId window) const
+{
+    const auto it = buttons_.find(window);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+Panel* BottomPanel::desktopButton(int desktop) const
+{
+    return desktopButtons_.at(desktop);
+}
+
+void BottomPanel::layOutTaskbar()
+{
+    const std::vector<WindowId>& listed = session_.taskbar().windows();
+    for (const auto& [id, button] : buttons_)
+        if (session_.taskbar().slotOf(id) < 0)
+            button->hide();
+    for (std::size_t slot = 0; slot < listed.size(); ++slot) {
+        TaskbarButton* button = buttons_.at(listed[slot]);
+        button->move(kFirstSlotLeft + kSlotSpacing * static_cast<int>(slot), button->y());
+        // A wide button ends where its right neighbour begins.
+        button->setVisibleWidth(slot + 1 < listed.size() ? kSlotSpacing : button->width());
+        button->raise();
+        button->show();
     }
 }
 
-void TForm30::DesktopPanelClick(int desktop)
+void BottomPanel::restore(WindowId window)
 {
-    const QString picture = desktopPicture(desktop);
+    FramedWindow& shown = session_.windows().window(window);
+    if (shown.row().taskbar.restoreFades)
+        shown.showFaded();
+    else
+        shown.show();
+    session_.taskbar().remove(window);
+}
+
+void BottomPanel::minimizeAll()
+{
+    for (WindowId id : minimizeAllOrder()) {
+        FramedWindow& window = session_.windows().window(id);
+        if (!window.isVisible())
+            continue;
+        window.hide();
+        session_.taskbar().add(id);
+    }
+}
+
+void BottomPanel::showDesktop(int desktop)
+{
+    const QString picture = session_.wallpapers().picture(desktop);
     // Loaded once for the three icons; a picture that cannot be loaded stops here,
     // before anything has changed.
     const QPixmap background = loadDesktopBackground(picture);
-    for (DesktopIcon* icon : desktopIcons())
-        icon->setBackground(background);
+    emit desktopBackgroundChanged(background);
     platform::host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
 }

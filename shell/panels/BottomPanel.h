@@ -1,27 +1,45 @@
 #pragma once
-// TForm30: the bottom panel: the minimize-all picture, the taskbar with a button per
-// minimized window, and the four desktop buttons that switch the wallpaper.
+// The bottom panel: the minimize-all picture, the taskbar with a button for every
+// window on the session's taskbar list, and the four desktop buttons that switch
+// the wallpaper.
+#include "base/session/WindowId.h"
+
+#include <QPixmap>
 #include <QWidget>
 
+#include <map>
+
+class DesktopSession;
 class Panel;
 class Picture;
 class TaskbarButton;
 
-class TForm30 : public QWidget {
+class BottomPanel : public QWidget {
+    Q_OBJECT
 public:
-    TForm30();
+    explicit BottomPanel(DesktopSession& session);
 
-    Picture* Image5;            // minimize all
-    TaskbarButton* BitBtn[24];  // BitBtn1 ... BitBtn23 (index 0 unused)
-    Panel* Panel8;              // Desktop 3
-    Panel* Panel9;              // Desktop 4
-    Panel* Panel10;             // Desktop 1
-    Panel* Panel11;             // Desktop 2
+    // Hides every shown framed window plainly, in minimize-all order, listing each
+    // on the taskbar.
+    void minimizeAll();
+    // Brings the window back and takes its button off the taskbar.
+    void restore(WindowId window);
+    // Makes Desktop 1 to 4's picture the wallpaper and the icons' background.
+    void showDesktop(int desktop);
 
-    void FormCreate();
-    void Image5Click();
-    // BitBtn1Click ... BitBtn23Click: brings back the window of button n.
-    void BitBtnClick(int n);
-    // Panel10Click, Panel11Click, Panel8Click, Panel9Click: Desktop 1 to 4.
-    void DesktopPanelClick(int desktop);
+    TaskbarButton* taskbarButton(WindowId window) const;
+    Panel* desktopButton(int desktop) const;
+    Picture* minimizeAllPicture() const { return minimizeAll_; }
+
+signals:
+    // The part of the new wallpaper that lies under the desktop icons.
+    void desktopBackgroundChanged(const QPixmap& iconsArea);
+
+private:
+    void layOutTaskbar();
+
+    DesktopSession& session_;
+    Picture* minimizeAll_;
+    std::map<WindowId, TaskbarButton*> buttons_;
+    std::map<int, Panel*> desktopButtons_;
 };

@@ -1,17 +1,14 @@
 #include "TopPanel.h"
 
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/core/TextFile.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
-#include "shell/Forms.h"
-#include "shell/core/Failure.h"
-#include "shell/core/Screen.h"
-#include "shell/core/SharedState.h"
-#include "shell/core/TextFile.h"
-#include "shell/menus/Menus.h"
-#include "shell/widgets/EventLabel.h"
-#include "shell/widgets/Picture.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -19,10 +16,27 @@
 #include <QTime>
 #include <QTimer>
 
-void SHOWDESKTOP(bool YESNO)
-{
-    platform::host().desktop->setDesktopIconsVisible(YESNO);
-}
+namespace {
+constexpr int kHeight = 23;
+constexpr int kDesignWidth = 1135;
+constexpr int kClockWidth = 67;
+constexpr int kTickMs = 1000;
+// The titles' leading blanks and fixed widths are made for a small font.
+constexpr int kFontPixels = 11;
+constexpr QRect kIconPlace{5, 1, 32, 21};
+
+struct TitleRow {
+    MenuId menu;
+    const char* caption; // the leading blanks keep the text clear of the icon
+    int left;
+    int width;
+};
+constexpr TitleRow kTitles[] = {
+    {MenuId::Applications, "         Applications", 0, 105},
+    {MenuId::Places, "   Places", 105, 50},
+    {MenuId::System, "    System", 152, 61},
+};
+} // namespace
 
 QString clockText(const QTime& time)
 {
@@ -36,92 +50,100 @@ QString clockText(const QTime& time)
     return QLocale::system().toString(time, format);
 }
 
-TForm26::TForm26() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+TopPanel::TopPanel(DesktopSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session)
 {
+    setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    setGeometry(0, 0, 1135, 23);
-    QFont small = font(); // the titles' leading blanks and fixed widths are made for a small font
-    small.setPixelSize(11);
+    setGeometry(0, 0, kDesignWidth, kHeight);
+    QFont small = font();
+    small.setPixelSize(kFontPixels);
     setFont(small);
 
-    Image6 = new Picture(this, Picture::Fit::KeepProportions);
-    Image6->setPicture(artPixmap(art::ProgramIcon));
-    Image6->setGeometry(5, 1, 32, 21);
+    icon_ = new Picture(this, Picture::Fit::KeepProportions);
+    icon_->setPicture(artPixmap(art::ProgramIcon));
+    icon_->setGeometry(kIconPlace);
 
-    auto title = [this](const char* caption, int left, int width) {
-        auto* l = new EventLabel(this);
-        l->setText(QString::fromUtf8(caption));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setGeometry(left, 0, width, 23);
-        l->setHighlighted(false);
-        connect(l, &EventLabel::clicked, this, [this, l] { guard([&] { openMenu(l); }); });
-        return l;
-    };
-    Label4 = title("         Applications", 0, 105);
-    Label5 = title("   Places", 105, 50);
-    Label6 = title("    System", 152, 61);
-    Image6->raise(); // the icon stands on the "Applications" title
-    for (EventLabel* l : {Label4, Label5, Label6}) // Label4MouseEnter, ...
-        connect(l, &EventLabel::mouseEntered, this, [this, l] { guard([&] { openMenu(l); }); });
+    for (const TitleRow& row : kTitles) {
+        auto* label = new EventLabel(this);
+        label->setText(QString::fromUtf8(row.caption));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(row.left, 0, row.width, kHeight);
+        label->setHighlighted(false);
+        // Clicking a title and moving the pointer onto it do the same.
+        for (auto signal : {&EventLabel::clicked, &EventLabel::mouseEntered})
+            connect(label, signal, this, [this, menu = row.menu] { guard([&] { openMenu(menu); }); });
+        titles_.push_back({row.menu, label});
+    }
+    icon_->raise(); // the icon stands on the "Applications" title
 
-    Label7 = new EventLabel(this);
-    Label7->setText(QStringLiteral("Applications"));
-    Label7->setAlignment(Qt::AlignCenter);
-    Label7->setGeometry(1135 - 67, 0, 67, 23);
+    clock_ = new EventLabel(this);
+    clock_->setText(QStringLiteral("Applications")); // until the first tick
+    clock_->setAlignment(Qt::AlignCenter);
+    clock_->setGeometry(kDesignWidth - kClockWidth, 0, kClockWidth, kHeight);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { guard([this] { Timer1Timer(); }); });
-    Timer1->start();
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(kTickMs);
+    connect(clockTimer_, &QTimer::timeout, this, [this] { guard([this] { tick(); }); });
+    clockTimer_->start();
 
-    guard([this] { FormCreate(); });
+    guard([this] { takeOverHostDesktop(); });
 }
 
-void TForm26::FormCreate()
+void TopPanel::takeOverHostDesktop()
 {
+    platform::HostDesktop& host = *platform::host().desktop;
     const QSize screen = screenSize();
-    Label7->move(screen.width() - Label7->width(), 0);
-    SHOWDESKTOP(false);
+    clock_->move(screen.width() - clock_->width(), 0);
+    host.setDesktopIconsVisible(false);
     resize(screen.width(), height());
-    POSWX = 300;
-    POSWY = 100;
-    platform::host().desktop->setTaskbarVisible(false);
-    readWallpaperList();
-    platform::host().desktop->setWallpaper(hostPath(desktopPicture(2)).toStdString(),
-                                           platform::WallpaperScope::Session);
-    MINIATURE = 0;
+    session_.cascade().reset();
+    host.setTaskbarVisible(false);
+    session_.wallpapers().read();
+    host.setWallpaper(hostPath(session_.wallpapers().picture(2)).toStdString(), platform::WallpaperScope::Session);
 }
 
-void TForm26::Timer1Timer()
+void TopPanel::tick()
 {
-    Label7->setText(clockText(QTime::currentTime()));
+    clock_->setText(clockText(QTime::currentTime()));
 }
 
-void TForm26::openMenu(EventLabel* title)
+EventLabel* TopPanel::title(MenuId menu) const
 {
-    const struct { EventLabel* title; MenuWindow* menu; } menus[] = {
-        {Label4, Form29}, {Label5, Form28}, {Label6, Form27},
-    };
-    for (const auto& m : menus) {
-        m.title->setHighlighted(m.title == title);
-        m.menu->setVisible(m.title == title);
+    for (const Title& t : titles_)
+        if (t.menu == menu)
+            return t.label;
+    return nullptr;
+}
+
+void TopPanel::openMenu(MenuId menu)
+{
+    for (const Title& t : titles_) {
+        t.label->setHighlighted(t.menu == menu);
+        session_.windows().menu(t.menu).setVisible(t.menu == menu);
     }
 }
 
-void TForm26::FormClick()
+void TopPanel::closeAllMenus()
 {
-    for (MenuWindow* menu : allMenus())
-        menu->hide();
+    for (int m = 0; m < kMenuCount; ++m)
+        session_.windows().menu(static_cast<MenuId>(m)).hide();
 }
 
-void TForm26::mouseReleaseEvent(QMouseEvent* event)
+void TopPanel::makeTitlePlain(MenuId menu)
+{
+    if (EventLabel* label = title(menu))
+        label->setHighlighted(false);
+}
+
+void TopPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        guard([this] { FormClick(); });
+        guard([this] { closeAllMenus(); });
 }
 
-void TForm26::closeEvent(QCloseEvent* event)
+void TopPanel::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QApplication::quit();
+    session_.requestEnd();
 }

@@ -1,37 +1,52 @@
 #pragma once
-// TForm26: the top panel, the main window: the program's icon, the menu titles
-// "Applications", "Places" and "System", and the clock. Closing it ends the program.
+// The top panel, the main window: the program's icon, the menu titles
+// "Applications", "Places" and "System", and the clock. At creation it takes the
+// screen over from the host's desktop. Closing it ends the program.
+#include "base/session/WindowId.h"
+
 #include <QWidget>
 
+class DesktopSession;
 class EventLabel;
 class Picture;
+class QTime;
 class QTimer;
-class QWidget;
 
-class TForm26 : public QWidget {
+class TopPanel : public QWidget {
+    Q_OBJECT
 public:
-    TForm26();
+    explicit TopPanel(DesktopSession& session);
 
-    Picture* Image6;    // the program's icon
-    EventLabel* Label4; // "Applications"
-    EventLabel* Label5; // "Places"
-    EventLabel* Label6; // "System"
-    EventLabel* Label7; // the clock
-    QTimer* Timer1;
+    // Highlights the menu's title and shows the menu; the other two menus close.
+    void openMenu(MenuId menu);
+    // A click on the free area: every menu and submenu closes, the titles stay.
+    void closeAllMenus();
+    // An entry of the menu (or of one of its submenus) was chosen.
+    void makeTitlePlain(MenuId menu);
 
-    void FormCreate();
-    void Timer1Timer();
-    void FormClick();
-    // Label4Click / Label4MouseEnter and the same for Label5 and Label6.
-    void openMenu(EventLabel* title);
+    EventLabel* title(MenuId menu) const;
+    EventLabel* clock() const { return clock_; }
+    QTimer* clockTimer() const { return clockTimer_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-};
 
-// Shows or hides the host's desktop-icon window.
-void SHOWDESKTOP(bool YESNO);
+private:
+    void takeOverHostDesktop();
+    void tick();
+
+    struct Title {
+        MenuId menu;
+        EventLabel* label;
+    };
+
+    DesktopSession& session_;
+    Picture* icon_;
+    std::vector<Title> titles_;
+    EventLabel* clock_;
+    QTimer* clockTimer_;
+};
 
 // The time of day as the user's locale writes it, with seconds, without date or zone.
 QString clockText(const QTime& time);

@@ -1,8 +1,9 @@
 #pragma once
-// TForm13: Preferences: the pictures of the four desktops.
-#include "shell/frame/FramedWindow.h"
+// Preferences: the pictures of the four desktops.
+#include "base/frame/FramedWindow.h"
 
-class TForm13 : public FramedWindow {
+class PreferencesWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm13() : FramedWindow(frameSpec(13)) {}
+    explicit PreferencesWindow(DesktopSession& session);
 };

@@ -1,50 +1,65 @@
 #include "ShutdownDialog.h"
 
+#include "base/core/Failure.h"
+#include "base/core/ProgramFolder.h"
+#include "base/core/TextFile.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
-#include "shell/core/Failure.h"
-#include "shell/panels/TopPanel.h"
-#include "shell/widgets/Picture.h"
 
-#include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 
-TForm9::TForm9() : FramedWindow(frameSpec(9))
-{
-    Image9 = new Picture(this);
-    Image9->setPicture(artPixmap(art::ShutdownPicture));
-    Image9->setGeometry(8, 32, 210, 258);
+namespace {
+constexpr QRect kPicturePlace{8, 32, 210, 258};
+constexpr int kButtonLeft = 240;
+constexpr QSize kButtonSize{136, 41};
+const char* const kShutDownProgram = ".\\System\\bin\\shutdown.exe";
+const char* const kRestartProgram = ".\\System\\bin\\reboot.exe";
+} // namespace
 
-    auto button = [this](const char* caption, int top, void (TForm9::*handler)()) {
+ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId::ShutDown, session)
+{
+    picture_ = new Picture(this);
+    picture_->setPicture(artPixmap(art::ShutdownPicture));
+    picture_->setGeometry(kPicturePlace);
+
+    auto button = [this](const char* caption, int top, void (ShutdownDialog::*action)()) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setGeometry(240, top, 136, 41);
-        bindEvent(b, &QPushButton::clicked, this, handler);
+        b->setGeometry(QRect(QPoint(kButtonLeft, top), kButtonSize));
+        bindEvent(b, &QPushButton::clicked, this, action);
         return b;
     };
-    Button3 = button("Shutdown Computer", 56, &TForm9::Button3Click);
-    Button4 = button("Restart Computer", 112, &TForm9::Button4Click);
-    Button5 = button("Return to Windows", 168, &TForm9::Button5Click);
-    Button2 = button("Cancel", 224, &TForm9::Button2Click);
+    shutDown_ = button("Shutdown Computer", 56, &ShutdownDialog::shutDownComputer);
+    restart_ = button("Restart Computer", 112, &ShutdownDialog::restartComputer);
+    return_ = button("Return to Windows", 168, &ShutdownDialog::returnToHost);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(QRect(QPoint(kButtonLeft, 224), kButtonSize));
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 }
 
-void TForm9::Button3Click()
+void ShutdownDialog::showEvent(QShowEvent* event)
 {
-    platform::host().shell->open(".\\System\\bin\\shutdown.exe");
+    if (QFileInfo::exists(hostPath(programfolder::kInstalledMarker)))
+        return_->hide();
+    FramedWindow::showEvent(event);
 }
 
-void TForm9::Button4Click()
+void ShutdownDialog::shutDownComputer()
 {
-    platform::host().shell->open(".\\System\\bin\\reboot.exe");
+    // The dialog stays open and the desktop keeps running.
+    platform::host().shell->open(kShutDownProgram);
 }
 
-void TForm9::Button5Click()
+void ShutdownDialog::restartComputer()
+{
+    platform::host().shell->open(kRestartProgram);
+}
+
+void ShutdownDialog::returnToHost()
 {
     platform::host().desktop->setTaskbarVisible(true);
-    SHOWDESKTOP(true);
-    QApplication::quit();
-}
-
-void TForm9::Button2Click()
-{
-    hide();
+    platform::host().desktop->setDesktopIconsVisible(true);
+    session().requestEnd();
 }

@@ -1,22 +1,32 @@
 #pragma once
-// TForm9: the shut-down dialog reached through "Close session": shut the computer
-// down, restart it, or give the host's desktop back and end.
-#include "shell/frame/FramedWindow.h"
+// The shut-down dialog reached through "Close session": shut the computer down,
+// restart it, or give the host's desktop back and end. Once the desktop has been
+// installed to start instead of the host's, "Return to Windows" is gone for good.
+#include "base/frame/FramedWindow.h"
 
 class QPushButton;
 
-class TForm9 : public FramedWindow {
+class ShutdownDialog : public FramedWindow {
+    Q_OBJECT
 public:
-    TForm9();
+    explicit ShutdownDialog(DesktopSession& session);
 
-    Picture* Image9;
-    QPushButton* Button3; // "Shutdown Computer"
-    QPushButton* Button4; // "Restart Computer"
-    QPushButton* Button5; // "Return to Windows"
-    QPushButton* Button2; // "Cancel"
+    void shutDownComputer();
+    void restartComputer();
+    void returnToHost();
 
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button2Click();
+    QPushButton* shutDownButton() const { return shutDown_; }
+    QPushButton* restartButton() const { return restart_; }
+    QPushButton* returnButton() const { return return_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Picture* picture_;
+    QPushButton* shutDown_;
+    QPushButton* restart_;
+    QPushButton* return_;
+    QPushButton* cancel_;
 };

@@ -1,6 +1,6 @@
 // The real desktop on a private X server, with the x11 host layer, driven by real
 // pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
-#include "XWindows.h"
+#include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The file-backed registry of the x11 host, always under a temporary config folder.
-#include "platform/x11/X11Backends.h"
+#include "platform/file/FileRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +18,9 @@ class FileRegistryTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QTemporaryDir> config_;
-    x11::FileRegistry registry_;
+    file::FileRegistry registry_;
 
-    QString autostart() const { return QString::fromStdString(x11::FileRegistry::autostartFile()); }
+    QString autostart() const { return QString::fromStdString(file::FileRegistry::autostartFile()); }
 
 private slots:
     void init()
@@ -28,7 +28,7 @@ private slots:
         config_ = std::make_unique<QTemporaryDir>();
         QVERIFY(config_->isValid());
         qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
-        QVERIFY(QString::fromStdString(x11::FileRegistry::storeFile()).startsWith(config_->path()));
+        QVERIFY(QString::fromStdString(file::FileRegistry::storeFile()).startsWith(config_->path()));
     }
 
     void missingKeyIsNotCreatedWithoutCreate()
@@ -57,7 +57,7 @@ private slots:
         key->writeInteger("NoDesktop", 4000000000u);
         key->writeString("odd/name\\with%", "x");
 
-        x11::FileRegistry other; // another instance reads the same store
+        file::FileRegistry other; // another instance reads the same store
         const auto read = [&](const std::string& name) {
             return other.readString(RegistryRoot::CurrentUser, "\\control panel\\DESKTOP\\", name);
         };
@@ -80,7 +80,7 @@ private slots:
         auto key = registry_.openKey(RegistryRoot::CurrentUser, "Control Panel\\desktop", true);
         QVERIFY(key);
         // A folder where the store file should be makes every write fail.
-        const QString store = QString::fromStdString(x11::FileRegistry::storeFile());
+        const QString store = QString::fromStdString(file::FileRegistry::storeFile());
         QVERIFY(QFile::remove(store));
         QVERIFY(QDir().mkpath(store));
         QVERIFY_THROWS_EXCEPTION(RegistryError, key->writeString("Wallpaper", "x"));

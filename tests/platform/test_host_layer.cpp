@@ -1,6 +1,7 @@
 // The recording host and path mapping: what every other test relies on.
 #include "platform/Paths.h"
 #include "platform/recording/RecordingHost.h"
+#include "platform/win32/OfficePaths.h"
 
 #include <QTest>
 
@@ -17,7 +18,7 @@ private slots:
         host.desktop->setTaskbarVisible(false);
         QVERIFY(host.desktop->setWallpaper("./a.jpg", WallpaperScope::Session));
         host.shell->open(".\\System\\bin\\shutdown.exe");
-        host.shell->startOffice(OfficeProgram::Spreadsheet, {"C:\\x\\Excel.exe", "C:\\y\\Excel.exe"});
+        host.shell->startOffice(OfficeProgram::Spreadsheet);
         host.registry->openKey(RegistryRoot::LocalMachine, "Software\\Run", true)->writeString("Brambleden", "b.exe");
         host.desktop->setScreenSaverActive(false);
         host.effects->setOpacity(42, 128);
@@ -28,7 +29,7 @@ private slots:
             "taskbar hide",
             "wallpaper session ./a.jpg",
             "open .\\System\\bin\\shutdown.exe",
-            "office spreadsheet C:\\x\\Excel.exe C:\\y\\Excel.exe",
+            "office spreadsheet",
             "registry open HKLM\\Software\\Run",
             "registry string HKLM\\Software\\Run Brambleden=b.exe",
             "screensaver off",
@@ -56,6 +57,25 @@ private slots:
         QVERIFY(host.registry->openKey(RegistryRoot::CurrentUser, "Software\\New", false));
         QCOMPARE(log->registry["HKCU\\Software\\New"]["NoDesktop"], std::string("1"));
         QCOMPARE(log->matching("registry missing").size(), 2u);
+    }
+
+    void officeProgramsAreTriedNewestFirst_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("executable");
+        QTest::newRow("word processor") << int(OfficeProgram::WordProcessor) << "Winword.exe";
+        QTest::newRow("spreadsheet") << int(OfficeProgram::Spreadsheet) << "Excel.exe";
+        QTest::newRow("presentation") << int(OfficeProgram::Presentation) << "Powerpnt.exe";
+    }
+
+    void officeProgramsAreTriedNewestFirst()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, executable);
+        std::vector<std::string> expected;
+        for (const char* version : {"Office12", "Office11", "Office10"})
+            expected.push_back("C:\\Programmi\\Microsoft Office\\" + std::string(version) + "\\" + executable.toStdString());
+        QCOMPARE(win32::officeProgramPaths(static_cast<OfficeProgram>(program)), expected);
     }
 
     void nativePathMapsBackslashes_data()

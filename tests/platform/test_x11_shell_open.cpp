@@ -118,14 +118,14 @@ private slots:
     {
         QFETCH(int, program);
         QFETCH(QString, option);
-        shell_.startOffice(static_cast<OfficeProgram>(program), {"C:\\Programmi\\Microsoft Office\\Office12\\Winword.exe"});
+        shell_.startOffice(static_cast<OfficeProgram>(program));
         QTRY_COMPARE_WITH_TIMEOUT(linesOf(at("office.txt")).mid(1), QStringList{option}, 5000);
     }
 
     void officeWithoutSuiteDoesNothing()
     {
         qputenv("PATH", fakes().toUtf8() + "/missing");
-        shell_.startOffice(OfficeProgram::WordProcessor, {});
+        shell_.startOffice(OfficeProgram::WordProcessor);
         qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
         QTest::qWait(300);
         QVERIFY(!QFile::exists(at("office.txt")));

@@ -1,16 +1,12 @@
 #include "DesktopFixture.h"
 
+#include "base/core/Failure.h"
 #include "data/artwork/ArtResources.h"
-#include "shell/Startup.h"
-#include "shell/core/Failure.h"
-#include "shell/core/SharedState.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-
-#include <algorithm>
 
 ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::currentPath())
 {
@@ -47,17 +43,7 @@ DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(opt
 {
     brambleden_art_init();
     useRecordingHost(log, &errors);
-    createForms();
+    desktop_ = std::make_unique<Desktop>();
+    desktop_->start();
     QCoreApplication::processEvents(); // an error of the start-up is shown from the event loop
-}
-
-DesktopFixture::~DesktopFixture()
-{
-    destroyForms();
-    std::fill(std::begin(MINIMIZ), std::end(MINIMIZ), nullptr);
-    MINIATURE = 0;
-    for (QString& w : WALLPAPERS)
-        w.clear();
-    POSWX = 300;
-    POSWY = 100;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A desktop started for a test: a temporary program folder as the working directory,
-// the recording host, and error boxes collected instead of shown.
+// the recording host, error boxes collected instead of shown, and a whole new
+// session, so nothing of one test reaches the next.
+#include "app/Desktop.h"
 #include "platform/recording/RecordingHost.h"
 
 #include <QColor>
@@ -32,11 +34,20 @@ private:
 class DesktopFixture {
 public:
     explicit DesktopFixture(const ProgramFolderOptions& options = {});
-    ~DesktopFixture();
 
     std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
     QStringList errors;
     ProgramFolder folder;
+
+    Desktop& desktop() { return *desktop_; }
+    DesktopSession& session() { return desktop_->session(); }
+    FramedWindow& window(WindowId id) { return desktop_->window(id); }
+    MenuWindow& menu(MenuId id) { return desktop_->menuWindow(id); }
+    TopPanel& topPanel() { return desktop_->topPanel(); }
+    BottomPanel& bottomPanel() { return desktop_->bottomPanel(); }
+
+private:
+    std::unique_ptr<Desktop> desktop_; // last: goes first, before the folder
 };
 
 // Installs the recording host and collects error boxes, without any window.

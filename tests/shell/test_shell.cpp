@@ -1,55 +1,38 @@
-// The top panel, the menus, the bottom panel and the desktop icons.
+// The top panel's clock, the bottom panel with its taskbar, minimize-all and desktop
+// buttons, the desktop icons and the shut-down dialog.
 #include "DesktopFixture.h"
-#include "shell/Forms.h"
-#include "shell/core/Screen.h"
-#include "shell/core/SharedState.h"
-#include "shell/frame/FramedWindow.h"
-#include "shell/icons/DesktopIcons.h"
-#include "shell/menus/Menus.h"
+#include "base/core/Screen.h"
+#include "base/frame/FramedWindow.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "shell/icons/DesktopIcon.h"
+#include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
+#include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
-#include "shell/widgets/EventLabel.h"
-#include "shell/widgets/Panel.h"
-#include "shell/widgets/Picture.h"
-#include "shell/widgets/TaskbarButton.h"
-#include "shell/widgets/Theme.h"
 
-#include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-void enter(QWidget* w)
-{
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &e);
-}
-void leave(QWidget* w)
-{
-    QEvent e(QEvent::Leave);
-    QApplication::sendEvent(w, &e);
-}
-bool highlighted(EventLabel* l)
-{
-    return l->autoFillBackground() && l->palette().color(QPalette::Window) == theme::menuHighlight() &&
-           l->palette().color(QPalette::WindowText) == QColor(Qt::white);
-}
-bool plain(EventLabel* l)
-{
-    return !l->autoFillBackground() && l->palette().color(QPalette::WindowText) == QColor(Qt::black);
-}
-// A click on an entry's caption, as the pointer gives it.
-void click(MenuWindow* menu, int entry)
-{
-    QTest::mouseClick(menu->rows[static_cast<std::size_t>(entry)].caption, Qt::LeftButton);
-}
+using enum WindowId;
+
 // The wallpaper's colour shown at the icon window's point (1, 1).
 QColor backgroundAt(DesktopIcon* icon)
 {
-    return icon->Image1->picture().toImage().pixelColor(QPoint(1, 1) - icon->Image1->pos());
+    return icon->background()->picture().toImage().pixelColor(QPoint(1, 1) - icon->background()->pos());
+}
+
+void minimize(DesktopFixture& desktop, WindowId id)
+{
+    desktop.window(id).show();
+    QTest::mouseClick(desktop.window(id).pieces().minimizeButton, Qt::LeftButton);
 }
 } // namespace
 
@@ -61,254 +44,236 @@ private slots:
     {
         DesktopFixture desktop;
         const QSize s = screenSize();
-        QCOMPARE(Form26->geometry(), QRect(0, 0, s.width(), 23));
-        QCOMPARE(Form26->Label7->geometry().right() + 1, s.width());
-        QCOMPARE(Form30->geometry(), QRect(0, s.height() - 23, s.width(), 23));
-        QCOMPARE(Form30->Panel11->x(), 1177);
-        QCOMPARE(Form30->Panel8->x(), 1203);
-        QCOMPARE(Form30->Panel10->x(), 1229);
-        QCOMPARE(Form30->Panel9->x(), 1255);
+        QCOMPARE(desktop.topPanel().geometry(), QRect(0, 0, s.width(), 23));
+        QCOMPARE(desktop.topPanel().clock()->geometry().right() + 1, s.width());
+        BottomPanel& bottom = desktop.bottomPanel();
+        QCOMPARE(bottom.geometry(), QRect(0, s.height() - 23, s.width(), 23));
+        // From left to right: Desktop 2, 3, 1, 4.
+        QCOMPARE(bottom.desktopButton(2)->x(), 1177);
+        QCOMPARE(bottom.desktopButton(3)->x(), 1203);
+        QCOMPARE(bottom.desktopButton(1)->x(), 1229);
+        QCOMPARE(bottom.desktopButton(4)->x(), 1255);
+        // The minimize-all picture is drawn whole inside the panel.
+        QVERIFY(bottom.rect().contains(bottom.minimizeAllPicture()->geometry()));
     }
 
     void clockShowsTheTimeFromTheFirstTick()
     {
         DesktopFixture desktop;
-        QCOMPARE(Form26->Label7->text(), QString("Applications"));
-        QCOMPARE(Form26->Timer1->interval(), 1000);
-        QVERIFY(Form26->Timer1->isActive());
-        Form26->Timer1Timer();
-        QVERIFY(Form26->Label7->text() != "Applications");
+        EventLabel* clock = desktop.topPanel().clock();
+        QCOMPARE(clock->text(), QString("Applications"));
+        QCOMPARE(desktop.topPanel().clockTimer()->interval(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(clock->text() != "Applications", 2500); // the running timer
+        const QString first = clock->text();
+        QTRY_VERIFY_WITH_TIMEOUT(clock->text() != first, 2500); // and it keeps ticking
         const QString t = clockText(QTime(14, 5, 9));
         QVERIFY2(t.contains("05") && t.contains("09"), qPrintable(t));
         const QString zone = QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime());
         QVERIFY2(!t.contains(zone) && !t.contains("UTC"), qPrintable(t));
     }
 
-    void menuTitlesOpenTheirMenusOnEntryAndClick()
+    // Every taskbar button: where it stands, what it brings back and how.
+    void everyTaskbarButtonRestoresItsWindow()
     {
         DesktopFixture desktop;
-        enter(Form26->Label4);
-        QVERIFY(Form29->isVisible());
-        enter(Form29->rows[0].icon); // Accessories opens its submenu
-        QVERIFY(Form31->isVisible());
-        enter(Form26->Label5);
-        QVERIFY(!Form29->isVisible());
-        QVERIFY(Form28->isVisible());
-        QVERIFY(Form31->isVisible()); // submenus are left alone
-        QVERIFY(highlighted(Form26->Label5));
-        QVERIFY(plain(Form26->Label4) && plain(Form26->Label6));
-
-        QTest::mouseClick(Form26->Label6, Qt::LeftButton);
-        QVERIFY(Form27->isVisible() && !Form28->isVisible());
-
-        QTest::mouseClick(Form26, Qt::LeftButton, {}, QPoint(600, 10)); // the free area
-        for (MenuWindow* m : allMenus())
-            QVERIFY(!m->isVisible());
-        QVERIFY(highlighted(Form26->Label6));
-    }
-
-    void applicationsEntriesSwitchSubmenus()
-    {
-        DesktopFixture desktop;
-        Form29->show();
-        enter(Form29->rows[1].caption); // Games
-        QVERIFY(Form32->isVisible() && !Form31->isVisible());
-        enter(Form29->rows[4].icon); // Office
-        QVERIFY(Form34->isVisible() && !Form32->isVisible());
-        enter(Form29->rows[3].icon); // the Internet icon does not react
-        QVERIFY(Form34->isVisible());
-        QVERIFY(plain(Form29->rows[3].caption));
-        enter(Form29->rows[3].caption);
-        QVERIFY(!Form34->isVisible());
-        QVERIFY(highlighted(Form29->rows[3].caption));
-        leave(Form29->rows[3].caption);
-        QVERIFY(plain(Form29->rows[3].caption));
-    }
-
-    void menusCascadeTheWindowsTheyOpen()
-    {
-        DesktopFixture desktop;
-        desktop.log->recordOpacity = false;
-        struct { MenuWindow* menu; int entry; int form; } opens[] = {
-            {Form28, 0, 10}, {Form28, 1, 4}, {Form28, 2, 15}, {Form28, 3, 16}, {Form28, 4, 17}, {Form28, 5, 18},
-            {Form31, 0, 2}, {Form31, 1, 8}, {Form31, 2, 7}, {Form32, 0, 5}, {Form32, 1, 3}, {Form32, 2, 24},
+        struct Button { WindowId window; const char* caption; bool fades; };
+        const Button buttons[] = {
+            {Memo, "Memo", true}, {Calculator, "Calculator", true}, {Launcher, "Windows", true},
+            {Sudoku, "Sudoku", true}, {Album, "Album", true}, {Home, "Home", true},
+            {ComputerFolder, "Computer", true}, {Tria, "Tria", true}, {VideoFolder, "Video", true},
+            {ImagesFolder, "Images", true}, {DesktopPlace, "Desktop", true}, {DocumentsFolder, "Documents", true},
+            {CdDvd, "CD/DVD", true}, {Preferences, "Preferences", true}, {Administration, "Administration", true},
+            {Help, "Help", true}, {DownloadFolder, "Dowlnoad", false}, {Trash, "Trash", true},
+            {MusicFolder, "Music", true}, {WebFolder, "Web", true}, {Browser, "WebBrowser", true},
+            {Pacman, "Pacman", true}, {Paint, "Paint", false},
         };
-        for (int i = 0; i < 12; ++i) {
-            click(opens[i].menu, opens[i].entry);
-            QVERIFY(framedWindow(opens[i].form)->isVisible());
-            const QPoint expected = i < 11 ? QPoint(300 + 40 * i, 100 + 30 * i) : QPoint(740, 100);
-            QCOMPARE(framedWindow(opens[i].form)->pos(), expected);
+        for (const Button& b : buttons) {
+            minimize(desktop, Memo == b.window ? Tria : Memo); // a neighbour on the left
+            minimize(desktop, b.window);
+            TaskbarButton* button = desktop.bottomPanel().taskbarButton(b.window);
+            QCOMPARE(button->text(), QString(b.caption));
+            QVERIFY2(button->isVisible() && button->x() == 115, b.caption);
+            desktop.log->clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(desktop.window(b.window).isVisible(), b.caption);
+            QVERIFY(!button->isVisible());
+            QCOMPARE(desktop.log->matching("opacity").size(), b.fades ? size_t(257) : size_t(0));
+            desktop.window(b.window).hide();
+            QTest::mouseClick(desktop.bottomPanel().taskbarButton(Memo == b.window ? Tria : Memo), Qt::LeftButton);
+            QVERIFY(desktop.session().taskbar().windows().empty());
         }
     }
 
-    void preferencesNeverWrapsTheCascade()
+    void restoringClosesTheGap()
     {
         DesktopFixture desktop;
         desktop.log->recordOpacity = false;
-        POSWY = 430;
-        click(Form27, 0);
-        QCOMPARE(framedWindow(13)->y(), 430);
-        QCOMPARE(POSWY, 460);
-        click(Form27, 1);
-        QCOMPARE(framedWindow(14)->y(), 100);
+        for (WindowId id : {Memo, Calculator, Paint})
+            minimize(desktop, id);
+        BottomPanel& bottom = desktop.bottomPanel();
+        QCOMPARE(bottom.taskbarButton(Memo)->x(), 40);
+        QCOMPARE(bottom.taskbarButton(Calculator)->x(), 115);
+        QCOMPARE(bottom.taskbarButton(Paint)->x(), 190);
+        QTest::mouseClick(bottom.taskbarButton(Calculator), Qt::LeftButton);
+        QCOMPARE(bottom.taskbarButton(Paint)->x(), 115);
+        minimize(desktop, Tria);
+        QCOMPARE(bottom.taskbarButton(Tria)->x(), 190);
+        QCOMPARE(desktop.session().taskbar().windows(), (std::vector<WindowId>{Memo, Paint, Tria}));
     }
 
-    void choosingAnEntryClosesItsMenuAndFadesTheWindowIn()
-    {
-        DesktopFixture desktop;
-        enter(Form26->Label5);
-        desktop.log->clear();
-        click(Form28, 3); // Images
-        QVERIFY(!Form28->isVisible());
-        QVERIFY(plain(Form26->Label5));
-        QVERIFY(framedWindow(16)->isVisible());
-        QCOMPARE(desktop.log->matching("opacity").size(), size_t(257));
-
-        enter(Form26->Label4);
-        enter(Form29->rows[2].caption); // Graphics
-        desktop.log->clear();
-        click(Form33, 1); // Paint
-        QVERIFY(!Form33->isVisible() && !Form29->isVisible());
-        QVERIFY(plain(Form26->Label4));
-        QVERIFY(framedWindow(25)->isVisible());
-    }
-
-    void internetShowsTheBrowserPlainly()
-    {
-        DesktopFixture desktop;
-        Form29->show();
-        desktop.log->clear();
-        QTest::mouseClick(Form29->rows[3].icon, Qt::LeftButton);
-        QVERIFY(framedWindow(23)->isVisible());
-        QVERIFY(!Form29->isVisible());
-        QCOMPARE(framedWindow(23)->pos(), QPoint(300, 100));
-        QVERIFY(desktop.log->matching("opacity").empty());
-    }
-
-    void officeEntriesStartTheOfficeProgram()
-    {
-        DesktopFixture desktop;
-        Form29->show();
-        Form34->show();
-        desktop.log->clear();
-        click(Form34, 0);
-        QVERIFY(!Form34->isVisible() && !Form29->isVisible());
-        const std::vector<std::string> expected{
-            "office word-processor C:\\Programmi\\Microsoft Office\\Office12\\Winword.exe "
-            "C:\\Programmi\\Microsoft Office\\Office11\\Winword.exe "
-            "C:\\Programmi\\Microsoft Office\\Office10\\Winword.exe"};
-        QCOMPARE(desktop.log->calls, expected);
-    }
-
-    void closeSessionDropsReturnToWindowsOnceInstalled()
+    void taskbarCaptionsFitAndNeverCoverANeighbour()
     {
         DesktopFixture desktop;
         desktop.log->recordOpacity = false;
-        click(Form27, 3);
-        QVERIFY(Form9->isVisible());
-        QVERIFY(Form9->Button5->isVisible());
-        const QSize s = screenSize();
-        QCOMPARE(Form9->pos(), QPoint((s.width() - 396) / 2, (s.height() - 300) / 2));
-        QCOMPARE(POSWX, 300); // no cascade for the dialog
-
-        Form9->Button2Click();
-        QFile marker("./System/settings/installed");
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
-        click(Form27, 3);
-        QVERIFY(Form9->isVisible());
-        QVERIFY(!Form9->Button5->isVisible());
-    }
-
-    void taskbarButtonsRestoreTheirWindowsAndCloseTheGap()
-    {
-        DesktopFixture desktop;
-        desktop.log->recordOpacity = false;
-        for (int form : {2, 8, 25}) {
-            framedWindow(form)->show();
-            framedWindow(form)->Image2Click();
+        BottomPanel& bottom = desktop.bottomPanel();
+        for (const WindowRow& row : windowCatalog()) {
+            if (!row.taskbar.caption)
+                continue;
+            minimize(desktop, row.id);
+            minimize(desktop, row.id == Memo ? Tria : Memo); // a right-hand neighbour
+            TaskbarButton* button = bottom.taskbarButton(row.id);
+            QCOMPARE(button->visibleWidth(), 75); // a wide button stops where the next begins
+            const QString shown = button->shownCaption();
+            QVERIFY2(shown == button->text() || shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(QFontMetrics(button->font()).horizontalAdvance(shown) <= button->captionRect().width());
+            QVERIFY(!button->captionRect().intersects(button->glyphRect()));
+            QVERIFY(button->captionRect().right() < button->visibleWidth());
+            for (WindowId id : std::vector<WindowId>(desktop.session().taskbar().windows()))
+                desktop.session().taskbar().remove(id);
         }
-        QCOMPARE(Form30->BitBtn[1]->x(), 40);
-        QCOMPARE(Form30->BitBtn[2]->x(), 115);
-        QCOMPARE(Form30->BitBtn[23]->x(), 190);
-
-        desktop.log->recordOpacity = true;
-        desktop.log->clear();
-        QTest::mouseClick(Form30->BitBtn[2], Qt::LeftButton); // "Calculator"
-        QVERIFY(framedWindow(8)->isVisible());
-        QCOMPARE(desktop.log->matching("opacity").size(), size_t(257));
-        QVERIFY(!Form30->BitBtn[2]->isVisible());
-        QCOMPARE(Form30->BitBtn[23]->x(), 115);
-        QCOMPARE(MINIATURE, 2);
-
-        desktop.log->clear();
-        QTest::mouseClick(Form30->BitBtn[23], Qt::LeftButton); // "Paint" comes back without a fade
-        QVERIFY(framedWindow(25)->isVisible());
-        QVERIFY(desktop.log->matching("opacity").empty());
-        QCOMPARE(Form30->BitBtn[17]->text(), QString("Dowlnoad"));
+        // Short captions are shown whole.
+        for (WindowId id : {Memo, DocumentsFolder, Calculator, Paint}) {
+            minimize(desktop, id);
+            QCOMPARE(bottom.taskbarButton(id)->shownCaption(), bottom.taskbarButton(id)->text());
+        }
     }
 
     void minimizeAllFollowsItsListOrder()
     {
         DesktopFixture desktop;
         desktop.log->recordOpacity = false;
-        framedWindow(2)->show(); // Memo first
-        framedWindow(10)->show();
+        for (const WindowRow& row : windowCatalog())
+            if (row.id != ShutDown)
+                desktop.window(row.id).show();
         desktop.log->recordOpacity = true;
         desktop.log->clear();
-        Form30->Image5Click();
-        QVERIFY(!framedWindow(2)->isVisible() && !framedWindow(10)->isVisible());
-        QCOMPARE(MINIATURE, 2);
-        QCOMPARE(MINIMIZ[0], Form30->BitBtn[6]); // Home
-        QCOMPARE(MINIMIZ[1], Form30->BitBtn[1]); // Memo
-        QVERIFY(desktop.log->calls.empty());     // hidden plainly
-        QVERIFY(Form26->isVisible() && Form30->isVisible() && Form35->isVisible());
+        QTest::mouseClick(desktop.bottomPanel().minimizeAllPicture(), Qt::LeftButton);
+        const std::vector<WindowId> order{
+            VideoFolder, ImagesFolder, DocumentsFolder, MusicFolder, WebFolder, ComputerFolder, Trash, CdDvd,
+            Help, Home, Album, Tria, DesktopPlace, Sudoku, Browser, DownloadFolder, Launcher, Calculator,
+            Memo, Preferences, Administration, Pacman}; // Paint finds the list full
+        QCOMPARE(desktop.session().taskbar().windows(), order);
+        for (const WindowRow& row : windowCatalog())
+            if (row.id != ShutDown)
+                QVERIFY2(!desktop.window(row.id).isVisible(), row.name);
+        QVERIFY(desktop.log->calls.empty()); // hidden plainly
+        QVERIFY(desktop.topPanel().isVisible() && desktop.bottomPanel().isVisible());
     }
 
-    void desktopPanelsSwitchTheWallpaperAndTheIconBackgrounds()
+    void minimizeAllLeavesDialogsMenusAndIconsAlone()
     {
         DesktopFixture desktop;
-        QCOMPARE(backgroundAt(Form36), QColor(Qt::green));
-        desktop.log->clear();
-        emit Form30->Panel10->clicked(); // Desktop 1
-        for (DesktopIcon* icon : desktopIcons())
-            QCOMPARE(backgroundAt(icon), QColor(Qt::red));
-        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"wallpaper session ./Users/User1/Home/Immagini/one.png"}));
+        desktop.window(Home).show();
+        desktop.window(ShutDown).show();
+        desktop.menu(MenuId::Places).show();
+        desktop.bottomPanel().minimizeAll();
+        QVERIFY(desktop.window(ShutDown).isVisible() && desktop.menu(MenuId::Places).isVisible());
+        for (DesktopIcon* icon : desktop.desktop().icons())
+            QVERIFY(icon->isVisible());
+        QCOMPARE(desktop.session().taskbar().windows(), std::vector<WindowId>{Home});
+    }
 
-        desktop.log->clear();
-        QTest::mouseClick(Form30->Panel11, Qt::LeftButton); // the leftmost panel is Desktop 2
-        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"wallpaper session ./Users/User1/Home/Immagini/two.png"}));
+    void desktopButtonsSwitchTheWallpaperAndTheIconBackgrounds()
+    {
+        DesktopFixture desktop;
+        QCOMPARE(backgroundAt(desktop.desktop().icons()[1]), QColor(Qt::green));
+        const std::pair<int, QColor> desktops[] = {{1, Qt::red}, {2, Qt::green}, {3, Qt::blue}, {4, Qt::yellow}};
+        const char* names[] = {"one.png", "two.png", "three.png", "four.png"};
+        for (const auto& [k, colour] : desktops) {
+            desktop.log->clear();
+            QTest::mouseClick(desktop.bottomPanel().desktopButton(k), Qt::LeftButton);
+            for (DesktopIcon* icon : desktop.desktop().icons())
+                QCOMPARE(backgroundAt(icon), colour);
+            QCOMPARE(desktop.log->calls, (std::vector<std::string>{
+                std::string("wallpaper session ./Users/User1/Home/Immagini/") + names[k - 1]}));
+        }
     }
 
     void aDesktopWhosePictureIsMissingChangesNothing()
     {
         DesktopFixture desktop;
-        WALLPAPERS[3] = "gone.png";
+        desktop.session().wallpapers().setName(4, "gone.png");
         desktop.log->clear();
-        emit Form30->Panel9->clicked(); // Desktop 4
+        QTest::mouseClick(desktop.bottomPanel().desktopButton(4), Qt::LeftButton);
         QCOMPARE(desktop.errors.size(), 1);
         QVERIFY(desktop.errors[0].contains("gone.png"));
         QVERIFY(desktop.log->calls.empty());
-        QCOMPARE(backgroundAt(Form35), QColor(Qt::green));
+        QCOMPARE(backgroundAt(desktop.desktop().icons()[0]), QColor(Qt::green));
     }
 
-    void desktopIconsShowTheirWindowsPlainly()
+    void desktopIconsStandInPlaceAndOpenTheirWindowsPlainly()
     {
         DesktopFixture desktop;
-        desktop.log->recordOpacity = false;
-        framedWindow(10)->show();
-        framedWindow(10)->Image2Click();
-        desktop.log->recordOpacity = true;
+        struct Icon { const char* caption; QRect geometry; WindowId opens; };
+        const Icon icons[] = {{"Computer", {32, 32, 108, 90}, ComputerFolder},
+                              {"Home", {31, 190, 108, 90}, Home},
+                              {"Trash", {32, 336, 108, 90}, Trash}};
+        for (int i = 0; i < 3; ++i) {
+            DesktopIcon* icon = desktop.desktop().icons()[size_t(i)];
+            QCOMPARE(icon->geometry(), icons[i].geometry);
+            QCOMPARE(icon->caption()->text(), QString(icons[i].caption));
+            QTest::mouseClick(icon->caption(), Qt::LeftButton); // the caption does nothing
+            QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(100, 80)); // nor does the free area
+            QVERIFY(!desktop.window(icons[i].opens).isVisible());
+            desktop.log->clear();
+            QTest::mouseClick(icon->picture(), Qt::LeftButton);
+            QVERIFY2(desktop.window(icons[i].opens).isVisible(), icons[i].caption);
+            QVERIFY(desktop.log->calls.empty()); // plainly
+            for (const WindowRow& row : windowCatalog())
+                if (row.id != icons[i].opens)
+                    QVERIFY2(!desktop.window(row.id).isVisible(), row.name);
+            desktop.window(icons[i].opens).hide();
+        }
+    }
+
+    void anIconOfAMinimizedWindowLeavesItsTaskbarButton()
+    {
+        DesktopFixture desktop;
+        minimize(desktop, Home);
+        QTest::mouseClick(desktop.desktop().icons()[1]->picture(), Qt::LeftButton);
+        QVERIFY(desktop.window(Home).isVisible());
+        QVERIFY(desktop.bottomPanel().taskbarButton(Home)->isVisible());
+    }
+
+    void shutdownDialogButtons()
+    {
+        DesktopFixture desktop;
+        auto& dialog = static_cast<ShutdownDialog&>(desktop.window(ShutDown));
+        QSignalSpy ended(&desktop.session(), &DesktopSession::endRequested);
+        dialog.show();
         desktop.log->clear();
-        QTest::mouseClick(Form36->IconPicture, Qt::LeftButton);
-        QVERIFY(framedWindow(10)->isVisible());
-        QVERIFY(Form30->BitBtn[6]->isVisible()); // its taskbar button stays
-        QVERIFY(desktop.log->calls.empty());
-        QTest::mouseClick(Form35->IconPicture, Qt::LeftButton);
-        QVERIFY(framedWindow(18)->isVisible());
-        QTest::mouseClick(Form37->Caption, Qt::LeftButton); // the caption does nothing
-        QVERIFY(!framedWindow(20)->isVisible());
-        QCOMPARE(Form37->geometry(), QRect(32, 336, 108, 90));
+        QTest::mouseClick(dialog.shutDownButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
+        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"open .\\System\\bin\\shutdown.exe",
+                                                               "open .\\System\\bin\\reboot.exe"}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(ended.count(), 0);
+
+        desktop.log->clear();
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(desktop.log->calls.empty()); // hidden plainly
+
+        dialog.show();
+        desktop.log->clear();
+        QTest::mouseClick(dialog.pieces().closeButton, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(desktop.log->matching("opacity").size(), size_t(257));
+
+        desktop.log->clear();
+        QTest::mouseClick(dialog.returnButton(), Qt::LeftButton);
+        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"taskbar show", "desktop-icons show"}));
+        QCOMPARE(ended.count(), 1);
     }
 };
 

@@ -1,0 +1,3 @@
+#include "CalculatorWindow.h"
+
+CalculatorWindow::CalculatorWindow(DesktopSession& session) : FramedWindow(WindowId::Calculator, session) {}

@@ -1,0 +1,3 @@
+#include "LauncherWindow.h"
+
+LauncherWindow::LauncherWindow(DesktopSession& session) : FramedWindow(WindowId::Launcher, session) {}

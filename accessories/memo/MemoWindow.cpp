@@ -1,0 +1,3 @@
+#include "MemoWindow.h"
+
+MemoWindow::MemoWindow(DesktopSession& session) : FramedWindow(WindowId::Memo, session) {}

@@ -1,0 +1,146 @@
+#include "Desktop.h"
+
+#include "accessories/calculator/CalculatorWindow.h"
+#include "accessories/launcher/LauncherWindow.h"
+#include "accessories/memo/MemoWindow.h"
+#include "base/core/Failure.h"
+#include "browser/BrowserWindow.h"
+#include "folders/places/CdDvdWindow.h"
+#include "folders/places/DesktopPlaceWindow.h"
+#include "folders/places/HomeWindow.h"
+#include "folders/trash/TrashWindow.h"
+#include "folders/view/FolderWindow.h"
+#include "games/pacman/PacmanWindow.h"
+#include "games/sudoku/SudokuWindow.h"
+#include "games/tria/TriaWindow.h"
+#include "graphics/album/AlbumWindow.h"
+#include "graphics/paint/PaintWindow.h"
+#include "shell/administration/AdministrationWindow.h"
+#include "shell/help/HelpWindow.h"
+#include "shell/icons/DesktopIcon.h"
+#include "shell/menus/MenuWindow.h"
+#include "shell/panels/BottomPanel.h"
+#include "shell/panels/TopPanel.h"
+#include "shell/preferences/PreferencesWindow.h"
+#include "shell/shutdown/ShutdownDialog.h"
+
+#include <QTimer>
+
+namespace {
+// The menus created before the bottom panel, and the submenus created after it.
+constexpr MenuId kMenusBeforeBottomPanel[] = {MenuId::System, MenuId::Places, MenuId::Applications};
+constexpr MenuId kMenusAfterBottomPanel[] = {MenuId::Accessories, MenuId::Games, MenuId::Graphics, MenuId::Office};
+} // namespace
+
+Desktop::Desktop()
+{
+    session_.setWindows(this);
+}
+
+Desktop::~Desktop()
+{
+    // In creation order, as the windows came.
+    for (auto& window : created_)
+        window.reset();
+}
+
+template <typename W, typename... Args>
+W* Desktop::create(Args&&... args)
+{
+    auto window = std::make_unique<W>(std::forward<Args>(args)...);
+    W* raw = window.get();
+    created_.push_back(std::move(window));
+    return raw;
+}
+
+void Desktop::createFramedWindow(WindowId id)
+{
+    FramedWindow* window = nullptr;
+    switch (id) {
+    case WindowId::Memo: window = create<MemoWindow>(session_); break;
+    case WindowId::Tria: window = create<TriaWindow>(session_); break;
+    case WindowId::DesktopPlace: window = create<DesktopPlaceWindow>(session_); break;
+    case WindowId::Sudoku: window = create<SudokuWindow>(session_); break;
+    case WindowId::Launcher: window = create<LauncherWindow>(session_); break;
+    case WindowId::Calculator: window = create<CalculatorWindow>(session_); break;
+    case WindowId::ShutDown: window = create<ShutdownDialog>(session_); break;
+    case WindowId::Home: window = create<HomeWindow>(session_); break;
+    case WindowId::Help: window = create<HelpWindow>(session_); break;
+    case WindowId::Album: window = create<AlbumWindow>(session_); break;
+    case WindowId::Preferences: window = create<PreferencesWindow>(session_); break;
+    case WindowId::Administration: window = create<AdministrationWindow>(session_); break;
+    case WindowId::CdDvd: window = create<CdDvdWindow>(session_); break;
+    case WindowId::Trash: window = create<TrashWindow>(session_); break;
+    case WindowId::Browser: window = create<BrowserWindow>(session_); break;
+    case WindowId::Pacman: window = create<PacmanWindow>(session_); break;
+    case WindowId::Paint: window = create<PaintWindow>(session_); break;
+    case WindowId::DownloadFolder:
+    case WindowId::VideoFolder:
+    case WindowId::ImagesFolder:
+    case WindowId::DocumentsFolder:
+    case WindowId::ComputerFolder:
+    case WindowId::MusicFolder:
+    case WindowId::WebFolder: window = create<FolderWindow>(id, session_); break;
+    }
+    framed_[static_cast<std::size_t>(id)] = window;
+}
+
+void Desktop::start()
+{
+    QString firstFailure;
+    ErrorBoxSink previous = setErrorBoxSink([&firstFailure](const QString& text) {
+        if (firstFailure.isEmpty())
+            firstFailure = text;
+    });
+
+    topPanel_ = create<TopPanel>(session_);
+    for (int id = 0; id < kFramedWindowCount; ++id)
+        createFramedWindow(static_cast<WindowId>(id));
+    auto createMenu = [this](MenuId id) {
+        MenuWindow* menu = create<MenuWindow>(menuTable(id), session_);
+        QObject::connect(menu, &MenuWindow::entryChosen, topPanel_, &TopPanel::makeTitlePlain);
+        menus_[static_cast<std::size_t>(id)] = menu;
+    };
+    for (MenuId id : kMenusBeforeBottomPanel)
+        createMenu(id);
+    bottomPanel_ = create<BottomPanel>(session_);
+    for (MenuId id : kMenusAfterBottomPanel)
+        createMenu(id);
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        icons_[i] = create<DesktopIcon>(desktopIconTable()[i], session_);
+        // Computer first, then Home, then Trash.
+        QObject::connect(bottomPanel_, &BottomPanel::desktopBackgroundChanged, icons_[i], &DesktopIcon::setBackground);
+    }
+
+    topPanel_->show();
+    bottomPanel_->show();
+    for (DesktopIcon* icon : icons_)
+        icon->show();
+
+    setErrorBoxSink(std::move(previous));
+    if (!firstFailure.isEmpty())
+        QTimer::singleShot(0, [firstFailure] { showErrorBox(firstFailure); });
+}
+
+FramedWindow& Desktop::window(WindowId id)
+{
+    return *framed_.at(static_cast<std::size_t>(id));
+}
+
+QWidget& Desktop::menu(MenuId id)
+{
+    return menuWindow(id);
+}
+
+MenuWindow& Desktop::menuWindow(MenuId id)
+{
+    return *menus_.at(static_cast<std::size_t>(id));
+}
+
+std::vector<QWidget*> Desktop::windowsInCreationOrder() const
+{
+    std::vector<QWidget*> windows;
+    for (const auto& window : created_)
+        windows.push_back(window.get());
+    return windows;
+}

@@ -1,0 +1,22 @@
+// Brambleden: a desktop that stands in for the host's own while it runs. Run it with
+// its program folder (the one holding icone/, System/ and Users/) as the working
+// directory.
+#include "Desktop.h"
+#include "data/artwork/ArtPaths.h"
+#include "data/artwork/ArtResources.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brambleden"));
+    brambleden_art_init();
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(art::ProgramIcon)));
+
+    Desktop desktop;
+    QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
+    desktop.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Showing and hiding windows with a fade: the opacity steps through 0..255 with a
+// pause after each step, blocking the user-interface thread until it ends. Without
+// layered windows on the host the fades do nothing and windows change at once.
+class QWidget;
+
+// 0 (invisible) to 255 (opaque).
+void setOpacity(QWidget* window, int alpha);
+void fadeIn(QWidget* window);
+void fadeOut(QWidget* window);
+// Opacity 0, show, fade in.
+void showFaded(QWidget* window);
+// Fade out, hide, opacity back to 255 (a hidden window is opaque when shown again).
+void hideFaded(QWidget* window);

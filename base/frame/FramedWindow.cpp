@@ -1,0 +1,204 @@
+#include "FramedWindow.h"
+
+#include "Fades.h"
+#include "data/artwork/ArtPaths.h"
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "base/widgets/Theme.h"
+
+#include <QFontMetrics>
+
+using namespace frame;
+
+namespace {
+constexpr int kTitleFontPixels = 12;
+constexpr int kHelpLinkWidth = 30;
+} // namespace
+
+FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      row_(windowRow(id)), session_(session)
+{
+    setObjectName(QString::fromLatin1(row_.name));
+    if (row_.title)
+        setWindowTitle(QString::fromUtf8(row_.title));
+    if (row_.white) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    buildPieces();
+    bindFrameEvents();
+    applyLayout(restoredLayout(row_.design, row_.titleLeft, row_.shadowDx));
+}
+
+void FramedWindow::buildPieces()
+{
+    auto picture = [this](const char* art) {
+        auto* p = new Picture(this);
+        p->setPicture(artPixmap(art));
+        return p;
+    };
+    pieces_.titleStrip = picture(art::FrameTitle);
+    pieces_.titleCorner = picture(art::FrameCorner);
+    pieces_.minimizeButton = picture(art::FrameMinimize);
+    pieces_.enlargeButton = picture(art::FrameEnlarge);
+    pieces_.closeButton = picture(art::FrameClose);
+    pieces_.leftBorder = picture(art::FrameBorderLeft);
+    pieces_.rightBorder = picture(art::FrameBorderRight);
+    pieces_.bottomBorder = picture(art::FrameBorderBottom);
+
+    const struct { Picture* button; const char* normal; const char* hover; } buttons[] = {
+        {pieces_.minimizeButton, art::FrameMinimize, art::FrameMinimizeHover},
+        {pieces_.enlargeButton, art::FrameEnlarge, art::FrameEnlargeHover},
+        {pieces_.closeButton, art::FrameClose, art::FrameCloseHover},
+    };
+    for (const auto& b : buttons) {
+        connect(b.button, &EventLabel::mouseEntered, b.button, [p = b.button, art = b.hover] { p->setPicture(artPixmap(art)); });
+        connect(b.button, &EventLabel::mouseLeft, b.button, [p = b.button, art = b.normal] { p->setPicture(artPixmap(art)); });
+    }
+
+    if (row_.toolbar)
+        pieces_.toolbar = new Panel(theme::menuBar(), this);
+    if (row_.status)
+        pieces_.statusBar = new Panel(theme::menuBar(), this);
+    if (row_.helpLeft > 0 && pieces_.toolbar) {
+        pieces_.helpLink = new LinkLabel(QStringLiteral("Help"), pieces_.toolbar);
+        pieces_.helpLink->setGeometry(row_.helpLeft, 0, kHelpLinkWidth, kStripHeight);
+        if (row_.helpShowsHelp)
+            bindEvent(pieces_.helpLink, &EventLabel::clicked, this, &FramedWindow::showHelp);
+    }
+    if (row_.title)
+        buildTitle();
+}
+
+void FramedWindow::buildTitle()
+{
+    QFont font = this->font();
+    font.setPixelSize(kTitleFontPixels);
+    font.setBold(true);
+    const QString title = QString::fromUtf8(row_.title);
+    pieces_.titleShadow = new EventLabel(this);
+    pieces_.title = new EventLabel(this);
+    for (EventLabel* l : {pieces_.titleShadow, pieces_.title}) {
+        l->setFont(font);
+        l->setText(title);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(QFontMetrics(font).horizontalAdvance(title) + 2, kTitleHeightText);
+        // The title is text on the strip: drags go through to the strip below.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    pieces_.titleShadow->setFontColor(Qt::black);
+    pieces_.title->setFontColor(Qt::white);
+}
+
+void FramedWindow::bindFrameEvents()
+{
+    connect(pieces_.titleStrip, &EventLabel::mouseDown, this,
+            [this](Qt::MouseButton, int x, int y) { guard([&] { grabTitle({x, y}); }); });
+    connect(pieces_.titleStrip, &EventLabel::mouseMove, this,
+            [this](int x, int y) { guard([&] { dragTitleTo({x, y}); }); });
+    connect(pieces_.titleStrip, &EventLabel::mouseUp, this,
+            [this](Qt::MouseButton, int, int) { guard([&] { releaseTitle(); }); });
+    bindEvent(pieces_.minimizeButton, &EventLabel::clicked, this, &FramedWindow::minimize);
+    bindEvent(pieces_.enlargeButton, &EventLabel::clicked, this, &FramedWindow::toggleEnlarged);
+    bindEvent(pieces_.closeButton, &EventLabel::clicked, this, &FramedWindow::closeFaded);
+}
+
+int FramedWindow::titleWidth() const
+{
+    return pieces_.title ? pieces_.title->width() : 0;
+}
+
+void FramedWindow::applyLayout(const FrameLayout& l)
+{
+    setGeometry(l.window);
+    pieces_.titleStrip->setGeometry(0, 0, l.stripWidth, kTitleHeight);
+    pieces_.titleCorner->setGeometry(0, 0, kCornerWidth, kTitleHeight);
+    pieces_.minimizeButton->setGeometry(l.buttonsLeft, 0, kButtonWidth, kTitleHeight);
+    pieces_.enlargeButton->setGeometry(l.buttonsLeft + kButtonWidth, 0, kButtonWidth, kTitleHeight);
+    pieces_.closeButton->setGeometry(l.buttonsLeft + 2 * kButtonWidth, 0, kCloseWidth, kTitleHeight);
+    pieces_.leftBorder->setGeometry(0, kTitleHeight, kBorder, l.sideBorderHeight);
+    pieces_.rightBorder->setGeometry(l.rightBorderLeft, kTitleHeight, kBorder, l.sideBorderHeight);
+    pieces_.bottomBorder->setGeometry(0, l.bottomBorderTop, l.bottomBorderWidth, kBorder);
+    if (pieces_.toolbar)
+        pieces_.toolbar->setGeometry(kBorder, kTitleHeight, l.stripsWidth, kStripHeight);
+    if (pieces_.statusBar)
+        pieces_.statusBar->setGeometry(kBorder, l.statusTop, l.stripsWidth, kStripHeight);
+    if (pieces_.title) {
+        pieces_.title->move(l.titleLeft, kTitleTop);
+        pieces_.titleShadow->move(l.shadowLeft, kTitleTop + 1);
+    }
+}
+
+void FramedWindow::grabTitle(QPoint at)
+{
+    dragging_ = true;
+    grabOffset_ = at;
+}
+
+void FramedWindow::dragTitleTo(QPoint at)
+{
+    // The grabbed point stays under the pointer; an enlarged window does not move.
+    if (dragging_ && !enlarged_)
+        move(pos() + at - grabOffset_);
+}
+
+void FramedWindow::releaseTitle()
+{
+    dragging_ = false;
+}
+
+void FramedWindow::minimize()
+{
+    if (!row_.taskbar.caption)
+        return; // a window without a taskbar button cannot be brought back
+    if (row_.taskbar.addsBeforeFade) {
+        session_.taskbar().add(id());
+        hideFaded(this);
+    } else {
+        hideFaded(this);
+        session_.taskbar().add(id());
+    }
+}
+
+void FramedWindow::toggleEnlarged()
+{
+    if (!row_.enlarges)
+        return;
+    enlarged_ = !enlarged_;
+    if (enlarged_)
+        applyLayout(enlargedLayout(screenSize(), titleWidth()));
+    else
+        applyLayout(restoredLayout(QRect(kRestorePlace, row_.design.size()), row_.titleLeft, row_.shadowDx));
+    placeOwnControls(enlarged_);
+}
+
+void FramedWindow::closeFaded()
+{
+    hideFaded(this);
+}
+
+void FramedWindow::showFaded()
+{
+    ::showFaded(this);
+}
+
+void FramedWindow::showHelp()
+{
+    session_.windows().window(WindowId::Help).show();
+}
+
+void FramedWindow::showEvent(QShowEvent* event)
+{
+    if (row_.centred) {
+        const QSize s = screenSize();
+        move((s.width() - width()) / 2, (s.height() - height()) / 2);
+    }
+    QWidget::showEvent(event);
+}

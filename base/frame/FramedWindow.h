@@ -1,0 +1,80 @@
+#pragma once
+// The frame every framed window draws for itself: a title strip that drags the
+// window, minimize, enlarge and close buttons, thin borders, a white title with a
+// black shadow, and the toolbar and status strips. What differs between windows is
+// their row of the window catalog.
+#include "FrameLayout.h"
+#include "base/session/WindowCatalog.h"
+
+#include <QWidget>
+
+class DesktopSession;
+class EventLabel;
+class LinkLabel;
+class Panel;
+class Picture;
+
+class FramedWindow : public QWidget {
+    Q_OBJECT
+public:
+    FramedWindow(WindowId id, DesktopSession& session, QWidget* parent = nullptr);
+
+    WindowId id() const { return row_.id; }
+    const WindowRow& row() const { return row_; }
+
+    // The title-bar buttons' actions.
+    void minimize();       // fade out and hide, and list the window on the taskbar
+    void toggleEnlarged(); // enlarge over the screen, or restore at the restore place
+    void closeFaded();     // fade out and hide; the contents stay
+
+    void showFaded();
+
+    // Dragging by the title strip; positions are inside the strip.
+    void grabTitle(QPoint at);
+    void dragTitleTo(QPoint at);
+    void releaseTitle();
+
+    bool isEnlarged() const { return enlarged_; }
+    bool isDragging() const { return dragging_; }
+    QPoint grabOffset() const { return grabOffset_; }
+
+    struct Pieces {
+        Picture* titleStrip;
+        Picture* minimizeButton;
+        Picture* enlargeButton;
+        Picture* closeButton;
+        Picture* titleCorner;
+        Picture* leftBorder;
+        Picture* rightBorder;
+        Picture* bottomBorder;
+        EventLabel* title = nullptr;       // white
+        EventLabel* titleShadow = nullptr; // black, one pixel off
+        Panel* toolbar = nullptr;
+        Panel* statusBar = nullptr;
+        LinkLabel* helpLink = nullptr;     // the toolbar label "Help"
+    };
+    const Pieces& pieces() const { return pieces_; }
+
+protected:
+    DesktopSession& session() { return session_; }
+    Panel* toolbar() { return pieces_.toolbar; }
+    Panel* statusBar() { return pieces_.statusBar; }
+    // Windows that place controls of their own when enlarged or restored.
+    virtual void placeOwnControls(bool enlarged) { (void)enlarged; }
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPieces();
+    void buildTitle();
+    void bindFrameEvents();
+    void applyLayout(const FrameLayout& layout);
+    int titleWidth() const;
+    void showHelp();
+
+    const WindowRow& row_;
+    DesktopSession& session_;
+    Pieces pieces_{};
+    bool dragging_ = false; // a button pressed on the title strip is held
+    bool enlarged_ = false;
+    QPoint grabOffset_;     // where the title strip was grabbed
+};

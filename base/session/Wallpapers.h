@@ -1,0 +1,26 @@
+#pragma once
+// The pictures of Desktop 1 to 4: file names (no folder) in the pictures folder, kept
+// in the wallpaper list file, one line per desktop.
+#include <QString>
+
+#include <array>
+
+class Wallpapers {
+public:
+    static constexpr int kDesktops = 4;
+
+    // Reads the wallpaper list file: line k names Desktop k's picture. Lines past the
+    // fourth are ignored, missing lines leave their desktops as they were.
+    void read();
+    // Writes the four names back, one per line, replacing the file as a whole.
+    void write() const;
+
+    // Desktop 1 to 4.
+    const QString& name(int desktop) const { return names_.at(static_cast<std::size_t>(desktop - 1)); }
+    void setName(int desktop, const QString& name) { names_.at(static_cast<std::size_t>(desktop - 1)) = name; }
+    // The pictures folder followed by the desktop's name.
+    QString picture(int desktop) const;
+
+private:
+    std::array<QString, kDesktops> names_;
+};

@@ -1,0 +1,3 @@
+#include "BrowserWindow.h"
+
+BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::Browser, session) {}

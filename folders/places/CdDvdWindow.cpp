@@ -1,0 +1,3 @@
+#include "CdDvdWindow.h"
+
+CdDvdWindow::CdDvdWindow(DesktopSession& session) : FramedWindow(WindowId::CdDvd, session) {}

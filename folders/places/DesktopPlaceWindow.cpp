@@ -1,0 +1,3 @@
+#include "DesktopPlaceWindow.h"
+
+DesktopPlaceWindow::DesktopPlaceWindow(DesktopSession& session) : FramedWindow(WindowId::DesktopPlace, session) {}

@@ -1,0 +1,3 @@
+#include "HomeWindow.h"
+
+HomeWindow::HomeWindow(DesktopSession& session) : FramedWindow(WindowId::Home, session) {}

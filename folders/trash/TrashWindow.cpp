@@ -1,0 +1,3 @@
+#include "TrashWindow.h"
+
+TrashWindow::TrashWindow(DesktopSession& session) : FramedWindow(WindowId::Trash, session) {}

@@ -1,0 +1,3 @@
+#include "PacmanWindow.h"
+
+PacmanWindow::PacmanWindow(DesktopSession& session) : FramedWindow(WindowId::Pacman, session) {}

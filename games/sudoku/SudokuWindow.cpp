@@ -1,0 +1,3 @@
+#include "SudokuWindow.h"
+
+SudokuWindow::SudokuWindow(DesktopSession& session) : FramedWindow(WindowId::Sudoku, session) {}

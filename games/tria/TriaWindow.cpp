@@ -1,0 +1,3 @@
+#include "TriaWindow.h"
+
+TriaWindow::TriaWindow(DesktopSession& session) : FramedWindow(WindowId::Tria, session) {}

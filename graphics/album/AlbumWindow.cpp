@@ -1,0 +1,3 @@
+#include "AlbumWindow.h"
+
+AlbumWindow::AlbumWindow(DesktopSession& session) : FramedWindow(WindowId::Album, session) {}

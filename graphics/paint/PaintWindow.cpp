@@ -1,0 +1,3 @@
+#include "PaintWindow.h"
+
+PaintWindow::PaintWindow(DesktopSession& session) : FramedWindow(WindowId::Paint, session) {}

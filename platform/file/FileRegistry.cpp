@@ -1,0 +1,165 @@
+#include "FileRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace platform::file {
+
+namespace {
+
+const QString keysEntry = QStringLiteral("keys"); // the list of created keys
+const QString startupKey = QStringLiteral("hklm\\software\\microsoft\\windows\\currentversion\\run");
+const QString startupValue = QStringLiteral("brambleden");
+
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+// "HKCU" or "HKLM", then the key's parts in lower case, joined by "\"; leading,
+// trailing and doubled backslashes carry no meaning.
+QString normalizedKey(RegistryRoot root, const std::string& path)
+{
+    QStringList parts = QString::fromStdString(path).toLower().split(u'\\', Qt::SkipEmptyParts);
+    parts.prepend(root == RegistryRoot::CurrentUser ? QStringLiteral("hkcu") : QStringLiteral("hklm"));
+    return parts.join(u'\\');
+}
+
+// QSettings reads both "/" and "\" as group separators; keep them inside names.
+QString escaped(QString name)
+{
+    return name.replace(u'%', QLatin1String("%25")).replace(u'/', QLatin1String("%2F")).replace(u'\\', QLatin1String("%5C"));
+}
+
+// The settings entry of a value: one group per key part, then the value name.
+QString entryOf(const QString& key, const std::string& valueName)
+{
+    QStringList parts = key.split(u'\\');
+    parts.append(QString::fromStdString(valueName).toLower());
+    for (QString& part : parts)
+        part = escaped(part);
+    return parts.join(u'/');
+}
+
+bool keyExists(const QSettings& store, const QString& key)
+{
+    const QStringList created = store.value(keysEntry).toStringList();
+    return std::any_of(created.begin(), created.end(), [&](const QString& k) {
+        return k == key || k.startsWith(key + u'\\');
+    });
+}
+
+// Desktop entry strings keep a backslash only when it is doubled.
+QString desktopEntryString(QString text)
+{
+    return text.replace(u'\\', QLatin1String("\\\\"));
+}
+
+// Exec= takes the program as one quoted argument, with its own escapes inside.
+QString desktopEntryCommand(QString program)
+{
+    for (QChar c : {u'\\', u'"', u'`', u'$'})
+        program.replace(c, QString(u'\\') + c);
+    return desktopEntryString(u'"' + program.replace(u'%', QLatin1String("%%")) + u'"');
+}
+
+void writeAutostartEntry()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    QSaveFile file(QString::fromStdString(FileRegistry::autostartFile()));
+    QDir().mkpath(QFileInfo(file.fileName()).path());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[Desktop Entry]\nType=Application\nName=Brambleden\n");
+        file.write(("Exec=" + desktopEntryCommand(program) + "\n").toUtf8());
+        file.write(("Path=" + desktopEntryString(QFileInfo(program).path()) + "\n").toUtf8());
+    }
+    if (!file.commit())
+        throw RegistryError("Cannot write the autostart entry " + file.fileName().toStdString());
+}
+
+class FileRegistryKey : public RegistryKey {
+public:
+    explicit FileRegistryKey(QString key) : key_(std::move(key)) {}
+
+    void writeString(const std::string& name, const std::string& data) override
+    {
+        store(name, QString::fromStdString(data));
+        if (mirrorsStartup(name))
+            writeAutostartEntry();
+    }
+
+    void writeInteger(const std::string& name, std::uint32_t data) override { store(name, data); }
+
+    void deleteValue(const std::string& name) override
+    {
+        store(name, QVariant());
+        if (mirrorsStartup(name))
+            QFile::remove(QString::fromStdString(FileRegistry::autostartFile()));
+    }
+
+private:
+    // An invalid `data` removes the value.
+    void store(const std::string& name, const QVariant& data)
+    {
+        QSettings store(QString::fromStdString(FileRegistry::storeFile()), QSettings::IniFormat);
+        if (data.isValid())
+            store.setValue(entryOf(key_, name), data);
+        else
+            store.remove(entryOf(key_, name));
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            throw RegistryError("Cannot write the registry value \"" + name + "\"");
+    }
+
+    bool mirrorsStartup(const std::string& name) const
+    {
+        return key_ == startupKey && QString::fromStdString(name).toLower() == startupValue;
+    }
+
+    QString key_;
+};
+
+} // namespace
+
+std::string FileRegistry::storeFile()
+{
+    return (configFolder() + QLatin1String("/brambleden/registry.ini")).toStdString();
+}
+
+std::string FileRegistry::autostartFile()
+{
+    return (configFolder() + QLatin1String("/autostart/brambleden.desktop")).toStdString();
+}
+
+std::unique_ptr<RegistryKey> FileRegistry::openKey(RegistryRoot root, const std::string& path, bool create)
+{
+    const QString key = normalizedKey(root, path);
+    QSettings store(QString::fromStdString(storeFile()), QSettings::IniFormat);
+    if (!keyExists(store, key)) {
+        if (!create)
+            return nullptr;
+        store.setValue(keysEntry, store.value(keysEntry).toStringList() << key);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return nullptr;
+    }
+    return std::make_unique<FileRegistryKey>(key);
+}
+
+std::optional<std::string> FileRegistry::readString(RegistryRoot root, const std::string& path, const std::string& name)
+{
+    QSettings store(QString::fromStdString(storeFile()), QSettings::IniFormat);
+    const QVariant value = store.value(entryOf(normalizedKey(root, path), name));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+} // namespace platform::file

@@ -1,0 +1,3 @@
+#include "AdministrationWindow.h"
+
+AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWindow(WindowId::Administration, session) {}

@@ -1,0 +1,3 @@
+#include "HelpWindow.h"
+
+HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, session) {}

@@ -1,0 +1,113 @@
+#include "DesktopIcon.h"
+
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/core/TextFile.h"
+#include "base/frame/FramedWindow.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Picture.h"
+#include "data/artwork/ArtPaths.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+constexpr QSize kIconWindowSize{108, 90};
+constexpr QRect kPicturePlace{19, 1, 72, 72};
+constexpr int kCaptionTop = 72;
+constexpr int kCaptionHeight = 16;
+constexpr int kCaptionFontPixels = 12;
+
+// clang-format off
+constexpr std::array<DesktopIconRow, 3> kIcons = {{
+    {"ComputerIcon", {32, 32},  "Computer", art::DesktopComputer, 33, 32, WindowId::ComputerFolder},
+    {"HomeIcon",     {31, 190}, "Home",     art::DesktopHome,     40, 41, WindowId::Home},
+    {"TrashIcon",    {32, 336}, "Trash",    art::DesktopTrash,    40, 41, WindowId::Trash},
+}};
+// clang-format on
+} // namespace
+
+const std::array<DesktopIconRow, 3>& desktopIconTable()
+{
+    return kIcons;
+}
+
+QRect desktopIconsArea()
+{
+    QRect area;
+    for (const DesktopIconRow& icon : kIcons)
+        area |= QRect(icon.place, kIconWindowSize);
+    return area & QRect(QPoint(0, 0), screenSize());
+}
+
+QPixmap loadDesktopBackground(const QString& path)
+{
+    // The three icons load the same picture one after another: decode it once.
+    static QString cachedKey;
+    static QPixmap cached;
+    const QFileInfo file(hostPath(path));
+    const QString key = file.absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(file.size()) + QLatin1Char('|') +
+                        QString::number(screenSize().width()) + QLatin1Char('x') + QString::number(screenSize().height());
+    if (key == cachedKey)
+        return cached;
+
+    // Only the part under the icons is kept, and decoders such as JPEG's scale and
+    // stop early while decoding: far less work than a whole screenful.
+    QImageReader reader(file.filePath());
+    reader.setScaledSize(screenSize());
+    reader.setScaledClipRect(desktopIconsArea());
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
+    cached = QPixmap::fromImage(std::move(image));
+    cachedKey = key;
+    return cached;
+}
+
+DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), row_(row), session_(session)
+{
+    setObjectName(QString::fromLatin1(row.name));
+    setWindowTitle(QString::fromUtf8(row.caption));
+    setGeometry(QRect(row.place, kIconWindowSize));
+
+    background_ = new Picture(this, Picture::Fit::Natural);
+    picture_ = new Picture(this);
+    picture_->setPicture(artPixmap(row.iconArt));
+    picture_->setGeometry(kPicturePlace);
+    bindEvent(picture_, &EventLabel::clicked, this, &DesktopIcon::openWindow);
+
+    QFont font = this->font();
+    font.setPixelSize(kCaptionFontPixels);
+    font.setBold(true);
+    captionShadow_ = new EventLabel(this);
+    caption_ = new EventLabel(this);
+    for (EventLabel* l : {captionShadow_, caption_}) {
+        l->setFont(font);
+        l->setText(QString::fromUtf8(row.caption));
+        l->adjustSize();
+        l->setFixedHeight(kCaptionHeight);
+    }
+    caption_->move(row.captionLeft, kCaptionTop);
+    captionShadow_->move(row.shadowLeft, kCaptionTop + 1);
+    caption_->setFontColor(Qt::white);
+    captionShadow_->setFontColor(Qt::black);
+
+    // Desktop 2 is the wallpaper set at start.
+    guard([this] { setBackground(loadDesktopBackground(session_.wallpapers().picture(2))); });
+}
+
+void DesktopIcon::setBackground(const QPixmap& iconsArea)
+{
+    // The picture's pixel for a point of the screen stands on that point.
+    background_->setGeometry(QRect(desktopIconsArea().topLeft() - pos(), iconsArea.size()));
+    background_->setPicture(iconsArea);
+}
+
+void DesktopIcon::openWindow()
+{
+    session_.windows().window(row_.opens).show();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop icons "Computer", "Home" and "Trash": small windows at the left edge
+// of the screen, each showing as its background the part of the wallpaper that lies
+// under it, so the icon seems to lie on the wallpaper. A click on the picture shows
+// the icon's window.
+#include "base/session/WindowId.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class DesktopSession;
+class EventLabel;
+class Picture;
+
+struct DesktopIconRow {
+    const char* name;    // object name
+    QPoint place;
+    const char* caption;
+    const char* iconArt;
+    int captionLeft;     // the white caption; its black shadow stands one pixel lower
+    int shadowLeft;
+    WindowId opens;
+};
+
+// Computer, Home and Trash, in the order start-up creates them.
+const std::array<DesktopIconRow, 3>& desktopIconTable();
+
+class DesktopIcon : public QWidget {
+    Q_OBJECT
+public:
+    DesktopIcon(const DesktopIconRow& row, DesktopSession& session);
+
+    // The wallpaper, stretched to the screen, cut to desktopIconsArea().
+    void setBackground(const QPixmap& iconsArea);
+    // Shows the icon's window plainly, where it is.
+    void openWindow();
+
+    Picture* background() const { return background_; }
+    Picture* picture() const { return picture_; }
+    EventLabel* caption() const { return caption_; }
+
+private:
+    const DesktopIconRow& row_;
+    DesktopSession& session_;
+    Picture* background_;
+    Picture* picture_;
+    EventLabel* caption_;
+    EventLabel* captionShadow_;
+};
+
+// The part of the screen the three icons stand on.
+QRect desktopIconsArea();
+// That part of a picture stretched to the screen's size; raises EError when the
+// picture cannot be loaded.
+QPixmap loadDesktopBackground(const QString& path);

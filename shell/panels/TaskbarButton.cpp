@@ -1,0 +1,69 @@
+#include "TaskbarButton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int kPadding = 2;
+constexpr int kGlyphSize = 16;
+constexpr int kGap = 2;
+constexpr int kFontPixels = 9;
+} // namespace
+
+TaskbarButton::TaskbarButton(const QString& caption, const QPixmap& glyph, QWidget* parent)
+    : QPushButton(caption, parent), glyph_(glyph)
+{
+    QFont small = font();
+    small.setPixelSize(kFontPixels);
+    setFont(small);
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(caption);
+}
+
+void TaskbarButton::setVisibleWidth(int width)
+{
+    visibleWidth_ = std::min(width, this->width());
+    if (visibleWidth_ < this->width())
+        setMask(QRegion(0, 0, visibleWidth_, height()));
+    else
+        clearMask();
+    update();
+}
+
+void TaskbarButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    setVisibleWidth(width());
+}
+
+QRect TaskbarButton::glyphRect() const
+{
+    return QRect(kPadding, (height() - kGlyphSize) / 2, kGlyphSize, kGlyphSize);
+}
+
+QRect TaskbarButton::captionRect() const
+{
+    const int left = glyphRect().right() + 1 + kGap;
+    return QRect(left, 0, std::max(0, visibleWidth_ - kPadding - left), height());
+}
+
+QString TaskbarButton::shownCaption() const
+{
+    return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, captionRect().width());
+}
+
+void TaskbarButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton bevel;
+    initStyleOption(&bevel);
+    bevel.text.clear();
+    bevel.icon = QIcon();
+    bevel.rect = QRect(0, 0, visibleWidth_, height());
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
+    painter.drawPixmap(glyphRect(), glyph_);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, shownCaption());
+}

@@ -1,0 +1,3 @@
+#include "PreferencesWindow.h"
+
+PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(WindowId::Preferences, session) {}

@@ -1,0 +1,286 @@
+// The menus: where each stands, what every entry opens and how, the cascade, the
+// submenus under the pointer, and the top panel's titles.
+#include "DesktopFixture.h"
+#include "base/core/Screen.h"
+#include "base/frame/FramedWindow.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Picture.h"
+#include "base/widgets/Theme.h"
+#include "shell/menus/MenuWindow.h"
+#include "shell/panels/TopPanel.h"
+#include "shell/shutdown/ShutdownDialog.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+using enum WindowId;
+
+// What each entry must do, written out independently of the program's own tables.
+struct Expected {
+    const char* caption;
+    std::optional<WindowId> opens;  // none: a submenu entry or an office program
+    const char* office = nullptr;   // the office program it starts
+    bool fades = true;
+};
+struct ExpectedMenu {
+    MenuId id;
+    QRect geometry;
+    std::vector<Expected> entries;
+};
+
+const std::vector<ExpectedMenu>& expectedMenus()
+{
+    static const std::vector<ExpectedMenu> menus = {
+        {MenuId::System, {152, 23, 154, 192},
+         {{"Preferences", Preferences}, {"Administration", Administration}, {"Help", Help},
+          {"Close session", ShutDown}}},
+        {MenuId::Places, {105, 23, 154, 288},
+         {{"Home", Home}, {"Desktop", DesktopPlace}, {"Video", VideoFolder}, {"Images", ImagesFolder},
+          {"Documents", DocumentsFolder}, {"Computer", ComputerFolder}}},
+        {MenuId::Applications, {0, 23, 154, 240},
+         {{"Accessories", {}}, {"Games", {}}, {"Graphics", {}}, {"Internet", Browser, nullptr, false}, {"Office", {}}}},
+        {MenuId::Accessories, {154, 23, 154, 144},
+         {{"Memo", Memo}, {"Calcolatrice", Calculator}, {"Windows", Launcher}}},
+        {MenuId::Games, {154, 71, 154, 144}, {{"Sudoku", Sudoku}, {"Tria", Tria}, {"Pacman", Pacman}}},
+        {MenuId::Graphics, {154, 119, 154, 96}, {{"Album", Album}, {"Paint", Paint}}},
+        {MenuId::Office, {154, 215, 154, 144},
+         {{"Word", {}, "office word-processor"}, {"Excel", {}, "office spreadsheet"},
+          {"Powerpoint", {}, "office presentation"}}},
+    };
+    return menus;
+}
+
+void enter(QWidget* w)
+{
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w, &e);
+}
+void leave(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+bool highlighted(EventLabel* l)
+{
+    return l->autoFillBackground() && l->palette().color(QPalette::Window) == theme::menuHighlight() &&
+           l->palette().color(QPalette::WindowText) == QColor(Qt::white);
+}
+bool plain(EventLabel* l)
+{
+    return !l->autoFillBackground() && l->palette().color(QPalette::WindowText) == QColor(Qt::black);
+}
+std::vector<WindowId> visibleFramedWindows(DesktopFixture& desktop)
+{
+    std::vector<WindowId> shown;
+    for (const WindowRow& row : windowCatalog())
+        if (desktop.window(row.id).isVisible())
+            shown.push_back(row.id);
+    return shown;
+}
+QString caption(const char* name)
+{
+    return QString(20, ' ') + name;
+}
+} // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyMenuStandsInItsPlace()
+    {
+        DesktopFixture desktop;
+        for (const ExpectedMenu& expected : expectedMenus()) {
+            MenuWindow& menu = desktop.menu(expected.id);
+            QCOMPARE(menu.geometry(), expected.geometry);
+            QCOMPARE(menu.table().entries.size(), expected.entries.size());
+            for (int i = 0; i < int(expected.entries.size()); ++i) {
+                QCOMPARE(menu.caption(i)->text(), caption(expected.entries[size_t(i)].caption));
+                QCOMPARE(menu.caption(i)->geometry(), QRect(0, 48 * i, 154, 48));
+                QCOMPARE(menu.icon(i)->geometry(), QRect(0, 48 * i, 48, 48));
+            }
+        }
+    }
+
+    void everyCaptionFitsItsEntry()
+    {
+        DesktopFixture desktop;
+        for (const ExpectedMenu& expected : expectedMenus()) {
+            MenuWindow& menu = desktop.menu(expected.id);
+            for (int i = 0; i < int(expected.entries.size()); ++i) {
+                EventLabel* label = menu.caption(i);
+                QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+            }
+        }
+    }
+
+    // Clicking the caption or the icon of every entry opens exactly its window (or
+    // starts its office program), fading in where it should, and closes the menu.
+    void everyEntryOpensItsTarget_data()
+    {
+        QTest::addColumn<bool>("onIcon");
+        QTest::newRow("caption") << false;
+        QTest::newRow("icon") << true;
+    }
+    void everyEntryOpensItsTarget()
+    {
+        QFETCH(bool, onIcon);
+        DesktopFixture desktop;
+        for (const ExpectedMenu& expected : expectedMenus()) {
+            for (int i = 0; i < int(expected.entries.size()); ++i) {
+                const Expected& entry = expected.entries[size_t(i)];
+                const QString what = caption(entry.caption).trimmed();
+                MenuWindow& menu = desktop.menu(expected.id);
+                menu.show();
+                desktop.log->clear();
+                QWidget* part = onIcon ? static_cast<QWidget*>(menu.icon(i)) : menu.caption(i);
+                QTest::mouseClick(part, Qt::LeftButton);
+
+                const auto opened = visibleFramedWindows(desktop);
+                if (entry.opens) {
+                    QVERIFY2(opened == std::vector<WindowId>{*entry.opens}, qPrintable(what));
+                    QVERIFY2(!menu.isVisible(), qPrintable(what));
+                    QCOMPARE(desktop.log->matching("opacity").size(), entry.fades ? size_t(257) : size_t(0));
+                    desktop.window(*entry.opens).hide();
+                } else if (entry.office) {
+                    QVERIFY2(opened.empty(), qPrintable(what));
+                    QCOMPARE(desktop.log->calls, std::vector<std::string>{entry.office});
+                    QVERIFY(!menu.isVisible() && !desktop.menu(MenuId::Applications).isVisible());
+                } else { // a submenu entry: a click does nothing
+                    QVERIFY2(opened.empty() && desktop.log->calls.empty(), qPrintable(what));
+                    QVERIFY(menu.isVisible());
+                }
+                menu.hide();
+            }
+        }
+    }
+
+    void submenusOpenUnderThePointer()
+    {
+        DesktopFixture desktop;
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        applications.show();
+        const std::pair<int, std::optional<MenuId>> entries[] = {
+            {0, MenuId::Accessories}, {1, MenuId::Games}, {2, MenuId::Graphics}, {4, MenuId::Office}, {3, {}}};
+        for (const auto& [entry, submenu] : entries) {
+            enter(applications.caption(entry));
+            leave(applications.caption(entry));
+            for (MenuId id : {MenuId::Accessories, MenuId::Games, MenuId::Graphics, MenuId::Office})
+                QCOMPARE(desktop.menu(id).isVisible(), submenu == id);
+        }
+        enter(applications.icon(4)); // the Office icon opens its submenu too
+        QVERIFY(desktop.menu(MenuId::Office).isVisible());
+        enter(applications.icon(3)); // the Internet icon does not react
+        QVERIFY(desktop.menu(MenuId::Office).isVisible());
+        QVERIFY(plain(applications.caption(3)));
+        enter(applications.caption(3));
+        QVERIFY(highlighted(applications.caption(3)));
+        leave(applications.caption(3));
+        QVERIFY(plain(applications.caption(3)));
+    }
+
+    void menuTitlesOpenTheirMenusOnEntryAndClick()
+    {
+        DesktopFixture desktop;
+        TopPanel& top = desktop.topPanel();
+        enter(top.title(MenuId::Applications));
+        QVERIFY(desktop.menu(MenuId::Applications).isVisible());
+        enter(desktop.menu(MenuId::Applications).icon(0)); // Accessories opens its submenu
+        QVERIFY(desktop.menu(MenuId::Accessories).isVisible());
+        enter(top.title(MenuId::Places));
+        QVERIFY(!desktop.menu(MenuId::Applications).isVisible());
+        QVERIFY(desktop.menu(MenuId::Places).isVisible());
+        QVERIFY(desktop.menu(MenuId::Accessories).isVisible()); // submenus are left alone
+        QVERIFY(highlighted(top.title(MenuId::Places)));
+        QVERIFY(plain(top.title(MenuId::Applications)) && plain(top.title(MenuId::System)));
+
+        QTest::mouseClick(top.title(MenuId::System), Qt::LeftButton);
+        QVERIFY(desktop.menu(MenuId::System).isVisible() && !desktop.menu(MenuId::Places).isVisible());
+
+        QTest::mouseClick(&top, Qt::LeftButton, {}, QPoint(600, 10)); // the free area
+        for (const ExpectedMenu& m : expectedMenus())
+            QVERIFY(!desktop.menu(m.id).isVisible());
+        QVERIFY(highlighted(top.title(MenuId::System)));
+    }
+
+    void choosingAnEntryMakesItsTitlePlain()
+    {
+        DesktopFixture desktop;
+        TopPanel& top = desktop.topPanel();
+        enter(top.title(MenuId::Places));
+        QTest::mouseClick(desktop.menu(MenuId::Places).caption(3), Qt::LeftButton); // Images
+        QVERIFY(plain(top.title(MenuId::Places)));
+
+        enter(top.title(MenuId::Applications));
+        enter(desktop.menu(MenuId::Applications).caption(2)); // Graphics
+        QTest::mouseClick(desktop.menu(MenuId::Graphics).caption(1), Qt::LeftButton); // Paint
+        QVERIFY(!desktop.menu(MenuId::Graphics).isVisible() && !desktop.menu(MenuId::Applications).isVisible());
+        QVERIFY(plain(top.title(MenuId::Applications)));
+        QVERIFY(desktop.window(Paint).isVisible());
+    }
+
+    void menusCascadeTheWindowsTheyOpen()
+    {
+        DesktopFixture desktop;
+        desktop.log->recordOpacity = false;
+        const std::pair<MenuId, int> opens[] = {
+            {MenuId::Places, 0}, {MenuId::Places, 1}, {MenuId::Places, 2}, {MenuId::Places, 3},
+            {MenuId::Places, 4}, {MenuId::Places, 5}, {MenuId::Accessories, 0}, {MenuId::Accessories, 1},
+            {MenuId::Accessories, 2}, {MenuId::Games, 0}, {MenuId::Games, 1}, {MenuId::Games, 2},
+        };
+        for (int i = 0; i < 12; ++i) {
+            MenuWindow& menu = desktop.menu(opens[i].first);
+            QTest::mouseClick(menu.caption(opens[i].second), Qt::LeftButton);
+            const WindowId id = std::get<WindowId>(menu.table().entries[size_t(opens[i].second)].target);
+            const QPoint expected = i < 11 ? QPoint(300 + 40 * i, 100 + 30 * i) : QPoint(740, 100);
+            QCOMPARE(desktop.window(id).pos(), expected);
+        }
+    }
+
+    void preferencesNeverWrapsTheCascade()
+    {
+        DesktopFixture desktop;
+        desktop.log->recordOpacity = false;
+        desktop.session().cascade().moveTo({300, 430});
+        QTest::mouseClick(desktop.menu(MenuId::System).caption(0), Qt::LeftButton);
+        QCOMPARE(desktop.window(Preferences).y(), 430);
+        QCOMPARE(desktop.session().cascade().top(), 460);
+        QTest::mouseClick(desktop.menu(MenuId::System).caption(1), Qt::LeftButton);
+        QCOMPARE(desktop.window(Administration).y(), 100);
+    }
+
+    void closeSessionDropsReturnToWindowsOnceInstalled()
+    {
+        DesktopFixture desktop;
+        desktop.log->recordOpacity = false;
+        auto& dialog = static_cast<ShutdownDialog&>(desktop.window(ShutDown));
+        QTest::mouseClick(desktop.menu(MenuId::System).caption(3), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.returnButton()->isVisible());
+        const QSize s = screenSize();
+        QCOMPARE(dialog.pos(), QPoint((s.width() - 396) / 2, (s.height() - 300) / 2));
+        QCOMPARE(desktop.session().cascade().left(), 300); // no cascade for the dialog
+
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QFile marker("./System/settings/installed");
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QTest::mouseClick(desktop.menu(MenuId::System).caption(3), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.returnButton()->isVisible());
+        // Gone for the rest of the run, even once the marker is.
+        QVERIFY(marker.remove());
+        dialog.hide();
+        QTest::mouseClick(desktop.menu(MenuId::System).caption(3), Qt::LeftButton);
+        QVERIFY(!dialog.returnButton()->isVisible());
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "test_menus.moc"
