@@ -1,0 +1,11 @@
+#pragma once
+// Reading a folder's entries into the icon pairs.
+#include "IconGrid.h"
+
+#include <QString>
+
+// Lists `dir` into the grid, in the order the file system gives the entries: files
+// and folders, hidden ones too, "." and ".." skipped, nothing sorted. `dir` normally
+// ends with a separator; text after the last separator keeps only the entries whose
+// names begin with it. A folder that cannot be read gives an empty grid.
+void scanFolder(IconGrid& grid, const QString& dir);

@@ -1,0 +1,22 @@
+#pragma once
+// Where the right-edge grip takes the window while it is held.
+#include <QPoint>
+#include <QSize>
+
+inline constexpr int GRIP_WIDTH = 3;
+// The grip's height and the distance from the grip's height to the window's height,
+// both at the design size; the new height is measured against these, not against
+// the current size.
+inline constexpr int GRIP_DESIGN_HEIGHT = 270;
+inline constexpr int GRIP_TO_WINDOW_HEIGHT = 240;
+
+// `pointer` is the pointer's position inside the grip, `gripLeft` the grip's left
+// edge in the window. `grabOffsetY` is the vertical offset of the last press on the
+// window's title strip (0 before any): it is subtracted although it has nothing to
+// do with the grip, so a window last dragged far from the strip's top comes out
+// shorter than the pointer. The window's right edge follows the pointer.
+constexpr QSize gripWindowSize(int gripLeft, QPoint pointer, int grabOffsetY)
+{
+    return {gripLeft + pointer.x() + GRIP_WIDTH,
+            pointer.y() + GRIP_DESIGN_HEIGHT - grabOffsetY - GRIP_TO_WINDOW_HEIGHT};
+}

@@ -1,0 +1,178 @@
+#include "IconGrid.h"
+
+#include <QHash>
+#include <QRect>
+
+#include <memory>
+#include <utility>
+
+CaptionMeasure rememberingMeasure(CaptionMeasure measure)
+{
+    constexpr qsizetype REMEMBERED_NAMES = 8192;
+    auto widths = std::make_shared<QHash<QString, int>>();
+    return [measure = std::move(measure), widths](const QString& text) {
+        if (const auto known = widths->constFind(text); known != widths->cend())
+            return *known;
+        if (widths->size() >= REMEMBERED_NAMES)
+            widths->clear();
+        const int width = measure(text);
+        widths->insert(text, width);
+        return width;
+    };
+}
+
+IconGrid::IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure)
+    : variant_(variant)
+    , windowSize_(windowSize)
+    , measure_(std::move(measure))
+    , pairs_(static_cast<std::size_t>(variant.pairCount))
+{
+}
+
+QPoint IconGrid::captionPos(int i) const
+{
+    const QPoint picture = pair(i).picture;
+    return {picture.x(), picture.y() + variant_.captionTop - variant_.pictureTop};
+}
+
+void IconGrid::beginListing()
+{
+    for (IconPair& pair : pairs_) {
+        pair.visible = false;
+        // A highlight belongs to an entry, not to the pair that happened to show it.
+        pair.selected = false;
+    }
+    count_ = 0;
+    truncated_ = false;
+    listingCursor_ = {};
+}
+
+void IconGrid::add(const QString& name)
+{
+    if (count_ == capacity()) {
+        truncated_ = true;
+        return;
+    }
+    IconPair& pair = pairs_[static_cast<std::size_t>(count_)];
+    pair.caption = name;
+    pair.captionWidth = measure_(name);
+    pair.icon = iconFor(name, variant_.folderRule);
+    pair.visible = true;
+    place(pair, listingCursor_, windowSize_.width());
+    ++count_;
+}
+
+void IconGrid::renamePair(int i, const QString& caption)
+{
+    IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+    pair.caption = caption;
+    pair.captionWidth = measure_(caption);
+}
+
+// Columns step right from the first column; a caption that would cross the limit
+// starts the next row. The caption's own width decides, not the picture's.
+void IconGrid::place(IconPair& pair, Cursor& cursor, int limit) const
+{
+    int left = FIRST_COLUMN + COLUMN_STEP * cursor.column;
+    if (left + pair.captionWidth > limit) {
+        ++cursor.row;
+        cursor.column = 0;
+        left = FIRST_COLUMN;
+    }
+    pair.picture = {left, variant_.pictureTop + ROW_STEP * cursor.row};
+    ++cursor.column;
+}
+
+void IconGrid::placeAll(int limit)
+{
+    Cursor cursor;
+    for (int i = 0; i < count_; ++i)
+        place(pairs_[static_cast<std::size_t>(i)], cursor, limit);
+}
+
+bool IconGrid::endsBelowStatusStrip(const IconPair& pair, int allowance) const
+{
+    return pair.picture.y() + PICTURE_SIZE > statusStripTop() + allowance;
+}
+
+void IconGrid::applyCreationRule()
+{
+    for (int i = 0; i < count_; ++i) {
+        IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        pair.visible = !endsBelowStatusStrip(pair, 0);
+    }
+}
+
+void IconGrid::activated()
+{
+    for (int i = 0; i < count_; ++i) {
+        IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        if (pair.picture.y() > TOOLBAR_BOTTOM)
+            pair.visible = true;
+    }
+}
+
+void IconGrid::hideAll()
+{
+    for (int i = 0; i < count_; ++i)
+        pairs_[static_cast<std::size_t>(i)].visible = false;
+}
+
+// Paging has no limits: the grid may move past its last row or below its first.
+// Pairs under the status strip stay shown; the strip covers them.
+void IconGrid::shiftRows(int dy)
+{
+    for (int i = 0; i < count_; ++i) {
+        IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        pair.picture.ry() += dy;
+        pair.visible = pair.picture.y() >= TOOLBAR_BOTTOM;
+    }
+}
+
+void IconGrid::nextRow()
+{
+    shiftRows(-ROW_STEP);
+}
+
+void IconGrid::previousRow()
+{
+    shiftRows(ROW_STEP);
+}
+
+void IconGrid::gripMoved(std::optional<QSize> newSize)
+{
+    if (variant_.gripPlacesFirst)
+        placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+    if (newSize)
+        windowSize_ = *newSize;
+    for (int i = 0; i < count_; ++i) {
+        IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        pair.visible = !endsBelowStatusStrip(pair, variant_.gripAllowance);
+    }
+    if (!variant_.gripPlacesFirst)
+        placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+}
+
+void IconGrid::resized(QSize newSize)
+{
+    windowSize_ = newSize;
+    placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+}
+
+void IconGrid::select(int i)
+{
+    for (int j = 0; j < count_; ++j)
+        pairs_[static_cast<std::size_t>(j)].selected = (j == i);
+}
+
+std::optional<int> IconGrid::pairAt(QPoint point) const
+{
+    if (point.y() < TOOLBAR_BOTTOM || point.y() >= statusStripTop())
+        return std::nullopt;
+    for (int i = 0; i < count_; ++i) {
+        const IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        if (pair.visible && QRect(pair.picture, QSize(PICTURE_SIZE, PICTURE_SIZE)).contains(point))
+            return i;
+    }
+    return std::nullopt;
+}

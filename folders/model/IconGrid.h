@@ -1,0 +1,124 @@
+#pragma once
+// The icon pairs of a folder or Trash window: a fixed array of light records (a
+// picture with its caption below it) made once and reused by every listing, with
+// the rules that place them in the grid and show or hide them. The view draws the
+// records and hit-tests them; nothing here is a widget.
+#include "IconTable.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The differences between the folder windows' grid and the Trash's.
+struct GridVariant {
+    int pairCount;        // pairs made at creation; no entry past them is shown
+    int pictureTop;       // top of the pictures of row 0
+    int captionTop;       // top of the captions of row 0
+    FolderRule folderRule;
+    int gripAllowance;    // how far below the status strip a picture may end while the grip moves
+    bool gripPlacesFirst; // the grip places the grid before the window takes its new size
+};
+
+inline constexpr GridVariant FOLDER_GRID{1001, 80, 140, FolderRule::ByMissingDot, 10, false};
+inline constexpr GridVariant TRASH_GRID{101, 70, 130, FolderRule::None, 0, true};
+
+// One entry on screen. The caption starts at the picture's left edge.
+struct IconPair {
+    QString caption;      // the entry's name exactly as the folder enumeration gave it
+    Icon icon = Icon::Unknown;
+    int captionWidth = 0; // the caption's own width, measured from its text
+    QPoint picture;       // the picture's top-left corner in the window
+    bool visible = false;
+    bool selected = false;
+};
+
+// Measures a caption's width in pixels for its text.
+using CaptionMeasure = std::function<int(const QString&)>;
+
+// The same measure remembering the widths it gave, so listing a folder again (after
+// a Paste, a Remove, Back) does not measure its names again. Copies share one memory,
+// which is forgotten whole when it grows past a few folders' worth of names.
+CaptionMeasure rememberingMeasure(CaptionMeasure measure);
+
+class IconGrid {
+public:
+    // Every picture keeps the default picture size; the icon is drawn from its top-left.
+    static constexpr int PICTURE_SIZE = 90;
+    static constexpr int COLUMN_STEP = 150;
+    static constexpr int ROW_STEP = 110;
+    static constexpr int FIRST_COLUMN = 50;
+    // Re-placing after a resize keeps this much room at the right edge.
+    static constexpr int RELAYOUT_MARGIN = 20;
+    // The toolbar strip ends here; the status strip starts this far above the window's bottom.
+    static constexpr int TOOLBAR_BOTTOM = 50;
+    static constexpr int STATUS_STRIP_FROM_BOTTOM = 26;
+
+    IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure);
+
+    const GridVariant& variant() const { return variant_; }
+    int capacity() const { return static_cast<int>(pairs_.size()); }
+    // Pairs 0 to count() - 1 hold the entries of the last listing.
+    int count() const { return count_; }
+    std::span<const IconPair> inUse() const { return {pairs_.data(), static_cast<std::size_t>(count_)}; }
+    // Any pair, also one not in use (the view draws only visible ones).
+    const IconPair& pair(int i) const { return pairs_[static_cast<std::size_t>(i)]; }
+    bool inUse(int i) const { return i >= 0 && i < count_; }
+    QPoint captionPos(int i) const;
+    // True when the last listing had more entries than there are pairs.
+    bool truncated() const { return truncated_; }
+
+    QSize windowSize() const { return windowSize_; }
+    int statusStripTop() const { return windowSize_.height() - STATUS_STRIP_FROM_BOTTOM; }
+
+    // Listing: hides every pair, then takes the names in order, shown and placed
+    // with the window width as the limit. Names past the last pair are dropped.
+    void beginListing();
+    void add(const QString& name);
+
+    // Re-measures and renames one pair in place; it keeps its picture and place.
+    void renamePair(int i, const QString& caption);
+
+    // The visibility rules, each over the pairs in use.
+    void applyCreationRule();   // hidden when the picture ends below the status strip's top
+    void activated();           // shown when the picture starts below the toolbar
+    void hideAll();             // close and minimize
+    void nextRow();             // every pair one row up
+    void previousRow();         // every pair one row down
+    // A pointer move over the right-edge grip; `newSize` when the grip is held. The
+    // grid is placed again from the first row, which also undoes paging.
+    void gripMoved(std::optional<QSize> newSize);
+    // Enlarge and restore: the window takes the size and the grid is placed again;
+    // visibility is kept.
+    void resized(QSize newSize);
+
+    // Highlights the pair and no other pair in use.
+    void select(int i);
+
+    // The pair whose shown picture is under the point, if any. Pictures never
+    // overlap each other, captions take no clicks, and the toolbar and status
+    // strips lie above every pair.
+    std::optional<int> pairAt(QPoint point) const;
+
+private:
+    struct Cursor {
+        int row = 0;
+        int column = 0;
+    };
+    void place(IconPair& pair, Cursor& cursor, int limit) const;
+    void placeAll(int limit);
+    void shiftRows(int dy);
+    bool endsBelowStatusStrip(const IconPair& pair, int allowance) const;
+
+    GridVariant variant_;
+    QSize windowSize_;
+    CaptionMeasure measure_;
+    std::vector<IconPair> pairs_;
+    int count_ = 0;
+    bool truncated_ = false;
+    Cursor listingCursor_;
+};

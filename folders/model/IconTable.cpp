@@ -1,0 +1,78 @@
+#include "IconTable.h"
+
+#include <array>
+
+namespace {
+
+struct IconRow {
+    std::array<QLatin1StringView, 3> endings; // empty views are unused
+    Icon icon;
+};
+
+// Every ending is exactly four characters long; the order is the order of matching.
+constexpr IconRow ICON_ROWS[] = {
+    {{QLatin1StringView(".txt")}, Icon::Text},
+    {{QLatin1StringView(".jpg"), QLatin1StringView(".bmp"), QLatin1StringView(".png")}, Icon::Picture},
+    {{QLatin1StringView(".doc"), QLatin1StringView("docx")}, Icon::WordProcessor},
+    {{QLatin1StringView(".xls"), QLatin1StringView("xlsx")}, Icon::Spreadsheet},
+    {{QLatin1StringView(".ppt"), QLatin1StringView("pptx")}, Icon::Presentation},
+    {{QLatin1StringView(".pdf")}, Icon::Pdf},
+    {{QLatin1StringView("html"), QLatin1StringView(".htm")}, Icon::Html},
+    {{QLatin1StringView(".zip"), QLatin1StringView(".rar")}, Icon::Archive},
+    {{QLatin1StringView(".mp3"), QLatin1StringView(".wav"), QLatin1StringView(".mid")}, Icon::Audio},
+    {{QLatin1StringView(".avi")}, Icon::Video},
+};
+
+constexpr qsizetype ENDING_LENGTH = 4;
+
+// Indexed by Icon.
+constexpr QLatin1StringView ICON_FILES[ICON_KINDS] = {
+    QLatin1StringView("./icone/folder.png"),
+    QLatin1StringView("./icone/application-text.png"),
+    QLatin1StringView("./icone/image-png.png"),
+    QLatin1StringView("./icone/msword.png"),
+    QLatin1StringView("./icone/excel.png"),
+    QLatin1StringView("./icone/powerpoint.png"),
+    QLatin1StringView("./icone/pdf.png"),
+    QLatin1StringView("./icone/html.png"),
+    QLatin1StringView("./icone/zip.png"),
+    QLatin1StringView("./icone/audio-midi.png"),
+    QLatin1StringView("./icone/mime.png"),
+    QLatin1StringView("./icone/zerosize.png"),
+};
+
+QStringView ending(const QString& name)
+{
+    return QStringView(name).right(ENDING_LENGTH);
+}
+
+} // namespace
+
+bool looksLikeFolder(const QString& name)
+{
+    return !name.contains(QLatin1Char('.'));
+}
+
+Icon iconFor(const QString& name, FolderRule rule)
+{
+    if (rule == FolderRule::ByMissingDot && looksLikeFolder(name))
+        return Icon::Folder;
+    const QStringView end = ending(name);
+    for (const IconRow& row : ICON_ROWS) {
+        for (QLatin1StringView candidate : row.endings) {
+            if (!candidate.isEmpty() && end == candidate)
+                return row.icon;
+        }
+    }
+    return Icon::Unknown;
+}
+
+QString iconFile(Icon icon)
+{
+    return ICON_FILES[static_cast<int>(icon)];
+}
+
+bool isAlbumPicture(const QString& path)
+{
+    return iconFor(path.right(ENDING_LENGTH), FolderRule::None) == Icon::Picture;
+}

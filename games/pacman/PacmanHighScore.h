@@ -1,0 +1,23 @@
+#pragma once
+// The best Pacman score, kept as the first line of a settings file that ships
+// with the program. The game never creates the file: a missing one is an error.
+// Failures raise EError with the text of the error box.
+#include <QString>
+
+class PacmanHighScore {
+public:
+    static inline const QString kDefaultPath = QStringLiteral("./System/settings/pacman.txt");
+
+    explicit PacmanHighScore(QString path = kDefaultPath);
+
+    // The first line exactly as it stands, without its line end.
+    QString firstLine() const;
+    // The first line as a whole number.
+    int best() const;
+    // Rewrites the file as one line, the score and CR LF. The new text goes to a
+    // temporary file first, so a failed write leaves the old score in place.
+    void write(int score) const;
+
+private:
+    QString path_;
+};

@@ -1,0 +1,252 @@
+// The calculator driven key by key, under a comma locale and a point locale.
+#include "accessories/calculator/Calculator.h"
+#include "base/core/Failure.h"
+
+#include <QTest>
+
+using Key = Calculator::Key;
+using Operation = Calculator::Operation;
+
+namespace {
+const QLocale COMMA_LOCALE(QLocale::German, QLocale::Germany);
+const QLocale POINT_LOCALE(QLocale::English, QLocale::UnitedStates);
+
+// "1 , 5 + 2 =": keys by caption, separated by blanks; "," is the decimal key
+// whatever the locale shows on it.
+QList<Key> keysOf(const Calculator& calculator, const QString& sequence)
+{
+    QList<Key> keys;
+    for (const QString& token : sequence.split(u' ', Qt::SkipEmptyParts)) {
+        if (token == u",") {
+            keys << Key::DecimalSeparator;
+            continue;
+        }
+        const auto key = std::find_if(Calculator::ALL_KEYS.begin(), Calculator::ALL_KEYS.end(),
+                                      [&](Key k) { return calculator.caption(k) == token; });
+        if (key == Calculator::ALL_KEYS.end())
+            qFatal("no key with the caption %s", qPrintable(token));
+        keys << *key;
+    }
+    return keys;
+}
+
+void pressAll(Calculator& calculator, const QString& sequence)
+{
+    for (Key key : keysOf(calculator, sequence))
+        calculator.press(key);
+}
+
+// "1 0 0 ... 0": the keys of 10 to the power `zeros`.
+QString powerOfTen(int zeros)
+{
+    return QStringLiteral("1") + QStringLiteral(" 0").repeated(zeros);
+}
+} // namespace
+
+class CalculatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keySequences_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("7/2 comma") << COMMA_LOCALE << "7 / 2 =" << "3,5";
+        QTest::newRow("7/2 point") << POINT_LOCALE << "7 / 2 =" << "3.5";
+        QTest::newRow("1/3 fifteen digits") << COMMA_LOCALE << "1 / 3 =" << "0,333333333333333";
+        QTest::newRow("2/3 rounds") << POINT_LOCALE << "2 / 3 =" << "0.666666666666667";
+        QTest::newRow("decimal second operand comma") << COMMA_LOCALE << "1 + 1 , 5 =" << "2,5";
+        QTest::newRow("decimal second operand point") << POINT_LOCALE << "1 + 1 , 5 =" << "2.5";
+        QTest::newRow("decimals point locale") << POINT_LOCALE << "1 , 5 + 1 , 5 =" << "3";
+        QTest::newRow("leading separator") << COMMA_LOCALE << ", 5 * 4 =" << "2";
+        QTest::newRow("product") << COMMA_LOCALE << "7 * 8 =" << "56";
+        QTest::newRow("no group separator") << POINT_LOCALE << "1 0 0 0 * 1 0 0 0 =" << "1000000";
+        QTest::newRow("chaining drops pending") << COMMA_LOCALE << "2 + 3 + 4 =" << "7";
+        QTest::newRow("operation replaces pending") << COMMA_LOCALE << "6 - 2 * 5 =" << "10";
+        QTest::newRow("square root") << COMMA_LOCALE << "9 Sqrt" << "3";
+        QTest::newRow("= after square root") << COMMA_LOCALE << "9 Sqrt =" << "3";
+        QTest::newRow("square root of a decimal") << COMMA_LOCALE << "2 , 2 5 Sqrt" << "1,5";
+        QTest::newRow("= before any operation") << COMMA_LOCALE << "4 2 =" << "42";
+        QTest::newRow("C clears display only") << COMMA_LOCALE << "5 + C 3 =" << "8";
+        QTest::newRow("digit extends result") << COMMA_LOCALE << "5 + 3 = 1" << "81";
+        QTest::newRow("extended result is used") << COMMA_LOCALE << "5 + 3 = 1 =" << "86";
+        QTest::newRow("sign before digits") << COMMA_LOCALE << "+/- 5 * 2 =" << "-10";
+        QTest::newRow("sign after digits") << COMMA_LOCALE << "5 +/- - 2 =" << "-7";
+        QTest::newRow("sign twice") << COMMA_LOCALE << "+/- +/- 5" << "--5";
+        QTest::newRow("negative result") << COMMA_LOCALE << "2 - 5 =" << "-3";
+        QTest::newRow("Back") << COMMA_LOCALE << "1 2 , Back 3" << "123";
+        QTest::newRow("Back on empty display") << COMMA_LOCALE << "Back Back 7" << "7";
+        QTest::newRow("Back into a result") << POINT_LOCALE << "1 / 4 = Back" << "0.2";
+    }
+
+    void keySequences()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        Calculator calculator(locale);
+        pressAll(calculator, keys);
+        QCOMPARE(calculator.display(), display);
+    }
+
+    // "=" keeps the first operand and the operation and takes the display as the
+    // new second operand.
+    void repeatedEqualsReappliesFirstOperand_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("displays");
+        QTest::newRow("+") << "5 + 3" << QStringList{"8", "13", "18"};
+        QTest::newRow("-") << "1 0 - 3" << QStringList{"7", "3", "7"};
+        QTest::newRow("*") << "2 * 3" << QStringList{"6", "12", "24"};
+        QTest::newRow("/") << "1 2 / 3" << QStringList{"4", "3", "4"};
+    }
+
+    void repeatedEqualsReappliesFirstOperand()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, displays);
+        Calculator calculator(COMMA_LOCALE);
+        pressAll(calculator, keys);
+        for (const QString& expected : displays) {
+            calculator.press(Key::Equals);
+            QCOMPARE(calculator.display(), expected);
+        }
+    }
+
+    void resultsInExponentFormReadBack_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("separator");
+        // The second "=" reads the first result back from the display.
+        QTest::newRow("large") << POINT_LOCALE << powerOfTen(9) + " * " + powerOfTen(9) + " = =" << 1e27 << "";
+        QTest::newRow("small, comma") << COMMA_LOCALE << "2 , 5 / " + powerOfTen(6) + " =" << 2.5e-6 << ",";
+    }
+
+    // How exponent notation looks is the format's business; it must keep the
+    // locale's separator and convert back when the next key reads it.
+    void resultsInExponentFormReadBack()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(double, value);
+        QFETCH(QString, separator);
+        Calculator calculator(locale);
+        pressAll(calculator, keys);
+        QVERIFY2(calculator.display().contains(separator), qPrintable(calculator.display()));
+        QCOMPARE(calculator.result(), value);
+        QCOMPARE(NumberText(locale).parse(calculator.display()), value);
+    }
+
+    // Each failure stops its key at the failing step; the columns are the whole
+    // state afterwards.
+    void failures_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<Operation>("pending");
+
+        QTest::newRow("= on empty display") << COMMA_LOCALE << "=" << "\"\" is an invalid float"
+            << "" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("operation after operation") << COMMA_LOCALE << "5 + -" << "\"\" is an invalid float"
+            << "" << 5.0 << 0.0 << 0.0 << Operation::Add;
+        QTest::newRow("two minus signs") << COMMA_LOCALE << "+/- +/- 5 *" << "\"--5\" is an invalid float"
+            << "--5" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("two commas") << COMMA_LOCALE << "1 , 5 , 5 Sqrt" << "\"1,5,5\" is an invalid float"
+            << "1,5,5" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("two points") << POINT_LOCALE << "2 * 1 , 5 , =" << "\"1.5.\" is an invalid float"
+            << "1.5." << 2.0 << 0.0 << 0.0 << Operation::Multiply;
+        QTest::newRow("lone separator") << COMMA_LOCALE << ", +" << "\",\" is an invalid float"
+            << "," << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("division by zero") << COMMA_LOCALE << "6 / 2 = C 0 =" << "Division by zero"
+            << "0" << 6.0 << 0.0 << 3.0 << Operation::Divide;
+        QTest::newRow("zero by zero") << COMMA_LOCALE << "0 / 0 =" << "Invalid floating point operation"
+            << "0" << 0.0 << 0.0 << 0.0 << Operation::Divide;
+        QTest::newRow("root of a negative") << COMMA_LOCALE << "2 + 4 +/- Sqrt" << "Invalid floating point operation"
+            << "-4" << -4.0 << 0.0 << 0.0 << Operation::SquareRoot;
+        QTest::newRow("overflow") << COMMA_LOCALE << powerOfTen(200) + " * " + powerOfTen(200) + " ="
+            << "Floating point overflow" << "1" + QString(200, u'0') << 1e200 << 1e200 << 0.0 << Operation::Multiply;
+    }
+
+    void failures()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        Calculator calculator(locale);
+        QList<Key> sequence = keysOf(calculator, keys);
+        const Key failing = sequence.takeLast();
+        for (Key key : sequence)
+            calculator.press(key);
+
+        QString raised;
+        try {
+            calculator.press(failing);
+        } catch (const EError& error) {
+            raised = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(raised, message);
+        QTEST(calculator.display(), "display");
+        QTEST(calculator.firstOperand(), "first");
+        QTEST(calculator.secondOperand(), "second");
+        QTEST(calculator.result(), "result");
+        QTEST(calculator.pendingOperation(), "pending");
+    }
+
+    // A failed key leaves a calculator that goes on working from the state it kept.
+    void goesOnAfterFailure()
+    {
+        Calculator calculator(COMMA_LOCALE);
+        pressAll(calculator, "5 +");
+        QVERIFY_THROWS_EXCEPTION(EError, calculator.press(Key::Subtract));
+        pressAll(calculator, "3 =");
+        QCOMPARE(calculator.display(), QStringLiteral("8"));
+    }
+
+    void activationResetsFirstOperandOnly()
+    {
+        Calculator calculator(COMMA_LOCALE);
+        pressAll(calculator, "5 + 3");
+        calculator.windowActivated();
+        QCOMPARE(calculator.display(), QStringLiteral("3"));
+        QCOMPARE(calculator.pendingOperation(), Operation::Add);
+        calculator.press(Key::Equals);
+        QCOMPARE(calculator.display(), QStringLiteral("3"));
+    }
+
+    void decimalKeyShowsLocaleSeparator()
+    {
+        QCOMPARE(Calculator(COMMA_LOCALE).caption(Key::DecimalSeparator), QStringLiteral(","));
+        QCOMPARE(Calculator(POINT_LOCALE).caption(Key::DecimalSeparator), QStringLiteral("."));
+    }
+
+    // Text the keypad cannot type, but which must not pass for a number either.
+    void foreignTextDoesNotConvert_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("point under comma locale") << COMMA_LOCALE << "1.5";
+        QTest::newRow("comma under point locale") << POINT_LOCALE << "1,5";
+        QTest::newRow("group separator") << POINT_LOCALE << "1,000";
+        QTest::newRow("infinity") << POINT_LOCALE << "inf";
+        QTest::newRow("not a number") << COMMA_LOCALE << "nan";
+        QTest::newRow("beyond the range") << POINT_LOCALE << "1e999";
+    }
+
+    void foreignTextDoesNotConvert()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(EError, NumberText(locale).parse(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(CalculatorTest)
+#include "test_calculator.moc"

@@ -1,0 +1,178 @@
+// The Memo's documents on disk, in a temporary program folder.
+#include "accessories/memo/MemoDocuments.h"
+#include "base/core/Failure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+const QString DOCUMENTS = QStringLiteral("Users/User1/Home/Documents/");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every path below the folder with its content: shows what a failed action left.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        files.insert(entry.filePath(), entry.isDir() ? QByteArray("<folder>") : fileBytes(entry.filePath()));
+    }
+    return files;
+}
+
+QString raisedBy(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("<no error>");
+}
+} // namespace
+
+class MemoDocumentsTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir programFolder_;
+    QString previousFolder_;
+
+private slots:
+    void init()
+    {
+        previousFolder_ = QDir::currentPath();
+        QVERIFY(programFolder_.isValid());
+        QVERIFY(QDir::setCurrent(programFolder_.path()));
+        QVERIFY(QDir().mkpath(DOCUMENTS + "letters"));
+        writeBytes("Users/User1/Home/secret", "kept");
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(previousFolder_);
+        QDir(programFolder_.path()).removeRecursively();
+        QDir().mkpath(programFolder_.path());
+    }
+
+    void savedTextComesBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << "" << QByteArray();
+        QTest::newRow("one line") << "hello" << QByteArray("hello");
+        QTest::newRow("lines") << "one\ntwo\nthree" << QByteArray("one\r\ntwo\r\nthree");
+        QTest::newRow("break at the end") << "one\n" << QByteArray("one\r\n");
+        QTest::newRow("blank lines") << "\n\nmiddle\n\n" << QByteArray("\r\n\r\nmiddle\r\n\r\n");
+        QTest::newRow("not ASCII") << QString::fromUtf8("città\n日本") << QByteArray("citt\xc3\xa0\r\n\xe6\x97\xa5\xe6\x9c\xac");
+    }
+
+    void savedTextComesBackUnchanged()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        saveMemoDocument("note", text);
+        QCOMPARE(fileBytes(DOCUMENTS + "note"), bytes);
+        QCOMPARE(openMemoDocument("note"), text);
+    }
+
+    void nameIsUsedAsTyped()
+    {
+        saveMemoDocument("Memo 31 may ", "x");
+        QCOMPARE(QDir(DOCUMENTS).entryList(QDir::Files), QStringList{"Memo 31 may "});
+        QCOMPARE(memoDocumentPath("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
+    }
+
+    void saveReplacesWithoutAsking()
+    {
+        saveMemoDocument("note", "a much longer first text");
+        saveMemoDocument("note", "short");
+        QCOMPARE(fileBytes(DOCUMENTS + "note"), QByteArray("short"));
+    }
+
+    void namesReachIntoSubFolders()
+    {
+        saveMemoDocument("letters/today", "slash");
+        QCOMPARE(openMemoDocument("letters\\today"), QStringLiteral("slash"));
+        saveMemoDocument("letters\\today", "backslash");
+        QCOMPARE(fileBytes(DOCUMENTS + "letters/today"), QByteArray("backslash"));
+        saveMemoDocument("./letters/./dots", "inside");
+        QCOMPARE(fileBytes(DOCUMENTS + "letters/dots"), QByteArray("inside"));
+    }
+
+    void openTakesFilesOfOtherEditors()
+    {
+        writeBytes(DOCUMENTS + "other", "\xef\xbb\xbfwith mark\r\nbare\nend");
+        QCOMPARE(openMemoDocument("other"), QStringLiteral("with mark\nbare\nend"));
+        saveMemoDocument("other", openMemoDocument("other"));
+        QCOMPARE(fileBytes(DOCUMENTS + "other"), QByteArray("with mark\r\nbare\r\nend"));
+    }
+
+    // Each failing action raises its message with the full relative path and
+    // leaves every file and folder as it was.
+    void failures_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString create = QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/%1\"");
+        const QString open = QStringLiteral("Unable to open file \"./Users/User1/Home/Documents/%1\"");
+
+        QTest::newRow("open missing") << false << "nothing here" << open.arg("nothing here");
+        QTest::newRow("open empty name") << false << "" << open.arg("");
+        QTest::newRow("save empty name") << true << "" << create.arg("");
+        QTest::newRow("open a folder") << false << "letters" << open.arg("letters");
+        QTest::newRow("save over a folder") << true << "letters" << create.arg("letters");
+        QTest::newRow("save into missing folder") << true << "drafts/x" << create.arg("drafts/x");
+        QTest::newRow("open parent step") << false << "../secret" << open.arg("../secret");
+        QTest::newRow("save parent step") << true << "../secret" << create.arg("../secret");
+        QTest::newRow("save backslash parent") << true << "..\\secret" << create.arg("..\\secret");
+        QTest::newRow("save down then out") << true << "letters/../../secret" << create.arg("letters/../../secret");
+        const QString absolute = programFolder_.path() + "/outside";
+        QTest::newRow("save absolute") << true << absolute << create.arg(absolute);
+        QTest::newRow("open absolute root") << false << "/etc/hostname" << open.arg("/etc/hostname");
+    }
+
+    void failures()
+    {
+        QFETCH(bool, saving);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const auto before = snapshot(programFolder_.path());
+        if (saving)
+            QCOMPARE(raisedBy([&] { saveMemoDocument(name, "new text"); }), message);
+        else
+            QCOMPARE(raisedBy([&] { openMemoDocument(name); }), message);
+        QCOMPARE(snapshot(programFolder_.path()), before);
+        QVERIFY(!QFile::exists(programFolder_.path() + "/outside"));
+    }
+
+    void missingDocumentsFolderFailsBothWays()
+    {
+        QVERIFY(QDir(DOCUMENTS).removeRecursively());
+        QCOMPARE(raisedBy([] { saveMemoDocument("note", "x"); }),
+                 QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\""));
+        QCOMPARE(raisedBy([] { openMemoDocument("note"); }),
+                 QStringLiteral("Unable to open file \"./Users/User1/Home/Documents/note\""));
+        QVERIFY(!QDir(DOCUMENTS).exists());
+    }
+};
+
+QTEST_GUILESS_MAIN(MemoDocumentsTest)
+#include "test_memo_documents.moc"

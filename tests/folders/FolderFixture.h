@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers for the folder tests: files in a temporary folder and a caption
+// measure that makes widths easy to reason about.
+#include "folders/model/IconGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+// Every caption is 7 pixels per character wide.
+inline constexpr int CAPTION_CHAR_WIDTH = 7;
+inline int measureCaption(const QString& text)
+{
+    return CAPTION_CHAR_WIDTH * static_cast<int>(text.size());
+}
+
+inline constexpr QSize DESIGN_SIZE{396, 300};
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline QStringList captions(const IconGrid& grid)
+{
+    QStringList names;
+    for (const IconPair& pair : grid.inUse())
+        names << pair.caption;
+    return names;
+}
+
+inline QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+inline int indexOf(const IconGrid& grid, const QString& caption)
+{
+    return static_cast<int>(captions(grid).indexOf(caption));
+}
+
+// The folder's entries, sorted, as the disk has them.
+inline QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}

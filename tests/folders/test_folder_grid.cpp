@@ -1,0 +1,301 @@
+// The icon table and the icon pairs' placement and visibility rules, without disk.
+#include "FolderFixture.h"
+#include "folders/model/GripRule.h"
+#include "folders/model/IconGrid.h"
+#include "folders/model/IconTable.h"
+
+#include <QtTest>
+
+namespace {
+
+IconGrid gridOf(const GridVariant& variant, const QStringList& names, QSize size = DESIGN_SIZE)
+{
+    IconGrid grid(variant, size, measureCaption);
+    grid.beginListing();
+    for (const QString& name : names)
+        grid.add(name);
+    return grid;
+}
+
+QList<QPoint> pictures(const IconGrid& grid)
+{
+    QList<QPoint> points;
+    for (const IconPair& pair : grid.inUse())
+        points << pair.picture;
+    return points;
+}
+
+QList<bool> visibility(const IconGrid& grid)
+{
+    QList<bool> shown;
+    for (const IconPair& pair : grid.inUse())
+        shown << pair.visible;
+    return shown;
+}
+
+// Five characters: 35 pixels wide.
+const QStringList FOUR_SHORT = {"a.txt", "b.txt", "c.txt", "d.txt"};
+
+} // namespace
+
+class FolderGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iconChoice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folderRule");
+        QTest::addColumn<QString>("file");
+        const auto row = [](const char* name, bool rule, const char* file) {
+            QTest::addRow("%s%s", name, rule ? "" : " (Trash)") << QString(name) << rule << QString(file);
+        };
+        row("README", true, "./icone/folder.png");
+        row("README", false, "./icone/zerosize.png");
+        row("docx", true, "./icone/folder.png");
+        row("docx", false, "./icone/msword.png");
+        row("old.files", true, "./icone/zerosize.png");
+        row("notes.txt", true, "./icone/application-text.png");
+        row("a.jpg", true, "./icone/image-png.png");
+        row("a.bmp", true, "./icone/image-png.png");
+        row("a.png", true, "./icone/image-png.png");
+        row("PHOTO.JPG", true, "./icone/zerosize.png");
+        row("photo.jpeg", true, "./icone/zerosize.png");
+        row("a.doc", true, "./icone/msword.png");
+        row("a.docx", true, "./icone/msword.png");
+        row("a.xls", true, "./icone/excel.png");
+        row("a.xlsx", true, "./icone/excel.png");
+        row("a.ppt", true, "./icone/powerpoint.png");
+        row("a.pptx", true, "./icone/powerpoint.png");
+        row("a.pdf", true, "./icone/pdf.png");
+        row("page.html", true, "./icone/html.png");
+        row("page.htm", true, "./icone/html.png");
+        row("a.zip", true, "./icone/zip.png");
+        row("a.rar", true, "./icone/zip.png");
+        row("a.mp3", true, "./icone/audio-midi.png");
+        row("a.wav", true, "./icone/audio-midi.png");
+        row("a.mid", true, "./icone/audio-midi.png");
+        row("a.avi", true, "./icone/mime.png");
+        row("a.b", true, "./icone/zerosize.png");
+        row(".txt", true, "./icone/application-text.png");
+        row("a.gif", true, "./icone/zerosize.png");
+    }
+    void iconChoice()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folderRule);
+        QFETCH(QString, file);
+        QCOMPARE(iconFile(iconFor(name, folderRule ? FolderRule::ByMissingDot : FolderRule::None)), file);
+    }
+
+    void placementAtDesignWidth_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QPoint>>("expected");
+        QTest::newRow("three columns") << QStringList{"a.txt", "b.txt", "abcdef"}
+                                       << QList<QPoint>{{50, 80}, {200, 80}, {350, 80}};
+        // 350 + 49 > 396: the third caption starts the next row.
+        QTest::newRow("wide third caption") << QStringList{"a.txt", "b.txt", "abc.txt", "d.txt"}
+                                            << QList<QPoint>{{50, 80}, {200, 80}, {50, 190}, {200, 190}};
+        // 50 + 350 > 396: row 0 stays empty.
+        QTest::newRow("wide first caption") << QStringList{QString(50, 'x') + ".txt", "b.txt"}
+                                            << QList<QPoint>{{50, 190}, {200, 190}};
+    }
+    void placementAtDesignWidth()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<QPoint>, expected);
+        const IconGrid grid = gridOf(FOLDER_GRID, names);
+        QCOMPARE(pictures(grid), expected);
+        QCOMPARE(grid.captionPos(0), expected[0] + QPoint(0, 60));
+    }
+
+    void trashRowsAreHigher()
+    {
+        const IconGrid grid = gridOf(TRASH_GRID, FOUR_SHORT);
+        QCOMPARE(pictures(grid), (QList<QPoint>{{50, 70}, {200, 70}, {350, 70}, {50, 180}}));
+        QCOMPARE(grid.captionPos(3), QPoint(50, 240));
+    }
+
+    void creationHidesRowsBelowStatusStrip_data()
+    {
+        QTest::addColumn<bool>("trash");
+        QTest::addColumn<QList<bool>>("shown");
+        const QStringList names = FOUR_SHORT + QStringList{"e.txt", "f.txt", "g.txt"};
+        // Folder: row 1 ends at 280, below 274. Trash: row 1 ends at 270, row 2 at 380.
+        QTest::newRow("folder") << false << QList<bool>{true, true, true, false, false, false, false};
+        QTest::newRow("trash") << true << QList<bool>{true, true, true, true, true, true, false};
+    }
+    void creationHidesRowsBelowStatusStrip()
+    {
+        QFETCH(bool, trash);
+        QFETCH(QList<bool>, shown);
+        IconGrid grid = gridOf(trash ? TRASH_GRID : FOLDER_GRID, FOUR_SHORT + QStringList{"e.txt", "f.txt", "g.txt"});
+        QCOMPARE(visibility(grid), QList<bool>(7, true));
+        grid.applyCreationRule();
+        QCOMPARE(visibility(grid), shown);
+    }
+
+    void pagingMovesRowsWithoutLimits()
+    {
+        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        grid.nextRow();
+        grid.nextRow();
+        grid.previousRow();
+        QCOMPARE(pictures(grid), (QList<QPoint>{{50, -30}, {200, -30}, {350, -30}, {50, 80}}));
+        QCOMPARE(visibility(grid), (QList<bool>{false, false, false, true}));
+
+        grid.previousRow();
+        grid.previousRow();
+        // Below the first row: the band under the toolbar is empty; the status strip covers row 1.
+        QCOMPARE(pictures(grid)[0], QPoint(50, 190));
+        QCOMPARE(visibility(grid), QList<bool>(4, true));
+
+        grid.beginListing();
+        grid.add("a.txt");
+        QCOMPARE(grid.pair(0).picture, QPoint(50, 80));
+    }
+
+    void activationShowsOnlyPairsBelowToolbar()
+    {
+        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        grid.nextRow();
+        grid.hideAll();
+        QCOMPARE(visibility(grid), QList<bool>(4, false));
+        grid.activated();
+        QCOMPARE(visibility(grid), (QList<bool>{false, false, false, true}));
+    }
+
+    void gripWithoutPressPlacesAgainAndUndoesPaging()
+    {
+        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        grid.nextRow();
+        grid.gripMoved(std::nullopt);
+        // The limit is now 396 - 20: the third caption (350 + 35) no longer fits.
+        QCOMPARE(pictures(grid), (QList<QPoint>{{50, 80}, {200, 80}, {50, 190}, {200, 190}}));
+        QCOMPARE(grid.windowSize(), DESIGN_SIZE);
+    }
+
+    // A folder window judges visibility on the places before the move, with 10 pixels
+    // to spare; the Trash places first with the old width and spares nothing.
+    void heldGripOrderPerVariant()
+    {
+        IconGrid folder = gridOf(FOLDER_GRID, FOUR_SHORT);
+        folder.gripMoved(QSize(700, 306)); // status strip at 280; row 1 ends at 280
+        QCOMPARE(pictures(folder), (QList<QPoint>{{50, 80}, {200, 80}, {350, 80}, {500, 80}}));
+        QCOMPARE(visibility(folder), QList<bool>(4, true));
+        folder.gripMoved(QSize(700, 295)); // strip at 269: row 0 ends at 170
+        QCOMPARE(visibility(folder), QList<bool>(4, true));
+
+        IconGrid trash = gridOf(TRASH_GRID, FOUR_SHORT);
+        trash.gripMoved(QSize(700, 295)); // placed at limit 376, then judged against 269
+        QCOMPARE(pictures(trash), (QList<QPoint>{{50, 70}, {200, 70}, {50, 180}, {200, 180}}));
+        QCOMPARE(visibility(trash), (QList<bool>{true, true, false, false}));
+        trash.gripMoved(std::nullopt); // now the new width counts
+        QCOMPARE(pictures(trash), (QList<QPoint>{{50, 70}, {200, 70}, {350, 70}, {500, 70}}));
+    }
+
+    void gripWindowSizeFollowsPointerLessGrabOffset_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<int>("grabOffset");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("no title press yet") << QPoint(10, 270) << 0 << QSize(406, 300);
+        QTest::newRow("pulled left and up") << QPoint(-96, 170) << 0 << QSize(300, 200);
+        QTest::newRow("grabbed 12 below the strip's top") << QPoint(0, 270) << 12 << QSize(396, 288);
+    }
+    void gripWindowSizeFollowsPointerLessGrabOffset()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(int, grabOffset);
+        QFETCH(QSize, size);
+        QCOMPARE(gripWindowSize(393, pointer, grabOffset), size);
+    }
+
+    void enlargePlacesAgainKeepingVisibility()
+    {
+        QStringList names;
+        for (int i = 0; i < 10; ++i)
+            names << QStringLiteral("%1.txt").arg(i);
+        IconGrid grid = gridOf(FOLDER_GRID, names);
+        grid.applyCreationRule();
+        const QList<bool> before = visibility(grid);
+        grid.resized(QSize(1280, 974)); // limit 1260: eight columns, 1250 + 35 does not fit
+        QCOMPARE(grid.pair(7).picture, QPoint(1100, 80));
+        QCOMPARE(grid.pair(8).picture, QPoint(50, 190));
+        QCOMPARE(visibility(grid), before);
+        QCOMPARE(grid.statusStripTop(), 948);
+    }
+
+    void selectionHighlightsOneAndListingClearsIt()
+    {
+        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        grid.select(2);
+        grid.select(1);
+        QCOMPARE(grid.pair(1).selected, true);
+        QCOMPARE(grid.pair(2).selected, false);
+        grid.beginListing();
+        grid.add("z.txt");
+        grid.add("y.txt");
+        QCOMPARE(grid.pair(1).selected, false);
+    }
+
+    void hitTesting_data()
+    {
+        QTest::addColumn<int>("rowsDown"); // paging before the click; negative: up
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("pair"); // -1: none
+        QTest::newRow("first picture") << 0 << QPoint(50, 80) << 0;
+        QTest::newRow("picture's last pixel") << 0 << QPoint(289, 169) << 1;
+        QTest::newRow("between columns") << 0 << QPoint(150, 100) << -1;
+        QTest::newRow("caption below its picture") << 0 << QPoint(55, 175) << -1;
+        QTest::newRow("row hidden at creation") << 0 << QPoint(60, 200) << -1;
+        QTest::newRow("row paged up, hidden") << -1 << QPoint(60, 55) << -1;
+        QTest::newRow("row paged up into view") << -1 << QPoint(60, 100) << 3;
+        QTest::newRow("status strip over a shown pair") << 1 << QPoint(60, 275) << -1;
+    }
+    void hitTesting()
+    {
+        QFETCH(int, rowsDown);
+        QFETCH(QPoint, point);
+        QFETCH(int, pair);
+        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        grid.applyCreationRule(); // pair 3, on row 1, is hidden
+        for (int i = 0; i < rowsDown; ++i)
+            grid.previousRow();
+        for (int i = 0; i > rowsDown; --i)
+            grid.nextRow();
+        QCOMPARE(grid.pairAt(point).value_or(-1), pair);
+    }
+
+    void rememberedWidthsAreMeasuredOnce()
+    {
+        int calls = 0;
+        const CaptionMeasure measure = rememberingMeasure([&calls](const QString& text) {
+            ++calls;
+            return measureCaption(text);
+        });
+        const CaptionMeasure shared = measure;
+        QCOMPARE(measure("a.txt"), 35);
+        QCOMPARE(shared("a.txt"), 35);
+        QCOMPARE(shared("ab.txt"), 42);
+        QCOMPARE(calls, 2);
+    }
+
+    void entriesPastTheLastPairAreDropped()
+    {
+        IconGrid grid(TRASH_GRID, DESIGN_SIZE, measureCaption);
+        grid.beginListing();
+        for (int i = 0; i < 150; ++i)
+            grid.add(QStringLiteral("%1.txt").arg(i));
+        QCOMPARE(grid.count(), 101);
+        QCOMPARE(grid.capacity(), 101);
+        QVERIFY(grid.truncated());
+        QCOMPARE(grid.pair(100).caption, QStringLiteral("100.txt"));
+        grid.beginListing();
+        QVERIFY(!grid.truncated());
+    }
+};
+
+QTEST_GUILESS_MAIN(FolderGridTest)
+#include "test_folder_grid.moc"

@@ -1,0 +1,218 @@
+// Listing real folders, the path history, New folder and what opening an entry does.
+#include "FolderFixture.h"
+#include "folders/model/FolderListing.h"
+#include "base/core/Failure.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class FolderNavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString root; // ends with "/"
+    FileClipboard clipboard;
+    AlbumRequest album;
+
+    std::unique_ptr<FolderListing> listingOf(const QString& folder)
+    {
+        return std::make_unique<FolderListing>(folder, DESIGN_SIZE, measureCaption, clipboard, album,
+                                               root + "Trash/");
+    }
+    void makeFolder(const QString& path) { QVERIFY(QDir().mkpath(root + path)); }
+    void makeFile(const QString& path) { QVERIFY(writeFile(root + path, "x")); }
+    // Opens the entry by its caption in the current listing.
+    OpenResult openByName(FolderListing& listing, const QString& name)
+    {
+        return listing.open(indexOf(listing.grid(), name));
+    }
+
+private slots:
+    void init()
+    {
+        tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp->isValid());
+        root = tmp->path() + "/";
+        clipboard = {};
+        album = {};
+    }
+
+    void listsEveryEntryUnsortedWithHiddenOnes()
+    {
+        makeFile("a.txt");
+        makeFile(".hidden");
+        makeFile("README");
+        makeFolder("sub");
+        auto listing = listingOf(root);
+        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root));
+        QCOMPARE(listing->grid().count(), 4);
+        QCOMPARE(clipboard.destination, root);
+        QCOMPARE(listing->history().depth(), 0);
+    }
+
+    void unreadableFolderGivesEmptyView()
+    {
+        auto listing = listingOf(root + "missing/");
+        QCOMPARE(listing->grid().count(), 0);
+        listing->grid().nextRow();
+        QCOMPARE(listing->grid().count(), 0);
+    }
+
+    // The listing appends "*.*" to what it is given: a folder path without its last
+    // separator lists the parent's entries that begin with the folder's name.
+    void pathWithoutSeparatorListsMatchingNames()
+    {
+        makeFolder("Windows");
+        makeFile("Windows.txt");
+        makeFile("other.txt");
+        auto listing = listingOf(root + "Windows");
+        QCOMPARE(sorted(captions(listing->grid())), (QStringList{"Windows", "Windows.txt"}));
+    }
+
+    void largeFolderShowsFirstPairsOnly()
+    {
+        for (int i = 0; i < 1005; ++i)
+            makeFile(QStringLiteral("f%1.txt").arg(i));
+        auto listing = listingOf(root);
+        QCOMPARE(listing->grid().count(), 1001);
+        QCOMPARE(listing->grid().capacity(), 1001);
+        QVERIFY(listing->grid().truncated());
+    }
+
+    // A, then B inside it, Back twice, then C from the root: Forward goes to the slot
+    // the earlier walk left behind.
+    void forwardReturnsToSlotLeftByEarlierWalk()
+    {
+        makeFolder("A/B");
+        makeFile("A/B/deep.txt");
+        makeFolder("C");
+        auto listing = listingOf(root);
+        QCOMPARE(openByName(*listing, "A").action, OpenAction::EnteredFolder);
+        QCOMPARE(openByName(*listing, "B").action, OpenAction::EnteredFolder);
+        QCOMPARE(listing->currentFolder(), root + "A\\B\\");
+        QVERIFY(listing->back());
+        QVERIFY(listing->back());
+        QCOMPARE(listing->currentFolder(), root);
+        QCOMPARE(openByName(*listing, "C").action, OpenAction::EnteredFolder);
+        QVERIFY(listing->forward());
+        QCOMPARE(listing->history().depth(), 2);
+        QCOMPARE(listing->currentFolder(), root + "A\\B\\");
+        QCOMPARE(captions(listing->grid()), QStringList{"deep.txt"});
+    }
+
+    void historyStaysWithinItsSlots()
+    {
+        QString chain;
+        for (int depth = 0; depth <= FolderHistory::SLOTS; ++depth)
+            chain += "d/";
+        makeFolder(chain);
+        auto listing = listingOf(root);
+
+        QVERIFY(!listing->back());
+        QVERIFY(!listing->forward()); // never filled
+        QCOMPARE(listing->currentFolder(), root);
+
+        for (int depth = 1; depth < FolderHistory::SLOTS; ++depth)
+            QCOMPARE(openByName(*listing, "d").action, OpenAction::EnteredFolder);
+        QCOMPARE(listing->history().depth(), 10);
+        const QString deepest = listing->currentFolder();
+        QCOMPARE(openByName(*listing, "d").action, OpenAction::Nothing);
+        QCOMPARE(listing->history().depth(), 10);
+        QCOMPARE(listing->currentFolder(), deepest);
+        QVERIFY(!listing->forward());
+        QCOMPARE(captions(listing->grid()), QStringList{"d"});
+    }
+
+    void fileWithoutDotIsEnteredAsFolder()
+    {
+        makeFile("README");
+        auto listing = listingOf(root);
+        const OpenResult result = openByName(*listing, "README");
+        QCOMPARE(result.action, OpenAction::EnteredFolder);
+        QCOMPARE(result.path, root + "README\\");
+        QCOMPARE(listing->grid().count(), 0);
+        QVERIFY(listing->back());
+        QCOMPARE(captions(listing->grid()), QStringList{"README"});
+    }
+
+    void goMakesNewRoot()
+    {
+        makeFolder("A/B");
+        auto listing = listingOf(root);
+        openByName(*listing, "A");
+        listing->goTo(root + "A/");
+        QCOMPARE(listing->history().depth(), 0);
+        QCOMPARE(captions(listing->grid()), QStringList{"B"});
+        QVERIFY(!listing->back());
+    }
+
+    void newFolderOnceOnly()
+    {
+        auto listing = listingOf(root);
+        listing->newFolder();
+        QCOMPARE(captions(listing->grid()), QStringList{"NewDir"});
+        QVERIFY(QFileInfo(root + "NewDir").isDir());
+        QVERIFY_THROWS_EXCEPTION(EError, listing->newFolder());
+        QCOMPARE(entriesOf(root), QStringList{"NewDir"});
+    }
+
+    void newFolderInUnwritableFolderFails()
+    {
+        auto listing = listingOf(root + "missing/");
+        try {
+            listing->newFolder();
+            QFAIL("no error raised");
+        } catch (const EError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                     QStringLiteral("Unable to create directory \"%1missing/NewDir\"").arg(root));
+        }
+    }
+
+    void openRouting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("action");
+        const auto album = static_cast<int>(OpenAction::ShowAlbum);
+        const auto host = static_cast<int>(OpenAction::HostOpen);
+        for (const char* name : {"holiday.png", "scan.bmp", "photo.jpg"})
+            QTest::newRow(name) << QString(name) << album;
+        for (const char* name : {"photo.JPG", "photo.jpeg", "anim.gif", "report.pdf", "song.mp3", "page.html",
+                                 "old.files"})
+            QTest::newRow(name) << QString(name) << host;
+    }
+    void openRouting()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, action);
+        makeFolder("sub");
+        if (name == "old.files")
+            makeFolder("sub/" + name);
+        else
+            makeFile("sub/" + name);
+        auto listing = listingOf(root);
+        openByName(*listing, "sub");
+        const QString path = root + "sub\\" + name;
+
+        const OpenResult result = openByName(*listing, name);
+        QCOMPARE(static_cast<int>(result.action), action);
+        QCOMPARE(result.path, path);
+        const bool toAlbum = result.action == OpenAction::ShowAlbum;
+        QCOMPARE(album.pending, toAlbum);
+        QCOMPARE(album.picture, toAlbum ? path : QString());
+        QCOMPARE(listing->history().depth(), 1);
+    }
+
+    void openOutsidePairsInUseDoesNothing()
+    {
+        makeFile("a.png");
+        auto listing = listingOf(root);
+        QCOMPARE(listing->open(1).action, OpenAction::Nothing);
+        QCOMPARE(listing->open(-1).action, OpenAction::Nothing);
+        QVERIFY(!album.pending);
+    }
+};
+
+QTEST_GUILESS_MAIN(FolderNavigationTest)
+#include "test_folder_navigation.moc"
