@@ -179,6 +179,12 @@ void FramedWindow::toggleEnlarged()
     placeOwnControls(enlarged_);
 }
 
+void FramedWindow::resizeFrame(QSize size)
+{
+    const int titleLeft = size.width() / 2 - titleWidth() / 2;
+    applyLayout(restoredLayout(QRect(pos(), size), titleLeft, row_.shadowDx));
+}
+
 void FramedWindow::closeFaded()
 {
     hideFaded(this);

@@ -25,6 +25,9 @@ public:
     // The title-bar buttons' actions.
     void minimize();       // fade out and hide, and list the window on the taskbar
     void toggleEnlarged(); // enlarge over the screen, or restore at the restore place
+    // The right-edge grip's resize: the frame takes the size where it stands, with
+    // the title centred.
+    void resizeFrame(QSize size);
     void closeFaded();     // fade out and hide; the contents stay
 
     void showFaded();

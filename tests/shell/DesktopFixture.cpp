@@ -2,6 +2,7 @@
 
 #include "base/core/Failure.h"
 #include "data/artwork/ArtResources.h"
+#include "folders/model/IconTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,12 @@ ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::cu
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(colour);
         picture.save(root.filePath("Users/User1/Home/Immagini/" + name));
+    }
+    // The folder windows' icon pictures, which the program folder must hold.
+    for (int kind = 0; kind < ICON_KINDS; ++kind) {
+        QImage icon(48, 48, QImage::Format_ARGB32);
+        icon.fill(Qt::darkGray);
+        icon.save(root.filePath(iconFile(static_cast<Icon>(kind))));
     }
     QDir::setCurrent(dir_.path());
 }

@@ -1,0 +1,223 @@
+// Start-up of the whole desktop with every folder window listing its root, the
+// Download folder holding 1,000 files and the Trash listed, against a bare Qt
+// program showing one window and against the tint2 panel, all on one private
+// Xvfb with a window manager running. Prints times to mapped windows and resident
+// memory. Run it through startup_compare.sh, which installs tint2 and the window
+// manager when missing: startup_compare_bench <window manager> [runs]
+#include "support/PrivateXvfb.h"
+
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr int DOWNLOAD_FILES = 1000;
+
+long rssKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long value = -1;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> value)
+            return value;
+    return -1;
+}
+
+pid_t spawn(const std::string& program, const std::string& workingDirectory)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    std::string exe = program;
+    char* argv[] = {exe.data(), nullptr};
+    pid_t pid = -1;
+    posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// Counts the viewable windows of a process anywhere in the tree: a window manager
+// puts the top-level windows into frames of its own.
+class WindowCounter {
+public:
+    explicit WindowCounter(xcb_connection_t* c) : c_(c)
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
+        pidAtom_ = r ? r->atom : 0;
+        std::free(r);
+    }
+    int viewable(pid_t pid, const std::string& wmClass) { return count(root_, pid, wmClass); }
+
+private:
+    bool belongs(xcb_window_t w, pid_t pid, const std::string& wmClass)
+    {
+        auto* p = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        bool mine = p && xcb_get_property_value_length(p) == 4 &&
+                    *static_cast<uint32_t*>(xcb_get_property_value(p)) == static_cast<uint32_t>(pid);
+        std::free(p);
+        if (mine || wmClass.empty())
+            return mine;
+        auto* k = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+        if (k) {
+            const std::string value(static_cast<const char*>(xcb_get_property_value(k)), xcb_get_property_value_length(k));
+            mine = value.find(wmClass) != std::string::npos;
+        }
+        std::free(k);
+        return mine;
+    }
+    int count(xcb_window_t parent, pid_t pid, const std::string& wmClass)
+    {
+        auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, parent), nullptr);
+        if (!tree)
+            return 0;
+        int n = 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t w = children[i];
+            if (belongs(w, pid, wmClass)) {
+                auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+                n += a && a->map_state == XCB_MAP_STATE_VIEWABLE ? 1 : 0;
+                std::free(a);
+            } else {
+                n += count(w, pid, wmClass);
+            }
+        }
+        std::free(tree);
+        return n;
+    }
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_atom_t pidAtom_;
+};
+
+struct Figures {
+    std::vector<double> ms;
+    std::vector<long> rss;
+    double medianMs() { std::sort(ms.begin(), ms.end()); return ms[ms.size() / 2]; }
+    double medianMB() { std::sort(rss.begin(), rss.end()); return rss[rss.size() / 2] / 1024.0; }
+};
+
+// Starts the program and times it to `windows` viewable windows.
+bool measure(WindowCounter& counter, const std::string& program, const std::string& dir, int windows,
+             const std::string& wmClass, Figures& figures)
+{
+    const auto t0 = Clock::now();
+    const pid_t pid = spawn(program, dir);
+    if (pid <= 0)
+        return false;
+    const auto deadline = t0 + std::chrono::seconds(30);
+    while (counter.viewable(pid, wmClass) < windows) {
+        if (Clock::now() > deadline) {
+            stop(pid);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    figures.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    figures.rss.push_back(rssKiB(pid));
+    stop(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (e.isDir())
+            copyFolder(e.filePath(), to + '/' + e.fileName());
+        else
+            QFile::copy(e.filePath(), to + '/' + e.fileName());
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: startup_compare_bench <window manager> [runs]\n", stderr);
+        return 2;
+    }
+    const std::string windowManager = argv[1];
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const QString tint2 = QStandardPaths::findExecutable(QStringLiteral("tint2"));
+
+    testsupport::PrivateXvfb xvfb(1280, 1024);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath("program");
+    copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
+    const QString download = folder + "/Users/User1/Home/Download/";
+    QDir().mkpath(download);
+    for (int i = 0; i < DOWNLOAD_FILES; ++i)
+        QFile(download + QStringLiteral("download %1.zip").arg(i)).open(QIODevice::WriteOnly);
+    setenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit().constData(), 1);
+    setenv("HOME", scratch.path().toLocal8Bit().constData(), 1); // tint2 and the window manager read their defaults
+
+    const pid_t wm = spawn(windowManager, scratch.path().toStdString());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    xcb_connection_t* c = xcb_connect(xvfb.display().c_str(), nullptr);
+    WindowCounter counter(c);
+    Figures desktop, bare, panel;
+    for (int i = 0; i < runs; ++i) {
+        if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
+            !measure(counter, BARE_QT_WINDOW, scratch.path().toStdString(), 1, "", bare) ||
+            (!tint2.isEmpty() && !measure(counter, tint2.toStdString(), scratch.path().toStdString(), 1, "tint2", panel))) {
+            std::fprintf(stderr, "run %d: a program did not show its windows\n", i + 1);
+            stop(wm);
+            return 1;
+        }
+    }
+    stop(wm);
+    xcb_disconnect(c);
+
+    const double d = desktop.medianMs(), b = bare.medianMs();
+    std::printf("window manager %s, %d runs, medians:\n", windowManager.c_str(), runs);
+    std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident\n", d, desktop.medianMB());
+    std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
+    std::printf("  desktop / bare Qt: %.2f (target 1.6 at most)\n", d / b);
+    if (!panel.ms.empty()) {
+        const double t = panel.medianMs();
+        std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
+        std::printf("  desktop / tint2: %.2f (target 1.6 at most)\n", d / t);
+    } else {
+        std::printf("  tint2 not installed: no comparison with it\n");
+    }
+    return 0;
+}

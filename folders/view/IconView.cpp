@@ -1,0 +1,115 @@
+#include "IconView.h"
+
+#include "base/core/Failure.h"
+#include "base/core/TextFile.h"
+#include "base/widgets/Theme.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+const QPixmap& iconPixmap(Icon icon)
+{
+    static std::array<QPixmap, ICON_KINDS> loaded;
+    QPixmap& pixmap = loaded[static_cast<std::size_t>(icon)];
+    if (pixmap.isNull() && !pixmap.load(hostPath(iconFile(icon))))
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(iconFile(icon)));
+    return pixmap;
+}
+
+void loadIcons(const IconGrid& grid)
+{
+    std::array<bool, ICON_KINDS> seen{};
+    for (const IconPair& pair : grid.inUse()) {
+        bool& done = seen[static_cast<std::size_t>(pair.icon)];
+        if (!done)
+            iconPixmap(pair.icon);
+        done = true;
+    }
+}
+
+CaptionMeasure captionMeasure()
+{
+    static const CaptionMeasure measure = rememberingMeasure([](const QString& text) {
+        return QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    });
+    return measure;
+}
+
+IconView::IconView(const IconGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
+
+void IconView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const int captionHeight = fontMetrics().height();
+    // In index order, each caption before its picture: a picture lies above its
+    // own caption and every earlier pair.
+    for (int i = 0; i < grid_.count(); ++i) {
+        const IconPair& pair = grid_.pair(i);
+        if (!pair.visible)
+            continue;
+        const QPoint captionAt = grid_.captionPos(i);
+        const QRect area = QRect(pair.picture, QSize(IconGrid::PICTURE_SIZE, IconGrid::PICTURE_SIZE))
+                               .united(QRect(captionAt, QSize(pair.captionWidth, captionHeight)));
+        if (area.intersects(dirty))
+            paintPair(painter, pair, captionAt);
+    }
+}
+
+void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint captionAt) const
+{
+    const QRect caption(captionAt, QSize(pair.captionWidth, fontMetrics().height()));
+    if (pair.selected)
+        painter.fillRect(caption, theme::menuHighlight());
+    painter.setPen(pair.selected ? Qt::white : Qt::black);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pair.caption);
+    // Drawn at its own size from the picture's corner; a picture that failed to
+    // load has already been reported.
+    static const QPixmap none;
+    const QPixmap* icon = &none;
+    try {
+        icon = &iconPixmap(pair.icon);
+    } catch (const EError&) {
+    }
+    painter.drawPixmap(pair.picture, *icon);
+}
+
+void IconView::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<int> pair = grid_.pairAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        if (pair)
+            emit pairRightPressed(*pair, event->globalPosition().toPoint());
+        else
+            emit freeAreaRightPressed(event->globalPosition().toPoint());
+    } else if (event->button() == Qt::LeftButton) {
+        pressed_ = pair;
+        pressedFree_ = !pair;
+    }
+}
+
+void IconView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<int> pair = grid_.pairAt(event->position().toPoint());
+    if (pressed_ && pair == pressed_)
+        emit pairClicked(*pair);
+    else if (pressedFree_ && rect().contains(event->position().toPoint()))
+        emit freeAreaClicked();
+    pressed_.reset();
+    pressedFree_ = false;
+}
+
+void IconView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<int> pair = grid_.pairAt(event->position().toPoint()))
+        emit pairDoubleClicked(*pair);
+    pressed_.reset();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Draws the icon pairs of one folder or Trash window and turns the pointer into
+// events on them: one widget for all the pairs, under the window's strips, so the
+// strips cover the pairs that slide under them.
+#include "folders/model/IconGrid.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// The icon picture of each kind, read from the program folder's icone/ once and
+// shared by every window. A missing or unreadable file raises "Unable to open file".
+const QPixmap& iconPixmap(Icon icon);
+// Makes sure the pictures of the pairs in use are loaded; raises like iconPixmap.
+void loadIcons(const IconGrid& grid);
+
+// The width of a caption as a label draws it, remembered per text.
+CaptionMeasure captionMeasure();
+
+class IconView : public QWidget {
+    Q_OBJECT
+public:
+    IconView(const IconGrid& grid, QWidget* parent);
+
+signals:
+    void pairClicked(int pair);
+    void pairDoubleClicked(int pair);
+    void pairRightPressed(int pair, QPoint globalPos);
+    void freeAreaClicked();
+    void freeAreaRightPressed(QPoint globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void paintPair(QPainter& painter, const IconPair& pair, QPoint captionAt) const;
+
+    const IconGrid& grid_;
+    std::optional<int> pressed_; // the pair a left press began on
+    bool pressedFree_ = false;
+};

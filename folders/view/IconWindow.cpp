@@ -1,0 +1,114 @@
+#include "IconWindow.h"
+
+#include "FrameGrip.h"
+#include "IconView.h"
+#include "base/core/Failure.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+
+#include <QEvent>
+
+namespace {
+// Distances from the window's right edge to the strips' labels.
+constexpr int PREVIOUS_FROM_RIGHT = 103;
+constexpr int NEXT_FROM_RIGHT = 63;
+constexpr int HELP_FROM_RIGHT = 45;
+constexpr int PAGING_TOP = 6;
+
+EventLabel* pagingLink(const QString& caption, QWidget* strip)
+{
+    auto* link = new EventLabel(strip);
+    link->setText(caption);
+    link->adjustSize();
+    QObject::connect(link, &EventLabel::mouseEntered, link, [link] { link->setFontColor(Qt::blue); });
+    QObject::connect(link, &EventLabel::mouseLeft, link, [link] { link->setFontColor(Qt::black); });
+    return link;
+}
+} // namespace
+
+IconWindow::IconWindow(WindowId id, DesktopSession& session) : FramedWindow(id, session) {}
+
+void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
+{
+    grid_ = &grid;
+    helpFollows_ = helpFollows;
+    view_ = new IconView(grid, this);
+    view_->setGeometry(rect());
+    view_->lower(); // the strips and the frame cover the pairs under them
+    connect(view_, &IconView::pairClicked, this, [this](int pair) {
+        grid_->select(pair);
+        view_->update();
+    });
+
+    previous_ = pagingLink(QStringLiteral("< Prev"), statusBar());
+    next_ = pagingLink(QStringLiteral("Next >"), statusBar());
+    connect(previous_, &EventLabel::clicked, this, [this] { page(false); });
+    connect(next_, &EventLabel::clicked, this, [this] { page(true); });
+    placeStripLabels();
+
+    grip_ = new FrameGrip(*this, [this](std::optional<QSize> newSize) {
+        grid_->gripMoved(newSize);
+        if (newSize)
+            placeStripLabels();
+        view_->update();
+    });
+}
+
+void IconWindow::listed()
+{
+    view_->update();
+    loadIcons(*grid_);
+}
+
+void IconWindow::page(bool next)
+{
+    next ? grid_->nextRow() : grid_->previousRow();
+    view_->update();
+}
+
+void IconWindow::placeStripLabels()
+{
+    const int W = width();
+    previous_->move(W - PREVIOUS_FROM_RIGHT, PAGING_TOP);
+    next_->move(W - NEXT_FROM_RIGHT, PAGING_TOP);
+    if (helpFollows_ && pieces().helpLink)
+        pieces().helpLink->move(W - HELP_FROM_RIGHT, 0);
+}
+
+void IconWindow::placeOwnControls(bool)
+{
+    placeStripLabels();
+    grid_->resized(size());
+    view_->update();
+}
+
+void IconWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    grid_->activated();
+    view_->update();
+}
+
+// Close and minimize hide the pairs; showing the window again brings back those
+// below the toolbar.
+void IconWindow::hideEvent(QHideEvent* event)
+{
+    FramedWindow::hideEvent(event);
+    grid_->hideAll();
+}
+
+void IconWindow::changeEvent(QEvent* event)
+{
+    FramedWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        grid_->activated();
+        view_->update();
+    }
+}
+
+void IconWindow::resizeEvent(QResizeEvent* event)
+{
+    FramedWindow::resizeEvent(event);
+    if (view_)
+        view_->setGeometry(rect());
+}

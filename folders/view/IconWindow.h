@@ -1,0 +1,47 @@
+#pragma once
+// What the folder windows and the Trash share around their icon pairs: the one
+// view that draws them, paging with "< Prev" and "Next >", the right-edge grip,
+// enlarge and restore placing the grid again, selection, and the visibility rules
+// of showing, closing and minimizing.
+#include "base/frame/FramedWindow.h"
+#include "folders/model/IconGrid.h"
+
+class EventLabel;
+class FrameGrip;
+class IconView;
+
+class IconWindow : public FramedWindow {
+    Q_OBJECT
+public:
+    IconWindow(WindowId id, DesktopSession& session);
+
+    IconView* view() const { return view_; }
+    EventLabel* previousLink() const { return previous_; }
+    EventLabel* nextLink() const { return next_; }
+    FrameGrip* grip() const { return grip_; }
+
+protected:
+    // Builds the body over `grid`, which lives as long as the window. `helpFollows`:
+    // the grip and enlarge move "Help" with the right edge.
+    void buildBody(IconGrid& grid, bool helpFollows);
+    // After every listing: draws the new pairs and loads their pictures (raising
+    // for a missing picture file).
+    void listed();
+
+    void placeOwnControls(bool enlarged) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeStripLabels();
+    void page(bool next);
+
+    IconGrid* grid_ = nullptr;
+    IconView* view_ = nullptr;
+    EventLabel* previous_ = nullptr;
+    EventLabel* next_ = nullptr;
+    FrameGrip* grip_ = nullptr;
+    bool helpFollows_ = false;
+};

@@ -1,0 +1,80 @@
+#include "TransferRunner.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+// A copy shorter than this shows the busy pointer only.
+constexpr int PROGRESS_DELAY_MS = 400;
+constexpr int PROGRESS_STEPS = 1000;
+} // namespace
+
+TransferRunner::TransferRunner(QWidget* window) : QObject(window), window_(window) {}
+
+TransferRunner::~TransferRunner()
+{
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TransferRunner::run(const Transfer& transfer, Done done)
+{
+    queue_.push_back({transfer, std::move(done)});
+    if (!busy())
+        startNext();
+}
+
+void TransferRunner::startNext()
+{
+    if (queue_.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const Transfer transfer = queue_.front().transfer;
+    auto outcome = std::make_shared<std::atomic<CopyOutcome>>(CopyOutcome::Failed);
+    QPointer<TransferRunner> self(this);
+    worker_ = QThread::create([transfer, outcome, self] {
+        outcome->store(runTransfer(transfer, [self](qint64 copied, qint64 total) {
+            if (self)
+                QMetaObject::invokeMethod(self, [self, copied, total] { if (self) self->showProgress(copied, total); });
+        }));
+    });
+    connect(worker_, &QThread::finished, this, [this, outcome] { finished(outcome->load()); });
+    worker_->start();
+}
+
+void TransferRunner::showProgress(qint64 copied, qint64 total)
+{
+    if (!progress_ && !queue_.empty()) {
+        progress_ = new QProgressDialog(window_);
+        progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
+        progress_->setWindowTitle(QStringLiteral("Copying"));
+        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(QFileInfo(queue_.front().transfer.source).fileName()));
+        progress_->setCancelButton(nullptr); // a copy is finished, never left half done
+        progress_->setMinimumDuration(PROGRESS_DELAY_MS);
+        progress_->setRange(0, PROGRESS_STEPS);
+    }
+    if (progress_ && total > 0)
+        progress_->setValue(static_cast<int>(copied * PROGRESS_STEPS / total));
+}
+
+void TransferRunner::finished(CopyOutcome outcome)
+{
+    worker_->deleteLater();
+    worker_ = nullptr;
+    if (progress_)
+        progress_->deleteLater();
+    QApplication::restoreOverrideCursor();
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    startNext();
+    if (job.done)
+        job.done(outcome);
+}

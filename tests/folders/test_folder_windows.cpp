@@ -1,0 +1,402 @@
+// The seven folder windows, the Trash and the Home and Desktop windows on a whole
+// desktop with the recording host: the table of differences, Go, opening, the
+// context menu's file operations, the Trash and the places' routing.
+#include "../shell/DesktopFixture.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "folders/places/DesktopPlaceWindow.h"
+#include "folders/places/HomeWindow.h"
+#include "folders/places/PlaceIcons.h"
+#include "folders/trash/TrashWindow.h"
+#include "folders/view/FolderWindow.h"
+#include "folders/view/FrameGrip.h"
+#include "folders/view/IconView.h"
+#include "FolderFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+using enum WindowId;
+
+const QString HOME = QStringLiteral("Users/User1/Home/");
+
+template <typename W>
+W& windowOf(DesktopFixture& desktop, WindowId id)
+{
+    return dynamic_cast<W&>(desktop.window(id));
+}
+
+FolderWindow& folderWindow(DesktopFixture& desktop, WindowId id)
+{
+    return windowOf<FolderWindow>(desktop, id);
+}
+
+// The middle of a pair's picture, inside the window.
+QPoint pictureCentre(const IconGrid& grid, int i)
+{
+    return grid.pair(i).picture + QPoint(IconGrid::PICTURE_SIZE / 3, IconGrid::PICTURE_SIZE / 3);
+}
+
+// A right press on a pair through the view, then the menu entry.
+template <typename Window, typename Entry>
+void rightPressAndChoose(Window& window, int pair, Entry entry)
+{
+    window.pressIcon(pair, QPoint());
+    window.contextMenu()->hide();
+    if constexpr (std::is_same_v<Window, FolderWindow>)
+        window.chooseMenuEntry(entry);
+    else
+        window.chooseIconEntry(entry);
+}
+} // namespace
+
+class FolderWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableOfDifferences_data()
+    {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<int>("helpLeft");
+        QTest::addColumn<QRect>("renameField");
+        QTest::addColumn<bool>("centred");
+        const QRect wide(128, 120, 90, 24), narrow(78, 87, 80, 23);
+        QTest::newRow("Download") << DownloadFolder << "Download" << "./Users/User1/Home/Download/" << QPoint(775, 123) << 349 << wide << true;
+        QTest::newRow("Video") << VideoFolder << "Video" << "./Users/User1/Home/Download/" << QPoint(85, 229) << 357 << narrow << false;
+        QTest::newRow("Images") << ImagesFolder << "Images" << "./Users/User1/Home/Immagini/" << QPoint(775, 47) << 357 << narrow << false;
+        QTest::newRow("Documents") << DocumentsFolder << "Documents" << "./Users/User1/Home/Documents/" << QPoint(715, 137) << 349 << narrow << false;
+        QTest::newRow("Computer") << ComputerFolder << "Computer" << "/" << QPoint(595, 95) << 357 << wide << true;
+        QTest::newRow("Music") << MusicFolder << "Music" << "./Users/User1/Home/Music/" << QPoint(166, 147) << 357 << narrow << false;
+        QTest::newRow("Web") << WebFolder << "Web" << "./Users/User1/Home/Web/" << QPoint(643, 45) << 357 << narrow << false;
+    }
+
+    void tableOfDifferences()
+    {
+        QFETCH(WindowId, id);
+        QFETCH(QString, title);
+        QFETCH(QString, root);
+        QFETCH(QPoint, place);
+        QFETCH(int, helpLeft);
+        QFETCH(QRect, renameField);
+        QFETCH(bool, centred);
+        DesktopFixture desktop;
+        FolderWindow& window = folderWindow(desktop, id);
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.root(), root);
+        QCOMPARE(window.listing().currentFolder(), root);
+        QCOMPARE(window.geometry(), QRect(place, QSize(396, 300)));
+        QCOMPARE(window.pieces().helpLink->x(), helpLeft);
+        QCOMPARE(window.renameField()->size(), renameField.size());
+        QCOMPARE(window.renameField()->alignment() & Qt::AlignHorizontal_Mask,
+                 centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        QCOMPARE(window.pathField() != nullptr, id == ComputerFolder);
+        QCOMPARE(window.backButton()->geometry(), QRect(13, 0, 23, 23));
+        QCOMPARE(window.previousLink()->pos(), QPoint(293, 6));
+        QCOMPARE(window.nextLink()->pos(), QPoint(333, 6));
+
+        // Restore after enlarge puts "Help" at 349 in every window.
+        window.toggleEnlarged();
+        window.toggleEnlarged();
+        QCOMPARE(window.pieces().helpLink->x(), 349);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Every window, the Computer, Music and Web windows too, shows its pairs again
+    // when it is shown after a close.
+    void pairsComeBackAfterClose()
+    {
+        DesktopFixture desktop;
+        for (WindowId id : {DownloadFolder, ComputerFolder, MusicFolder, WebFolder}) {
+            FolderWindow& window = folderWindow(desktop, id);
+            QDir().mkpath(HOME + "Music");
+            QDir().mkpath(HOME + "Web");
+            QDir().mkpath(HOME + "Download");
+            writeFile(HOME + "Music/a.mp3", "x");
+            writeFile(HOME + "Web/a.html", "x");
+            writeFile(HOME + "Download/a.zip", "x");
+            window.listing().list();
+            QVERIFY(window.listing().grid().count() > 0);
+            window.show();
+            window.closeFaded();
+            QVERIFY(!window.listing().grid().pair(0).visible);
+            window.show();
+            QVERIFY2(window.listing().grid().pair(0).visible, window.objectName().toLatin1());
+        }
+    }
+
+    void goListsTheTypedFolderAsTheNewRoot()
+    {
+        DesktopFixture desktop;
+        FolderWindow& computer = folderWindow(desktop, ComputerFolder);
+        QCOMPARE(computer.pathField()->text(), QString("/"));
+        QVERIFY(computer.listing().grid().count() > 0); // the file system's root
+
+        computer.pathField()->setText("./Users/User1/Home/");
+        QTest::mouseClick(computer.goButton(), Qt::LeftButton);
+        QCOMPARE(sorted(captions(computer.listing().grid())), (QStringList{"Documents", "Immagini", "Trash"}));
+        QCOMPARE(computer.listing().history().depth(), 0);
+        QTest::mouseClick(computer.backButton(), Qt::LeftButton); // at the root: nothing
+        QCOMPARE(computer.listing().currentFolder(), QString("./Users/User1/Home/"));
+
+        // Without a closing separator the last part picks the names that begin with it.
+        computer.pathField()->setText("./Users/User1/Home/Do");
+        QTest::mouseClick(computer.goButton(), Qt::LeftButton);
+        QCOMPARE(captions(computer.listing().grid()), QStringList{"Documents"});
+
+        computer.pathField()->setText("./no such folder/");
+        QTest::keyClick(computer.pathField(), Qt::Key_Return);
+        QCOMPARE(computer.listing().grid().count(), 0);
+        QCOMPARE(computer.pathField()->text(), QString("./no such folder/")); // navigation leaves it alone
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void openingRoutesPicturesFoldersAndTheRest()
+    {
+        DesktopFixture desktop;
+        writeFile(HOME + "Documents/report.pdf", "pdf");
+        writeFile(HOME + "Documents/photo.JPG", "jpg");
+        QDir().mkpath(HOME + "Documents/Letters");
+        writeFile(HOME + "Documents/Letters/holiday.png", "png");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        const IconGrid& grid = documents.listing().grid();
+
+        desktop.log->clear();
+        documents.openPair(indexOf(grid, "report.pdf"));
+        documents.openPair(indexOf(grid, "photo.JPG"));
+        QCOMPARE(desktop.log->matching("open "),
+                 (std::vector<std::string>{"open ./Users/User1/Home/Documents/report.pdf",
+                                           "open ./Users/User1/Home/Documents/photo.JPG"}));
+        QVERIFY(!desktop.window(Album).isVisible());
+
+        documents.openPair(indexOf(grid, "Letters"));
+        QCOMPARE(captions(grid), QStringList{"holiday.png"});
+        // A picture goes to the Album through the double-click on its drawn icon.
+        QTest::mouseDClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, 0));
+        QCOMPARE(desktop.session().album().picture, QString("./Users/User1/Home/Documents/Letters\\holiday.png"));
+        QVERIFY(desktop.session().album().pending);
+        QVERIFY(desktop.window(Album).isVisible());
+        QCOMPARE(desktop.log->matching("open ").size(), std::size_t(2));
+    }
+
+    // The menu through the view: a right press on a drawn pair targets it, a click
+    // on the free area leaves only Paste; Rename and its refusals.
+    void contextMenuAndRename()
+    {
+        DesktopFixture desktop;
+        writeFile(HOME + "Documents/a.txt", "a");
+        writeFile(HOME + "Documents/b.txt", "b");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        documents.show();
+        const IconGrid& grid = documents.listing().grid();
+        const int a = indexOf(grid, "a.txt");
+
+        QVERIFY(!documents.contextMenu());
+        QTest::mousePress(documents.view(), Qt::RightButton, {}, pictureCentre(grid, a));
+        QTRY_VERIFY(documents.contextMenu() && documents.contextMenu()->isVisible());
+        documents.contextMenu()->hide();
+        QStringList captionsShown;
+        for (QAction* action : documents.contextMenu()->actions())
+            captionsShown << action->text();
+        QCOMPARE(captionsShown, (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
+
+        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, QPoint(380, 60)); // free area
+        QVERIFY(!documents.menuAction(MenuEntry::Open)->isEnabled());
+        QVERIFY(documents.menuAction(MenuEntry::Paste)->isEnabled());
+
+        // Left click selects: only the clicked caption is highlighted.
+        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, a));
+        QVERIFY(grid.pair(a).selected);
+        QVERIFY(!grid.pair(1 - a).selected);
+
+        rightPressAndChoose(documents, a, MenuEntry::Rename);
+        QVERIFY(documents.renameField()->isVisible());
+        QCOMPARE(documents.renameField()->pos(), grid.captionPos(a));
+        QCOMPARE(documents.renameField()->text(), QString("a.txt"));
+        documents.renameField()->setText("b.txt");
+        QTest::keyClick(documents.renameField(), Qt::Key_Return);
+        QVERIFY(!documents.renameField()->isVisible());
+        QCOMPARE(desktop.errors.size(), 1); // never replaces b.txt
+        QCOMPARE(readFile(HOME + "Documents/b.txt"), QByteArray("b"));
+
+        rightPressAndChoose(documents, a, MenuEntry::Rename);
+        documents.renameField()->setText("c.pdf");
+        QTest::keyClick(documents.renameField(), Qt::Key_Return);
+        QCOMPARE(grid.pair(a).caption, QString("c.pdf"));
+        QCOMPARE(grid.pair(a).icon, Icon::Text); // until the next listing
+        QCOMPARE(readFile(HOME + "Documents/c.pdf"), QByteArray("a"));
+
+        // The Computer window renames too.
+        FolderWindow& computer = folderWindow(desktop, ComputerFolder);
+        computer.pathField()->setText("./Users/User1/Home/Documents/");
+        computer.goToTypedPath();
+        rightPressAndChoose(computer, indexOf(computer.listing().grid(), "c.pdf"), MenuEntry::Rename);
+        computer.renameField()->setText("d.pdf");
+        QTest::keyClick(computer.renameField(), Qt::Key_Return);
+        QVERIFY(QFile::exists(HOME + "Documents/d.pdf"));
+    }
+
+    // Remove in Documents, "Taglia" in the Trash, Paste in Documents: the file is back,
+    // and the Trash lists what the folder holds each time it is shown.
+    void restoreRoundTripThroughTheTrash()
+    {
+        DesktopFixture desktop;
+        writeFile(HOME + "Documents/letter.txt", "dear");
+        writeFile(HOME + "Trash/letter.txt", "older");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        documents.listing().list();
+        QCOMPARE(trash.listing().grid().count(), 0); // listed at start-up, before the files came
+
+        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "letter.txt"), MenuEntry::Remove);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(documents.listing().grid().count(), 0);
+        QCOMPARE(sorted(entriesOf(HOME + "Trash")), (QStringList{"letter (2).txt", "letter.txt"}));
+
+        trash.show();
+        QCOMPARE(sorted(captions(trash.listing().grid())), (QStringList{"letter (2).txt", "letter.txt"}));
+        rightPressAndChoose(trash, indexOf(trash.listing().grid(), "letter (2).txt"), TrashWindow::IconEntry::Cut);
+        QCOMPARE(desktop.session().clipboard().path, QString(".\\Users\\User1\\Home\\Trash\\letter (2).txt"));
+
+        documents.pressIcon(0, QPoint()); // no entry there: Paste works all the same
+        documents.contextMenu()->hide();
+        documents.chooseMenuEntry(MenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(captions(documents.listing().grid()), QStringList{"letter (2).txt"});
+        QCOMPARE(readFile(HOME + "Documents/letter (2).txt"), QByteArray("dear"));
+        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"letter.txt"});
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void trashMenuDeletesFilesOnly()
+    {
+        DesktopFixture desktop;
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "keep");
+        QDir().mkpath(HOME + "Trash/old.files");
+        writeFile(HOME + "Trash/old.files/inner.txt", "inner");
+        writeFile(HOME + "Trash/a.png", "a");
+        writeFile(HOME + "Trash/b.txt", "b");
+        writeFile(HOME + "Trash/c", "c");
+        QFile::link(outside.filePath("keep.txt"), HOME + "Trash/link.txt");
+        QFile::link(outside.path(), HOME + "Trash/outside");
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        const IconGrid& grid = trash.listing().grid();
+        QCOMPARE(grid.count(), 6);
+        QCOMPARE(grid.pair(indexOf(grid, "c")).icon, Icon::Unknown); // no folder rule
+        QCOMPARE(trash.contextMenu()->actions().size(), 1); // the designed "Paste"
+
+        // Pictures open through the host, not in the Album.
+        desktop.log->clear();
+        QTest::mouseDClick(trash.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "a.png")));
+        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open .\\Users\\User1\\Home\\Trash\\a.png"});
+        QVERIFY(!desktop.window(Album).isVisible());
+
+        rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action
+        QVERIFY(QFile::exists(HOME + "Trash/b.txt"));
+        rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Delete);
+        QCOMPARE(grid.count(), 5);
+        QVERIFY(!QFile::exists(HOME + "Trash/b.txt"));
+        QCOMPARE(trash.contextMenu()->actions().size(), 6);
+
+        QTest::mouseClick(trash.deleteAllLink(), Qt::LeftButton);
+        QCOMPARE(sorted(entriesOf(HOME + "Trash")), QStringList{"old.files"});
+        QCOMPARE(captions(grid), QStringList{"old.files"});
+        QCOMPARE(readFile(HOME + "Trash/old.files/inner.txt"), QByteArray("inner"));
+        QCOMPARE(readFile(outside.filePath("keep.txt")), QByteArray("keep"));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void trashPastesInAndNeverWritesPastItsPairs()
+    {
+        DesktopFixture desktop;
+        for (int i = 0; i < 150; ++i)
+            writeFile(HOME + QString("Trash/%1.txt").arg(i), "x");
+        writeFile(HOME + "Documents/doc.txt", "doc");
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        QCOMPARE(trash.listing().grid().count(), 101);
+
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        rightPressAndChoose(documents, 0, MenuEntry::Cut);
+        rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
+        QTRY_VERIFY(!trash.transferring());
+        QCOMPARE(readFile(HOME + "Trash/doc.txt"), QByteArray("doc"));
+        QVERIFY(!QFile::exists(HOME + "Documents/doc.txt"));
+    }
+
+    void homeAndDesktopShowTheirWindows()
+    {
+        DesktopFixture desktop;
+        auto& home = windowOf<HomeWindow>(desktop, Home);
+        const struct { int icon; WindowId shows; } homeRoutes[] = {
+            {0, DownloadFolder}, {1, MusicFolder}, {2, VideoFolder}, {3, DocumentsFolder}, {4, WebFolder}, {5, ImagesFolder}};
+        for (const auto& route : homeRoutes) {
+            QTest::mouseDClick(home.icons().picture(route.icon), Qt::LeftButton);
+            QVERIFY(desktop.window(route.shows).isVisible());
+            QCOMPARE(desktop.window(route.shows).pos(), windowRow(route.shows).design.topLeft());
+        }
+        QCOMPARE(home.icons().caption(1)->text(), QString("Musica"));
+
+        QTest::mouseClick(home.icons().picture(1), Qt::LeftButton);
+        QTest::mouseClick(home.icons().picture(4), Qt::LeftButton);
+        QVERIFY(!home.icons().caption(1)->autoFillBackground());
+        QVERIFY(home.icons().caption(4)->autoFillBackground());
+
+        auto& places = windowOf<DesktopPlaceWindow>(desktop, DesktopPlace);
+        desktop.window(Home).hide();
+        const struct { int icon; WindowId shows; } desktopRoutes[] = {{0, Home}, {1, ComputerFolder}, {2, Trash}};
+        for (const auto& route : desktopRoutes) {
+            QTest::mouseDClick(places.icons().picture(route.icon), Qt::LeftButton);
+            QVERIFY(desktop.window(route.shows).isVisible());
+        }
+
+        // Each window's grip resizes that window alone.
+        places.show();
+        const QSize homeSize = home.size();
+        QTest::mousePress(places.pieces().rightBorder, Qt::LeftButton, {}, QPoint(1, 10));
+        QTest::mouseMove(places.pieces().rightBorder, QPoint(101, 230));
+        QTest::mouseRelease(places.pieces().rightBorder, Qt::LeftButton, {}, QPoint(101, 230));
+        QCOMPARE(places.size(), QSize(393 + 101 + 3, 230 + 270 - 240));
+        QCOMPARE(home.size(), homeSize);
+        QCOMPARE(places.pieces().rightBorder->x(), places.width() - 3);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // The grip of a folder window: its right edge follows the pointer, the labels
+    // follow the edge and the grid is placed again for the new width.
+    void folderGripReplacesTheGrid()
+    {
+        DesktopFixture desktop;
+        for (int i = 0; i < 6; ++i)
+            writeFile(HOME + QString("Documents/%1.txt").arg(i), "x");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        documents.show();
+        const IconGrid& grid = documents.listing().grid();
+        QCOMPARE(grid.pair(2).picture.y(), 80); // three columns at 396
+        documents.grip()->movePointer({0, 0}); // not held: the grid is placed again only
+        QCOMPARE(documents.size(), QSize(396, 300));
+        QTest::mousePress(documents.pieces().rightBorder, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseMove(documents.pieces().rightBorder, QPoint(301, 400));
+        QCOMPARE(documents.size(), QSize(393 + 301 + 3, 400 + 30));
+        QCOMPARE(documents.previousLink()->x(), documents.width() - 103);
+        QCOMPARE(documents.pieces().helpLink->x(), documents.width() - 45);
+        QCOMPARE(grid.pair(3).picture, QPoint(500, 80)); // four columns now
+        QTest::mouseRelease(documents.pieces().rightBorder, Qt::LeftButton, {}, QPoint(301, 400));
+    }
+};
+
+QTEST_MAIN(FolderWindowsTest)
+#include "test_folder_windows.moc"

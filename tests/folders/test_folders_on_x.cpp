@@ -1,0 +1,206 @@
+// The file manager on a private X server with the x11 host layer, driven by real
+// pointer input (xdotool): Remove and opening a picture in the Documents window, the
+// Home window opening the Music window, and the Trash showing what came in late.
+#include "support/PrivateXvfb.h"
+#include "support/XWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+constexpr int MENU_ENTRY_HEIGHT = 48;
+constexpr int TOP_PANEL = 23;
+
+void pointer(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+void clickAt(QPoint at, const QString& button = "1")
+{
+    pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
+}
+
+void doubleClickAt(QPoint at)
+{
+    pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + '/' + e.fileName();
+        if (e.isDir())
+            copyFolder(e.filePath(), target);
+        else
+            QFile::copy(e.filePath(), target);
+    }
+}
+
+// The names of a folder in the order the file system gives them, as the folder
+// windows list them.
+QStringList listingOrder(const QString& folder)
+{
+    QStringList names;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext())
+        names << entries.next().section('/', -1);
+    return names;
+}
+
+// How many pixels of the area are not white.
+int markedPixels(const QByteArray& pixels)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 3 < pixels.size(); i += 4)
+        n += (uchar(pixels[i]) < 0xf0 || uchar(pixels[i + 1]) < 0xf0 || uchar(pixels[i + 2]) < 0xf0) ? 1 : 0;
+    return n;
+}
+
+// A pair's picture, the first row's first column, inside a folder window.
+constexpr QPoint FIRST_PICTURE{50 + 24, 80 + 24};
+} // namespace
+
+class FoldersOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit FoldersOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    testsupport::ChildProcess desktop_;
+    XWindows x_;
+
+    qint64 pid() const { return desktop_->processId(); }
+    QString home(const QString& relative) const { return folder_.filePath("Users/User1/Home/" + relative); }
+
+    void openFromPlaces(int entry, const QString& title)
+    {
+        pointer({"mousemove", "130", "11"}); // over "Places"
+        QTRY_VERIFY(x_.find(pid(), "Places").value_or(XWindows::Window{}).mapped || x_.mappedCount(pid()) >= 6);
+        QTest::qWait(200);
+        clickAt({220, TOP_PANEL + MENU_ENTRY_HEIGHT * entry + MENU_ENTRY_HEIGHT / 2});
+        QTRY_VERIFY(x_.find(pid(), title).value_or(XWindows::Window{}).mapped);
+    }
+
+    QRect geometryOf(const QString& title) { return x_.find(pid(), title)->geometry; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        QDir(home("Documents")).removeRecursively();
+        QDir().mkpath(home("Documents"));
+        for (const auto& [name, colour] : {std::pair{"sea.png", Qt::blue}, std::pair{"wood.png", Qt::darkGreen}}) {
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(home(QString("Documents/") + name)));
+        }
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(desktop_->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+    }
+
+    void removeAPictureThenOpenTheOther()
+    {
+        const QStringList order = listingOrder(home("Documents"));
+        QCOMPARE(order.size(), 2);
+        openFromPlaces(4, "Documents");
+        const QPoint window = geometryOf("Documents").topLeft();
+
+        const int before = x_.mappedCount(pid());
+        const QPoint press = window + FIRST_PICTURE;
+        clickAt(press, "3");
+        QTRY_COMPARE(x_.mappedCount(pid()), before + 1); // the context menu
+        std::optional<XWindows::Window> menu;
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.mapped && (w.geometry.topLeft() - press).manhattanLength() < 8)
+                menu = w;
+        QVERIFY(menu);
+        // "Remove" is the last of its six entries.
+        clickAt({menu->geometry.center().x(), menu->geometry.top() + menu->geometry.height() * 11 / 12});
+        QTRY_VERIFY(QFile::exists(home("Trash/" + order[0])));
+        QVERIFY(!QFile::exists(home("Documents/" + order[0])));
+        QVERIFY(QFile::exists(home("Documents/" + order[1])));
+        QTRY_COMPARE(x_.mappedCount(pid()), before);
+
+        // The view listed again: the remaining picture now stands first.
+        doubleClickAt(window + FIRST_PICTURE);
+        QTRY_VERIFY(x_.find(pid(), "Album").value_or(XWindows::Window{}).mapped);
+    }
+
+    void homeOpensMusicWhichMinimizesToTheTaskbar()
+    {
+        openFromPlaces(0, "Home");
+        const QPoint home = geometryOf("Home").topLeft();
+        doubleClickAt(home + QPoint(162 + 32, 72 + 32)); // "Musica"
+        QTRY_VERIFY(x_.find(pid(), "Music").value_or(XWindows::Window{}).mapped);
+        QCOMPARE(geometryOf("Music").topLeft(), QPoint(166, 147));
+
+        const QRect slot0(40, SH - 23, 75, 23);
+        const QByteArray emptySlot = x_.screenPixels(slot0);
+        clickAt(QPoint(166, 147) + QPoint(396 - 118 + 19, 13)); // its minimize button
+        QTRY_VERIFY(!x_.find(pid(), "Music")->mapped);
+        QTRY_VERIFY(x_.screenPixels(slot0) != emptySlot);
+        clickAt(slot0.center());
+        QTRY_VERIFY(x_.find(pid(), "Music")->mapped);
+        QCOMPARE(geometryOf("Music").topLeft(), QPoint(166, 147));
+    }
+
+    void desktopOpensTheTrashListingALateFile()
+    {
+        QImage late(40, 40, QImage::Format_RGB32);
+        late.fill(Qt::red);
+        QVERIFY(late.save(home("Trash/late.bmp")));
+        QDir trashFolder(home("Trash"));
+        for (const QString& name : trashFolder.entryList(QDir::Files))
+            if (name != "late.bmp")
+                trashFolder.remove(name);
+
+        openFromPlaces(1, "Desktop");
+        const QPoint desktop = geometryOf("Desktop").topLeft();
+        doubleClickAt(desktop + QPoint(290 + 32, 72 + 32)); // "Trash"
+        QTRY_VERIFY(x_.find(pid(), "Trash").value_or(XWindows::Window{}).mapped);
+        const QRect trash = geometryOf("Trash");
+        QCOMPARE(trash.topLeft(), QPoint(760, 79));
+        // One pair at the first place (picture top 70), nothing at the second.
+        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(trash.topLeft() + QPoint(50, 70), QSize(48, 48)))) > 200);
+        QCOMPARE(markedPixels(x_.screenPixels(QRect(trash.topLeft() + QPoint(200, 70), QSize(48, 48)))), 0);
+        const QString shot = qEnvironmentVariable("BRAMBLEDEN_SCREENSHOT");
+        if (!shot.isEmpty())
+            QProcess::execute(QStringLiteral(BRAMBLEDEN_GRAB), {shot});
+    }
+
+    void cleanupTestCase()
+    {
+        desktop_.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::PrivateXvfb xvfb(SW, SH);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QApplication app(argc, argv);
+    FoldersOnXTest test(xvfb);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_folders_on_x.moc"
