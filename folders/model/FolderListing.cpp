@@ -95,9 +95,9 @@ void FolderListing::clickFreeArea()
         menuReduced_ = true;
 }
 
-bool FolderListing::entryEnabled(MenuEntry entry) const
+bool FolderListing::entryEnabled(FolderMenuEntry entry) const
 {
-    return hasMenu() && (entry == MenuEntry::Paste || !menuReduced_);
+    return hasMenu() && (entry == FolderMenuEntry::Paste || !menuReduced_);
 }
 
 std::optional<int> FolderListing::targetInUse() const

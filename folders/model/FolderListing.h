@@ -27,7 +27,7 @@ struct OpenResult {
     QString path; // the entry's path as the history built it
 };
 
-enum class MenuEntry { Open, Copy, Cut, Paste, Rename, Remove };
+enum class FolderMenuEntry { Open, Copy, Cut, Paste, Rename, Remove };
 
 // Where the rename field appears and the text it starts with.
 struct RenameField {
@@ -72,7 +72,7 @@ public:
     void pressIcon(int i);
     void clickFreeArea();
     bool hasMenu() const { return target_.has_value(); }
-    bool entryEnabled(MenuEntry entry) const;
+    bool entryEnabled(FolderMenuEntry entry) const;
 
     OpenResult openTarget();
     void copyTarget();

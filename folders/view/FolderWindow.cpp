@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <stdexcept>
+
 namespace {
 using enum WindowId;
 
@@ -119,7 +121,7 @@ void FolderWindow::buildMenu()
 {
     menu_ = new QMenu(this);
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        const auto entry = static_cast<MenuEntry>(i);
+        const auto entry = static_cast<FolderMenuEntry>(i);
         actions_[i] = menu_->addAction(QString::fromLatin1(MENU_CAPTIONS[i]));
         connect(actions_[i], &QAction::triggered, this, [this, entry] { guard([&] { chooseMenuEntry(entry); }); });
     }
@@ -128,7 +130,7 @@ void FolderWindow::buildMenu()
 void FolderWindow::refreshMenu()
 {
     for (std::size_t i = 0; i < actions_.size(); ++i)
-        actions_[i]->setEnabled(listing_.entryEnabled(static_cast<MenuEntry>(i)));
+        actions_[i]->setEnabled(listing_.entryEnabled(static_cast<FolderMenuEntry>(i)));
 }
 
 bool FolderWindow::transferring() const
@@ -186,15 +188,15 @@ void FolderWindow::goToTypedPath()
     showListing();
 }
 
-void FolderWindow::chooseMenuEntry(MenuEntry entry)
+void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
 {
     switch (entry) {
-    case MenuEntry::Open: handleOpen(listing_.openTarget()); break;
-    case MenuEntry::Copy: listing_.copyTarget(); break;
-    case MenuEntry::Cut: listing_.cutTarget(); break;
-    case MenuEntry::Paste: transfer(listing_.pasteTransfer()); break;
-    case MenuEntry::Rename: startRename(); break;
-    case MenuEntry::Remove: transfer(listing_.removeTransfer()); break;
+    case FolderMenuEntry::Open: handleOpen(listing_.openTarget()); break;
+    case FolderMenuEntry::Copy: listing_.copyTarget(); break;
+    case FolderMenuEntry::Cut: listing_.cutTarget(); break;
+    case FolderMenuEntry::Paste: transfer(listing_.pasteTransfer()); break;
+    case FolderMenuEntry::Rename: startRename(); break;
+    case FolderMenuEntry::Remove: transfer(listing_.removeTransfer()); break;
     }
     refreshMenu();
 }

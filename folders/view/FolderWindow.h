@@ -45,7 +45,7 @@ public:
     Picture* goButton() const { return go_; }
     // Null until the first right press on an icon.
     QMenu* contextMenu() const { return menu_; }
-    QAction* menuAction(MenuEntry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
+    QAction* menuAction(FolderMenuEntry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
     // True while a copy or move of this window runs.
     bool transferring() const;
 
@@ -54,7 +54,7 @@ public:
     void pressIcon(int pair, QPoint globalPos);
     void clickFreeArea();
     void goToTypedPath();
-    void chooseMenuEntry(MenuEntry entry);
+    void chooseMenuEntry(FolderMenuEntry entry);
 
 private:
     void buildToolbar();

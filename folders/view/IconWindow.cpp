@@ -13,11 +13,17 @@ namespace {
 constexpr int PREVIOUS_FROM_RIGHT = 103;
 constexpr int NEXT_FROM_RIGHT = 63;
 constexpr int HELP_FROM_RIGHT = 45;
+constexpr int HELP_RESTORED_LEFT = 349; // every folder window's, whatever its design had
 constexpr int PAGING_TOP = 6;
+constexpr int PAGING_FONT_PIXELS = 11;
 
 EventLabel* pagingLink(const QString& caption, QWidget* strip)
 {
     auto* link = new EventLabel(strip);
+    // A size smaller than the strip's keeps the two links, 40 pixels apart, from touching.
+    QFont font = link->font();
+    font.setPixelSize(PAGING_FONT_PIXELS);
+    link->setFont(font);
     link->setText(caption);
     link->adjustSize();
     QObject::connect(link, &EventLabel::mouseEntered, link, [link] { link->setFontColor(Qt::blue); });
@@ -44,12 +50,14 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     next_ = pagingLink(QStringLiteral("Next >"), statusBar());
     connect(previous_, &EventLabel::clicked, this, [this] { page(false); });
     connect(next_, &EventLabel::clicked, this, [this] { page(true); });
-    placeStripLabels();
+    placePagingLinks();
 
     grip_ = new FrameGrip(*this, [this](std::optional<QSize> newSize) {
         grid_->gripMoved(newSize);
-        if (newSize)
-            placeStripLabels();
+        if (newSize) {
+            placePagingLinks();
+            placeHelp(width() - HELP_FROM_RIGHT);
+        }
         view_->update();
     });
 }
@@ -66,18 +74,22 @@ void IconWindow::page(bool next)
     view_->update();
 }
 
-void IconWindow::placeStripLabels()
+void IconWindow::placePagingLinks()
 {
-    const int W = width();
-    previous_->move(W - PREVIOUS_FROM_RIGHT, PAGING_TOP);
-    next_->move(W - NEXT_FROM_RIGHT, PAGING_TOP);
-    if (helpFollows_ && pieces().helpLink)
-        pieces().helpLink->move(W - HELP_FROM_RIGHT, 0);
+    previous_->move(width() - PREVIOUS_FROM_RIGHT, PAGING_TOP);
+    next_->move(width() - NEXT_FROM_RIGHT, PAGING_TOP);
 }
 
-void IconWindow::placeOwnControls(bool)
+void IconWindow::placeHelp(int left)
 {
-    placeStripLabels();
+    if (helpFollows_ && pieces().helpLink)
+        pieces().helpLink->move(left, 0);
+}
+
+void IconWindow::placeOwnControls(bool enlarged)
+{
+    placePagingLinks();
+    placeHelp(enlarged ? width() - HELP_FROM_RIGHT : HELP_RESTORED_LEFT);
     grid_->resized(size());
     view_->update();
 }

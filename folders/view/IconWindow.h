@@ -35,7 +35,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void placeStripLabels();
+    void placePagingLinks();
+    void placeHelp(int left);
     void page(bool next);
 
     IconGrid* grid_ = nullptr;

@@ -39,11 +39,11 @@ void TransferRunner::startNext()
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const Transfer transfer = queue_.front().transfer;
     auto outcome = std::make_shared<std::atomic<CopyOutcome>>(CopyOutcome::Failed);
-    QPointer<TransferRunner> self(this);
-    worker_ = QThread::create([transfer, outcome, self] {
-        outcome->store(runTransfer(transfer, [self](qint64 copied, qint64 total) {
-            if (self)
-                QMetaObject::invokeMethod(self, [self, copied, total] { if (self) self->showProgress(copied, total); });
+    // The runner outlives the worker (its destructor waits), and a progress report
+    // still queued when the runner goes is dropped with it.
+    worker_ = QThread::create([transfer, outcome, this] {
+        outcome->store(runTransfer(transfer, [this](qint64 copied, qint64 total) {
+            QMetaObject::invokeMethod(this, [this, copied, total] { showProgress(copied, total); });
         }));
     });
     connect(worker_, &QThread::finished, this, [this, outcome] { finished(outcome->load()); });

@@ -12,6 +12,7 @@
 
 class QProgressDialog;
 class QThread;
+class QWidget;
 
 class TransferRunner : public QObject {
     Q_OBJECT

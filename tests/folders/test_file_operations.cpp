@@ -299,20 +299,20 @@ private slots:
     void menuEnableRules()
     {
         auto listing = listingOf(download);
-        QVERIFY(!listing->entryEnabled(MenuEntry::Paste));
+        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Paste));
         listing->clickFreeArea();
         QVERIFY(!listing->hasMenu());
 
         listing->pressIcon(0);
-        for (MenuEntry entry : {MenuEntry::Open, MenuEntry::Copy, MenuEntry::Cut, MenuEntry::Paste,
-                                MenuEntry::Rename, MenuEntry::Remove})
+        for (FolderMenuEntry entry : {FolderMenuEntry::Open, FolderMenuEntry::Copy, FolderMenuEntry::Cut, FolderMenuEntry::Paste,
+                                FolderMenuEntry::Rename, FolderMenuEntry::Remove})
             QVERIFY(listing->entryEnabled(entry));
         listing->clickFreeArea();
-        QVERIFY(listing->entryEnabled(MenuEntry::Paste));
-        QVERIFY(!listing->entryEnabled(MenuEntry::Copy));
-        QVERIFY(!listing->entryEnabled(MenuEntry::Remove));
+        QVERIFY(listing->entryEnabled(FolderMenuEntry::Paste));
+        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Copy));
+        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Remove));
         listing->paste();
-        QVERIFY(listing->entryEnabled(MenuEntry::Copy));
+        QVERIFY(listing->entryEnabled(FolderMenuEntry::Copy));
     }
 
     // The target is the pair pressed; after a listing it is whatever that pair shows now.

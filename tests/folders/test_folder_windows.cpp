@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(window.geometry(), QRect(place, QSize(396, 300)));
         QCOMPARE(window.pieces().helpLink->x(), helpLeft);
         QCOMPARE(window.renameField()->size(), renameField.size());
-        QCOMPARE(window.renameField()->alignment() & Qt::AlignHorizontal_Mask,
-                 centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        QCOMPARE(int(window.renameField()->alignment() & Qt::AlignHorizontal_Mask),
+                 int(centred ? Qt::AlignHCenter : Qt::AlignLeft));
         QCOMPARE(window.pathField() != nullptr, id == ComputerFolder);
         QCOMPARE(window.backButton()->geometry(), QRect(13, 0, 23, 23));
         QCOMPARE(window.previousLink()->pos(), QPoint(293, 6));
@@ -167,6 +167,7 @@ private slots:
         writeFile(HOME + "Documents/Letters/holiday.png", "png");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.listing().list();
+        documents.show();
         const IconGrid& grid = documents.listing().grid();
 
         desktop.log->clear();
@@ -210,15 +211,15 @@ private slots:
         QCOMPARE(captionsShown, (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
 
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, QPoint(380, 60)); // free area
-        QVERIFY(!documents.menuAction(MenuEntry::Open)->isEnabled());
-        QVERIFY(documents.menuAction(MenuEntry::Paste)->isEnabled());
+        QVERIFY(!documents.menuAction(FolderMenuEntry::Open)->isEnabled());
+        QVERIFY(documents.menuAction(FolderMenuEntry::Paste)->isEnabled());
 
         // Left click selects: only the clicked caption is highlighted.
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, a));
         QVERIFY(grid.pair(a).selected);
         QVERIFY(!grid.pair(1 - a).selected);
 
-        rightPressAndChoose(documents, a, MenuEntry::Rename);
+        rightPressAndChoose(documents, a, FolderMenuEntry::Rename);
         QVERIFY(documents.renameField()->isVisible());
         QCOMPARE(documents.renameField()->pos(), grid.captionPos(a));
         QCOMPARE(documents.renameField()->text(), QString("a.txt"));
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(desktop.errors.size(), 1); // never replaces b.txt
         QCOMPARE(readFile(HOME + "Documents/b.txt"), QByteArray("b"));
 
-        rightPressAndChoose(documents, a, MenuEntry::Rename);
+        rightPressAndChoose(documents, a, FolderMenuEntry::Rename);
         documents.renameField()->setText("c.pdf");
         QTest::keyClick(documents.renameField(), Qt::Key_Return);
         QCOMPARE(grid.pair(a).caption, QString("c.pdf"));
@@ -239,7 +240,7 @@ private slots:
         FolderWindow& computer = folderWindow(desktop, ComputerFolder);
         computer.pathField()->setText("./Users/User1/Home/Documents/");
         computer.goToTypedPath();
-        rightPressAndChoose(computer, indexOf(computer.listing().grid(), "c.pdf"), MenuEntry::Rename);
+        rightPressAndChoose(computer, indexOf(computer.listing().grid(), "c.pdf"), FolderMenuEntry::Rename);
         computer.renameField()->setText("d.pdf");
         QTest::keyClick(computer.renameField(), Qt::Key_Return);
         QVERIFY(QFile::exists(HOME + "Documents/d.pdf"));
@@ -257,7 +258,7 @@ private slots:
         documents.listing().list();
         QCOMPARE(trash.listing().grid().count(), 0); // listed at start-up, before the files came
 
-        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "letter.txt"), MenuEntry::Remove);
+        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "letter.txt"), FolderMenuEntry::Remove);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(documents.listing().grid().count(), 0);
         QCOMPARE(sorted(entriesOf(HOME + "Trash")), (QStringList{"letter (2).txt", "letter.txt"}));
@@ -269,7 +270,7 @@ private slots:
 
         documents.pressIcon(0, QPoint()); // no entry there: Paste works all the same
         documents.contextMenu()->hide();
-        documents.chooseMenuEntry(MenuEntry::Paste);
+        documents.chooseMenuEntry(FolderMenuEntry::Paste);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(captions(documents.listing().grid()), QStringList{"letter (2).txt"});
         QCOMPARE(readFile(HOME + "Documents/letter (2).txt"), QByteArray("dear"));
@@ -329,7 +330,7 @@ private slots:
 
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.listing().list();
-        rightPressAndChoose(documents, 0, MenuEntry::Cut);
+        rightPressAndChoose(documents, 0, FolderMenuEntry::Cut);
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
         QTRY_VERIFY(!trash.transferring());
         QCOMPARE(readFile(HOME + "Trash/doc.txt"), QByteArray("doc"));

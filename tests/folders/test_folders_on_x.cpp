@@ -18,6 +18,7 @@ constexpr int SW = 1280;
 constexpr int SH = 1024;
 constexpr int MENU_ENTRY_HEIGHT = 48;
 constexpr int TOP_PANEL = 23;
+constexpr int FRAMED_MIN_WIDTH = 300;
 
 void pointer(const QStringList& actions)
 {
@@ -84,16 +85,27 @@ private:
     qint64 pid() const { return desktop_->processId(); }
     QString home(const QString& relative) const { return folder_.filePath("Users/User1/Home/" + relative); }
 
+    // A framed window by its title; the desktop icons "Home" and "Trash" share their
+    // windows' titles but are much smaller.
+    std::optional<XWindows::Window> framed(const QString& title)
+    {
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.title == title && w.geometry.width() >= FRAMED_MIN_WIDTH)
+                return w;
+        return std::nullopt;
+    }
+    bool shown(const QString& title) { return framed(title).value_or(XWindows::Window{}).mapped; }
+
     void openFromPlaces(int entry, const QString& title)
     {
         pointer({"mousemove", "130", "11"}); // over "Places"
         QTRY_VERIFY(x_.find(pid(), "Places").value_or(XWindows::Window{}).mapped || x_.mappedCount(pid()) >= 6);
         QTest::qWait(200);
         clickAt({220, TOP_PANEL + MENU_ENTRY_HEIGHT * entry + MENU_ENTRY_HEIGHT / 2});
-        QTRY_VERIFY(x_.find(pid(), title).value_or(XWindows::Window{}).mapped);
+        QTRY_VERIFY(shown(title));
     }
 
-    QRect geometryOf(const QString& title) { return x_.find(pid(), title)->geometry; }
+    QRect geometryOf(const QString& title) { return framed(title)->geometry; }
 
 private slots:
     void initTestCase()
@@ -139,7 +151,7 @@ private slots:
 
         // The view listed again: the remaining picture now stands first.
         doubleClickAt(window + FIRST_PICTURE);
-        QTRY_VERIFY(x_.find(pid(), "Album").value_or(XWindows::Window{}).mapped);
+        QTRY_VERIFY(shown("Album"));
     }
 
     void homeOpensMusicWhichMinimizesToTheTaskbar()
@@ -147,16 +159,16 @@ private slots:
         openFromPlaces(0, "Home");
         const QPoint home = geometryOf("Home").topLeft();
         doubleClickAt(home + QPoint(162 + 32, 72 + 32)); // "Musica"
-        QTRY_VERIFY(x_.find(pid(), "Music").value_or(XWindows::Window{}).mapped);
+        QTRY_VERIFY(shown("Music"));
         QCOMPARE(geometryOf("Music").topLeft(), QPoint(166, 147));
 
         const QRect slot0(40, SH - 23, 75, 23);
         const QByteArray emptySlot = x_.screenPixels(slot0);
         clickAt(QPoint(166, 147) + QPoint(396 - 118 + 19, 13)); // its minimize button
-        QTRY_VERIFY(!x_.find(pid(), "Music")->mapped);
+        QTRY_VERIFY(!framed("Music")->mapped);
         QTRY_VERIFY(x_.screenPixels(slot0) != emptySlot);
         clickAt(slot0.center());
-        QTRY_VERIFY(x_.find(pid(), "Music")->mapped);
+        QTRY_VERIFY(shown("Music"));
         QCOMPARE(geometryOf("Music").topLeft(), QPoint(166, 147));
     }
 
@@ -173,7 +185,7 @@ private slots:
         openFromPlaces(1, "Desktop");
         const QPoint desktop = geometryOf("Desktop").topLeft();
         doubleClickAt(desktop + QPoint(290 + 32, 72 + 32)); // "Trash"
-        QTRY_VERIFY(x_.find(pid(), "Trash").value_or(XWindows::Window{}).mapped);
+        QTRY_VERIFY(shown("Trash"));
         const QRect trash = geometryOf("Trash");
         QCOMPARE(trash.topLeft(), QPoint(760, 79));
         // One pair at the first place (picture top 70), nothing at the second.
