@@ -92,7 +92,8 @@ private:
         QString text;
         const bool selected = QTest::qWaitFor([&] {
             text = clipboard->text(QClipboard::Selection);
-            return text != NOTHING_SELECTED;
+            // While the selection changes hands a read may come back empty.
+            return !text.isEmpty() && text != NOTHING_SELECTED;
         }, 5000);
         return selected ? text : QStringLiteral("<nothing selected in the display>");
     }
