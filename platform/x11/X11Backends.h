@@ -67,7 +67,9 @@ private:
     WallpaperWorker wallpaper_;
 };
 
-// A program file is started directly; anything else existing goes to xdg-open.
+// A Windows program (".exe") is started through Wine when Wine is installed, a
+// Windows drive path included; another program file is started directly; anything
+// else existing goes to xdg-open.
 // Office programs are LibreOffice's, when it is installed.
 class X11ShellOpen : public ShellOpen {
 public:
