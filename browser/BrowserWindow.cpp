@@ -60,8 +60,12 @@ void BrowserWindow::buildControls()
     closeTab_ = toolButton(art::ToolbarCloseTab, kCloseTabButton);
     previous_ = new QLabel(QStringLiteral("< Prev"), statusBar());
     next_ = new QLabel(QStringLiteral("Next >"), statusBar());
-    for (QLabel* l : {previous_, next_})
+    QFont small = font();
+    small.setPixelSize(kStatusFontPixels); // the two captions share 40 pixels each
+    for (QLabel* l : {previous_, next_}) {
+        l->setFont(small);
         l->resize(kStatusLabel);
+    }
 }
 
 void BrowserWindow::buildTabs()

@@ -227,11 +227,13 @@ private slots:
         const QImage loaded = doc->resource(QTextDocument::ImageResource, QUrl("pic.png")).value<QImage>();
         QCOMPARE(loaded.size(), QSize(40, 30));
         QCOMPARE(loaded.pixelColor(5, 5), QColor(Qt::magenta));
-        for (const QString& none : {qs(web), QString("missing.png"), QString("not-a-picture.png")})
-            QVERIFY2(doc->resource(QTextDocument::ImageResource, QUrl(none)).value<QImage>().isNull(), qPrintable(none));
+        for (const QString& none : {qs(web), QString("missing.png"), QString("not-a-picture.png")}) {
+            const QImage nothing = doc->resource(QTextDocument::ImageResource, QUrl(none)).value<QImage>();
+            QVERIFY2(nothing.size() == QSize(1, 1) && nothing.pixelColor(0, 0).alpha() == 0, qPrintable(none));
+        }
         for (const std::string& head : server_.requests())
             QVERIFY(head.find("GET /pic.png") == std::string::npos);
-        QVERIFY(PageView::localPicture(b.path("Users")).isNull()); // a folder
+        QVERIFY(PageDocument::localPicture(b.path("Users")).isNull()); // a folder
     }
 
     void pagesAreDecodedByTheirDeclaredCharset_data()
@@ -262,6 +264,35 @@ private slots:
         QVERIFY(QFontInfo(fixed.charFormat().font()).fixedPitch());
         QTextCursor plain = view.document()->find("plain");
         QCOMPARE(QFontInfo(plain.charFormat().font()).pointSize(), 12);
+    }
+
+    // A long page: its beginning at once, the whole of it once laid out off the
+    // interface thread, with the same typefaces and picture rule; a page shown
+    // meanwhile is not overtaken by it.
+    void aLongPageShowsItsBeginningAtOnceAndTheRestSoonAfter()
+    {
+        PageView view;
+        QString html = "<p>first words</p><img src=\"missing.png\">";
+        while (html.size() < 3 * PageView::kQuickPartChars)
+            html += "<p>filler text of the long page</p>";
+        html += "<p><a href=\"end.html\">the end</a></p>";
+        QSignalSpy complete(&view, &PageView::pageComplete);
+        view.showPage(html);
+        QVERIFY(view.toPlainText().startsWith("first words"));
+        QVERIFY(!view.toPlainText().contains("the end"));
+        QVERIFY(!view.isComplete());
+        QVERIFY(complete.wait(10000));
+        QVERIFY(view.toPlainText().endsWith("the end"));
+        QCOMPARE(view.document()->defaultFont().pointSize(), 12);
+        QVERIFY(qobject_cast<PageDocument*>(view.document()));
+        QCOMPARE(view.document()->resource(QTextDocument::ImageResource, QUrl("missing.png")).value<QImage>().size(),
+                 QSize(1, 1));
+
+        view.showPage(html);
+        view.showPage("<p>short</p>");
+        QTRY_VERIFY(view.isComplete());
+        QCoreApplication::processEvents();
+        QCOMPARE(view.toPlainText(), QString("short"));
     }
 
     void aPageThatCannotBeReadLeavesTheTabAsItWas()
