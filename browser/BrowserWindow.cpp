@@ -112,6 +112,9 @@ void BrowserWindow::showTabs()
     const QSignalBlocker quiet(tabBar_);
     for (int k = 1; k <= TabSet::kTabCount; ++k)
         tabBar_->setTabVisible(k - 1, tabs_.isShown(k));
+    // Showing or hiding a tab alone leaves the bar's tab places as they were;
+    // setting a caption makes it place them again.
+    tabBar_->setTabText(0, tabBar_->tabText(0));
     if (const auto active = tabs_.active()) {
         tabBar_->setCurrentIndex(*active - 1);
         pages_->setCurrentWidget(view(*active));

@@ -137,6 +137,7 @@ private slots:
         QVERIFY(bar->isTabVisible(0) && !bar->isTabVisible(1));
         QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
         QVERIFY(bar->isTabVisible(1));
+        QVERIFY(bar->tabRect(1).left() >= bar->tabRect(0).right()); // and has its place on the bar
         QCOMPARE(bar->currentIndex(), 0);
         bar->setCurrentIndex(1); // the user picks tab 2
         QCOMPARE(b.window.tabs().active(), 2);
@@ -145,6 +146,7 @@ private slots:
         QCOMPARE(b.window.tabs().active(), 1);
         QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
         QVERIFY(bar->isTabVisible(2) && !bar->isTabVisible(1));
+        QVERIFY(bar->tabRect(2).isValid() && bar->tabRect(1).isEmpty());
         for (int i = 0; i < 12; ++i)
             QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
         for (int k = 3; k <= 11; ++k)
