@@ -14,10 +14,11 @@ namespace {
 constexpr QRect kPicturePlace{19, 63, 128, 128};
 constexpr QPoint kIndexHeadingPlace{160, 64};
 constexpr QPoint kPageHeadingPlace{10, 64};
-constexpr int kHeadingFontPixels = 21;
+constexpr int kHeadingFontPixels = 16; // a character height of 21 with its leading
 constexpr QRect kTextPlace{16, 88, 366, 170};
 constexpr QPoint kPreviousPlace{293, 6};
 constexpr QPoint kNextPlace{333, 6};
+constexpr int kPagingFontPixels = 10; // "< Prev" ends before "Next >" begins
 
 struct TopicRow {
     const char* caption;
@@ -67,8 +68,14 @@ HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, s
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->hide();
 
+    QFont paging = this->font();
+    paging.setPixelSize(kPagingFontPixels);
     previous_ = link("< Prev", kPreviousPlace, statusBar());
     next_ = link("Next >", kNextPlace, statusBar());
+    for (LinkLabel* label : {previous_, next_}) {
+        label->setFont(paging);
+        label->adjustSize();
+    }
     bindEvent(previous_, &EventLabel::clicked, this, &HelpWindow::previous);
     bindEvent(next_, &EventLabel::clicked, this, &HelpWindow::next);
 
