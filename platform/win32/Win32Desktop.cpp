@@ -23,6 +23,9 @@ bool Win32Desktop::setWallpaper(const std::string& picturePath, WallpaperScope s
 {
     // With no path Windows applies again the wallpaper stored in the user profile.
     std::string path = nativePath(picturePath);
+    // Some Windows versions take a missing picture and show a plain colour.
+    if (!path.empty() && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
     UINT flags = 0;
     if (scope == WallpaperScope::Persistent)
         flags = path.empty() ? SPIF_SENDCHANGE : SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;
