@@ -42,7 +42,8 @@ RunningChild::RunningChild(const std::vector<std::string>& command, const std::f
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
     const std::string folderName = folder.string();
-    const rlimit fileSize{limits.fileSize.value_or(RLIM_INFINITY), limits.fileSize.value_or(RLIM_INFINITY)};
+    const rlim_t fileSizeLimit = limits.fileSize ? static_cast<rlim_t>(*limits.fileSize) : RLIM_INFINITY;
+    const rlimit fileSize{fileSizeLimit, fileSizeLimit};
 
     int output[2];
     if (::pipe(output) != 0)

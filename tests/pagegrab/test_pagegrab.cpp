@@ -41,6 +41,8 @@ struct Target {
     // Windows limits a whole command line to 32767 characters.
     std::size_t longestArgument = 100'000;
     bool canLimitFileSize = true; // Wine's own server must not inherit the limit
+    // Wine 8 reports a connection reset after data as an orderly close.
+    bool seesResets = true;
 };
 Target target;
 
@@ -284,16 +286,21 @@ void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
     auto request = server.serveOne(partial, Ending::Reset);
     const ChildResult result = workspace.run({"localhost", "/"});
     request.get();
+    expectEqual("log.html", workspace.log(), partial);
+    if (!target.seesResets) {
+        std::cout << "  the reset is not seen here: exit code " << result.exitCode << "\n";
+        return;
+    }
     expectEqual("exit code", result.exitCode, 1);
     expectEqual("output", result.output,
                 printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
-    expectEqual("log.html", workspace.log(), partial);
 }
 
-// True once the log holds exactly `expected`, false if it does not within a while.
+// True once the log holds exactly `expected`, false if it does not within a
+// while, well before a stalled server loses patience and closes.
 bool logReaches(const Workspace& workspace, const std::string& expected)
 {
-    for (int waited = 0; waited < 20'000; waited += 20) {
+    for (int waited = 0; waited < 10'000; waited += 20) {
         if (workspace.log() == expected)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -409,14 +416,14 @@ int main(int argc, char* argv[])
     const bool privateNetwork = enterPrivateNetwork();
     // The prefix is made inside the private network, so that Wine's own server
     // lives there too.
-    std::optional<WinePrefix> wine;
+    std::optional<winetest::WinePrefix> wine;
     if (argc == 5 && std::string(argv[1]) == "--wine") {
         wine.emplace(argv[2], argv[3]);
         if (!wine->ok()) {
             std::cout << "FAIL: " << wine->error() << "\n";
             return EXIT_FAILURE;
         }
-        target = {{argv[2]}, argv[4], "\r\n", 30'000, false};
+        target = {{argv[2]}, argv[4], "\r\n", 30'000, false, false};
         std::cout << "pagegrab.exe under Wine, prefix " << wine->path() << "\n";
     } else {
         target.program = PAGEGRAB_EXECUTABLE;
