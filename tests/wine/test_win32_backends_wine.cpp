@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     expectTrue("a deleted value is gone", removed.exitCode != 0 && !contains(removed.output, "gone soon"));
     expectValue(prefix, "HKLM\\" + checksKey, "Installed    REG_DWORD    0x1");
     expectValue(prefix, "HKCU\\Control Panel\\Desktop",
-                "Wallpaper    REG_SZ    " + WinePrefix::windowsPath(prefix.scratch()) + "/wallpaper.bmp");
+                "Wallpaper    REG_SZ    " + WinePrefix::windowsPath(prefix.scratch() / "wallpaper.bmp"));
 
     std::cout << (failures == 0 ? "PASS\n" : "FAIL\n");
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -124,11 +124,17 @@ void checkWallpaperAndScreenSaver(Win32Desktop& desktop, const std::string& fold
     writeBitmap(picture);
     check(desktop.setWallpaper(picture, WallpaperScope::Session), "setWallpaper for the session succeeds");
     check(storedWallpaper() == picture, "the desktop's wallpaper is the picture: " + storedWallpaper());
-    // Written with forward slashes as the desktop builds paths; Windows takes both.
+    // Written with a forward slash, as the desktop builds paths; stored with
+    // Windows' own separators.
     const std::string persistent = folder + "/wallpaper.bmp";
     check(desktop.setWallpaper(persistent, WallpaperScope::Persistent), "setWallpaper for good succeeds");
+    // The desktop names its pictures relative to its working folder.
+    SetCurrentDirectoryA(folder.c_str());
+    check(desktop.setWallpaper(".\\wallpaper.bmp", WallpaperScope::Session)
+              && storedWallpaper() == picture, "a relative path is stored whole: " + storedWallpaper());
+    desktop.setWallpaper(persistent, WallpaperScope::Persistent);
     check(!desktop.setWallpaper(folder + "\\missing.bmp", WallpaperScope::Session), "a missing picture is refused");
-    check(storedWallpaper() == persistent, "the wallpaper stays after a refused picture");
+    check(storedWallpaper() == picture, "the wallpaper stays after a refused picture");
 
     BOOL active = TRUE;
     desktop.setScreenSaverActive(false);
