@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRect kSaveLink{13, 0, 30, 23};
@@ -101,6 +103,11 @@ void PaintWindow::buildFileBar()
     openLink->setGeometry(kOpenLink);
     openName_ = new QLineEdit(kStartName, toolbar());
     openName_->setGeometry(kOpenName);
+    // The captions start at their designed left edge and are never cut off.
+    for (EventLabel* link : {static_cast<EventLabel*>(saveLink), static_cast<EventLabel*>(openLink)}) {
+        link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
+    }
     bindEvent(saveLink, &EventLabel::clicked, this, &PaintWindow::save);
     bindEvent(openLink, &EventLabel::clicked, this, &PaintWindow::open);
 }
