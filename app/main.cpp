@@ -4,12 +4,14 @@
 #include "Desktop.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
+#include "platform/Guardian.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    platform::startHostGuardian();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     brambleden_art_init();

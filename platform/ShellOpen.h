@@ -13,7 +13,8 @@ public:
 
     // A program file is started directly, with no arguments and no shell between;
     // any other file goes to the host's opener. A path that does not exist does
-    // nothing. Never waits for what it started and reports nothing.
+    // nothing; a backend may know more ways to start a program (Wine for a Windows
+    // program on Linux). Never waits for what it started and reports nothing.
     virtual void open(const std::string& path) = 0;
 
     // Starts the host's office program of this kind: on Windows every installation

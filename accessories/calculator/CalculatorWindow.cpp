@@ -1,3 +1,62 @@
 #include "CalculatorWindow.h"
 
-CalculatorWindow::CalculatorWindow(DesktopSession& session) : FramedWindow(WindowId::Calculator, session) {}
+#include "base/core/Failure.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+using Key = Calculator::Key;
+
+constexpr QRect kDisplay{40, 64, 315, 31};
+constexpr int kDisplayFontPixels = 21;
+constexpr QSize kKeySize{59, 41};
+constexpr int kKeyLefts[] = {40, 104, 168, 232, 296};
+constexpr int kKeyTops[] = {104, 152, 200, 248};
+
+// The keypad, row by row from the top.
+constexpr Key kKeypad[4][5] = {
+    {Key::Digit7, Key::Digit8, Key::Digit9, Key::Divide, Key::Clear},
+    {Key::Digit4, Key::Digit5, Key::Digit6, Key::Multiply, Key::Back},
+    {Key::Digit1, Key::Digit2, Key::Digit3, Key::Subtract, Key::SquareRoot},
+    {Key::Digit0, Key::ChangeSign, Key::DecimalSeparator, Key::Add, Key::Equals},
+};
+} // namespace
+
+CalculatorWindow::CalculatorWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Calculator, session), display_(new QLineEdit(this))
+{
+    // Numbers are typed with the keys only; the text can still be selected and copied.
+    display_->setReadOnly(true);
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = display_->font();
+    font.setPixelSize(kDisplayFontPixels);
+    display_->setFont(font);
+    display_->setGeometry(kDisplay);
+
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const Key key = kKeypad[row][column];
+            auto* button = new QPushButton(calculator_.caption(key), this);
+            button->setGeometry(QRect(QPoint(kKeyLefts[column], kKeyTops[row]), kKeySize));
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, key] { guard([&] { press(key); }); });
+            keys_[key] = button;
+        }
+    }
+}
+
+void CalculatorWindow::press(Key key)
+{
+    calculator_.press(key);
+    display_->setText(calculator_.display());
+}
+
+bool CalculatorWindow::event(QEvent* event)
+{
+    // Shown, or returned to from another window: the first operand starts over.
+    if (event->type() == QEvent::WindowActivate)
+        calculator_.windowActivated();
+    return FramedWindow::event(event);
+}

@@ -1,9 +1,29 @@
 #pragma once
-// The Calculator.
+// The Calculator: a display and twenty keys over the calculator's rules.
+#include "Calculator.h"
 #include "base/frame/FramedWindow.h"
+
+#include <map>
+
+class QLineEdit;
+class QPushButton;
 
 class CalculatorWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit CalculatorWindow(DesktopSession& session);
+
+    QLineEdit* display() const { return display_; }
+    QPushButton* keyButton(Calculator::Key key) const { return keys_.at(key); }
+    const Calculator& calculator() const { return calculator_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void press(Calculator::Key key);
+
+    Calculator calculator_;
+    QLineEdit* display_;
+    std::map<Calculator::Key, QPushButton*> keys_;
 };

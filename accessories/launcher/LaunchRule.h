@@ -1,33 +1,21 @@
 #pragma once
-// What "OK" in the launcher starts for the text in its path field. The text is
-// taken exactly as typed: no trimming, no splitting into program and arguments,
-// no command shell in between. Deciding starts nothing; the window hands the
-// plan to the host layer.
+// What "OK" in the launcher checks before it hands the text in its path field to the
+// host shell's "open". The text is taken exactly as typed: no trimming, no
+// splitting into program and arguments, no command shell in between. How a program
+// is started (through Wine, for a Windows program on Linux) is the shell's business.
 #include <QString>
-#include <QStringList>
-
-struct LaunchPlan {
-    enum class Kind {
-        StartProgram,     // start `program` with `arguments`
-        OpenWithHostShell // hand `file` to the host shell's "open"
-    };
-    Kind kind = Kind::OpenWithHostShell;
-    QString program;
-    QStringList arguments;
-    QString file;
-};
 
 // What the host offers for starting things.
 struct LaunchHost {
-    bool windowsShell = false; // the Windows shell opens any text itself
-    QString wine;              // the Wine program, empty when Wine is not installed
+    bool windowsShell = false; // the Windows shell reports its own failures
+    bool wine = false;         // Wine is installed and starts Windows programs
 };
 
 // The host this runs on.
 LaunchHost currentLaunchHost();
 
-// Under the Windows shell the text always goes to the shell, which reports its own
-// failures. Elsewhere a Windows program (".exe") is started through Wine when Wine
-// is installed and anything else, or an ".exe" without Wine, is opened by the host
-// shell; a text that names nothing raises EError.
-LaunchPlan planLaunch(const QString& typed, const LaunchHost& host);
+// Raises EError for a text the shell could open nothing for, so the user gets a
+// message instead of silence: outside Windows, an empty text or a path that does
+// not exist. A Windows drive path of a program ("C:\Windows\notepad.exe") passes
+// unchecked when Wine is installed, since Wine resolves drive letters itself.
+void checkLaunchText(const QString& typed, const LaunchHost& host);

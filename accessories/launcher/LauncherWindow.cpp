@@ -1,3 +1,47 @@
 #include "LauncherWindow.h"
 
-LauncherWindow::LauncherWindow(DesktopSession& session) : FramedWindow(WindowId::Launcher, session) {}
+#include "LaunchRule.h"
+#include "base/core/Failure.h"
+#include "platform/Host.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr QPoint kPathLabel{31, 71};
+constexpr QRect kPathField{32, 96, 336, 24};
+constexpr QPoint kExampleLabel{30, 128};
+constexpr QRect kOkButton{88, 168, 75, 25};
+constexpr QRect kCancelButton{232, 168, 75, 25};
+} // namespace
+
+LauncherWindow::LauncherWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Launcher, session),
+      path_(new QLineEdit(this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("Annulla"), this))
+{
+    auto* label = new QLabel(QStringLiteral("Windows executable"), this);
+    label->move(kPathLabel);
+    auto* example = new QLabel(QStringLiteral("Example: C:\\Windows\\notepad.exe"), this);
+    QFont italic = example->font();
+    italic.setItalic(true);
+    example->setFont(italic);
+    example->move(kExampleLabel);
+    path_->setGeometry(kPathField);
+    ok_->setGeometry(kOkButton);
+    cancel_->setGeometry(kCancelButton);
+
+    bindEvent(ok_, &QPushButton::clicked, this, &LauncherWindow::launch);
+    connect(path_, &QLineEdit::returnPressed, ok_, &QPushButton::click);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void LauncherWindow::launch()
+{
+    // Exactly as typed: the shell gets the whole text as one file name.
+    const QString typed = path_->text();
+    checkLaunchText(typed, currentLaunchHost());
+    platform::host().shell->open(typed.toStdString());
+}

@@ -1,9 +1,23 @@
 #pragma once
-// The program launcher: starts a program by its path.
+// The program launcher: starts a program, or opens a file, by the path typed in.
 #include "base/frame/FramedWindow.h"
+
+class QLineEdit;
+class QPushButton;
 
 class LauncherWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit LauncherWindow(DesktopSession& session);
+
+    QLineEdit* pathField() const { return path_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+private:
+    void launch();
+
+    QLineEdit* path_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };

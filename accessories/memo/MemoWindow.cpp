@@ -1,3 +1,56 @@
 #include "MemoWindow.h"
 
-MemoWindow::MemoWindow(DesktopSession& session) : FramedWindow(WindowId::Memo, session) {}
+#include "MemoDocuments.h"
+#include "base/core/Failure.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr QPoint kNameLabel{23, 58};
+constexpr QRect kNameField{87, 56, 289, 23};
+constexpr QRect kTextField{19, 88, 357, 168};
+constexpr QSize kButtonSize{75, 25};
+constexpr int kButtonsTop = 264;
+constexpr int kOpenLeft = 48;
+constexpr int kSaveLeft = 159;
+constexpr int kCancelLeft = 272;
+const QString INITIAL_NAME = QStringLiteral("Memo 31 may ");
+
+QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(QRect(QPoint(left, kButtonsTop), kButtonSize));
+    return button;
+}
+} // namespace
+
+MemoWindow::MemoWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Memo, session),
+      name_(new QLineEdit(INITIAL_NAME, this)),
+      text_(new QPlainTextEdit(this)),
+      open_(pushButton(QStringLiteral("Open"), kOpenLeft, this)),
+      save_(pushButton(QStringLiteral("Save"), kSaveLeft, this)),
+      cancel_(pushButton(QStringLiteral("Cancel"), kCancelLeft, this))
+{
+    auto* label = new QLabel(QStringLiteral("Name"), this);
+    label->move(kNameLabel);
+    name_->setGeometry(kNameField);
+    text_->setGeometry(kTextField);
+
+    bindEvent(save_, &QPushButton::clicked, this, &MemoWindow::save);
+    bindEvent(open_, &QPushButton::clicked, this, &MemoWindow::open);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void MemoWindow::save()
+{
+    saveMemoDocument(name_->text(), text_->toPlainText());
+}
+
+void MemoWindow::open()
+{
+    text_->setPlainText(openMemoDocument(name_->text()));
+}

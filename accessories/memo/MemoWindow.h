@@ -2,8 +2,28 @@
 // The Memo, a small text editor over the Documents folder.
 #include "base/frame/FramedWindow.h"
 
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 class MemoWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit MemoWindow(DesktopSession& session);
+
+    QLineEdit* nameField() const { return name_; }
+    QPlainTextEdit* textField() const { return text_; }
+    QPushButton* openButton() const { return open_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+private:
+    void save();
+    void open();
+
+    QLineEdit* name_;
+    QPlainTextEdit* text_;
+    QPushButton* open_;
+    QPushButton* save_;
+    QPushButton* cancel_;
 };

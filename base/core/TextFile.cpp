@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QString hostPath(const QString& path)
@@ -11,28 +12,70 @@ QString hostPath(const QString& path)
     return QString::fromStdString(platform::nativePath(path.toStdString()));
 }
 
-QStringList readTextLines(const QString& path)
+QString shownPath(const QString& path)
+{
+    constexpr qsizetype kHead = 120;
+    constexpr qsizetype kTail = 40;
+    if (path.size() <= kHead + kTail + 1)
+        return path;
+    return path.left(kHead) + QChar(0x2026) + path.right(kTail);
+}
+
+namespace {
+constexpr qsizetype kChunk = 64 * 1024;
+
+enum class LineEnd { None, Feed, EndOfFile };
+
+// Reads one line, without its LF, keeping at most `keep` bytes of it (-1: all).
+// LineEnd::None at the end of the file when nothing was left to read.
+LineEnd readLine(QFile& file, qsizetype keep, QByteArray& line)
+{
+    line.clear();
+    bool any = false;
+    char c;
+    QByteArray chunk;
+    while (true) {
+        chunk = file.peek(kChunk);
+        if (chunk.isEmpty())
+            return any ? LineEnd::EndOfFile : LineEnd::None;
+        any = true;
+        const qsizetype end = chunk.indexOf('\n');
+        const qsizetype take = end < 0 ? chunk.size() : end;
+        if (keep < 0 || line.size() < keep)
+            line.append(chunk.constData(), keep < 0 ? take : std::min(take, keep - line.size()));
+        file.skip(take);
+        if (end >= 0) {
+            file.getChar(&c);
+            return LineEnd::Feed;
+        }
+    }
+}
+} // namespace
+
+QStringList readTextLines(const QString& path, LineLimits limits)
 {
     QFile file(hostPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
+    // Only a regular file: a folder cannot be read and a pipe would never end.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(shownPath(path)));
 
     QStringList lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool lastWithoutEnd = end < 0;
-        if (lastWithoutEnd)
-            end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        if (!lastWithoutEnd && line.endsWith('\r'))
+    QByteArray line;
+    // One more byte than the limit is kept, so that a cut line still ends in a CR
+    // only when it really did.
+    const qsizetype keep = limits.maxLineBytes < 0 ? -1 : limits.maxLineBytes + 1;
+    while (limits.maxLines < 0 || lines.size() < limits.maxLines) {
+        const LineEnd end = readLine(file, keep, line);
+        if (end == LineEnd::None)
+            break;
+        if (end == LineEnd::Feed && line.endsWith('\r') && (keep < 0 || line.size() < keep))
             line.chop(1);
+        if (limits.maxLineBytes >= 0)
+            line.truncate(limits.maxLineBytes);
         lines << QString::fromLocal8Bit(line);
-        start = end + 1;
     }
+    if (file.error() != QFileDevice::NoError)
+        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(shownPath(path)));
     return lines;
 }
 

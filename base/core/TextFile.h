@@ -7,5 +7,15 @@
 // Every path the desktop builds goes through here before it reaches the file system.
 QString hostPath(const QString& path);
 
-QStringList readTextLines(const QString& path);
+// Reads the lines of a regular file (anything else cannot be opened). With limits,
+// only the first `maxLines` lines are read, and a line longer than `maxLineBytes`
+// is cut there: the rest of it is skipped without being kept.
+struct LineLimits {
+    qsizetype maxLines = -1;     // -1: all
+    qsizetype maxLineBytes = -1; // -1: any length
+};
+QStringList readTextLines(const QString& path, LineLimits limits = {});
+
+// A path short enough for an error box: a long one keeps its start and end.
+QString shownPath(const QString& path);
 void writeTextLines(const QString& path, const QStringList& lines);

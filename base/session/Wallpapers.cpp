@@ -5,7 +5,10 @@
 
 void Wallpapers::read()
 {
-    const QStringList lines = readTextLines(programfolder::kWallpaperList);
+    // No name can be longer than a path: a longer line is cut there and then fails
+    // to load like any missing picture, and a huge file costs nothing past line 4.
+    constexpr qsizetype kLongestPath = 4096;
+    const QStringList lines = readTextLines(programfolder::kWallpaperList, {kDesktops, kLongestPath});
     for (int k = 1; k <= kDesktops && k <= lines.size(); ++k)
         setName(k, lines[k - 1]);
 }

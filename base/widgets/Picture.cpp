@@ -1,5 +1,9 @@
 #include "Picture.h"
 
+#include "base/core/Failure.h"
+#include "base/core/TextFile.h"
+
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -41,4 +45,13 @@ QPixmap artPixmap(const QString& resource)
         QPixmapCache::insert(resource, pm);
     }
     return pm;
+}
+
+QPixmap loadPicture(const QString& path)
+{
+    QImageReader reader(hostPath(path));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(shownPath(path), reader.errorString()));
+    return QPixmap::fromImage(std::move(image));
 }

@@ -24,3 +24,6 @@ private:
 
 // Pictures compiled into the program (":/art/..."), decoded once and shared.
 QPixmap artPixmap(const QString& resource);
+
+// A picture file of the program folder; raises EError when it cannot be loaded.
+QPixmap loadPicture(const QString& path);

@@ -38,7 +38,7 @@ void colour(QLabel* label, const QColor& colour)
 PacmanWindow::PacmanWindow(DesktopSession& session)
     : FramedWindow(WindowId::Pacman, session)
     , game_([&s = this->session()](int n) { return s.random().below(n); },
-            [this](const QString& file) { loadPicture(file); })
+            [this](const QString& file) { readPicture(file); })
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -100,13 +100,10 @@ void PacmanWindow::followGame()
     update();
 }
 
-void PacmanWindow::loadPicture(const QString& file)
+void PacmanWindow::readPicture(const QString& file)
 {
     // Read afresh at every move, so a picture replaced in the folder shows at once.
-    QPixmap picture;
-    if (!picture.load(hostPath(file)))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
-    pictures_.insert(file, picture);
+    pictures_.insert(file, loadPicture(file));
 }
 
 void PacmanWindow::keyPressEvent(QKeyEvent* event)

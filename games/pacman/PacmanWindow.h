@@ -35,7 +35,7 @@ private:
     // Runs one step of the game under the failure model, then shows what it left.
     void play(const std::function<void()>& step);
     void followGame();
-    void loadPicture(const QString& file);
+    void readPicture(const QString& file);
 
     PacmanGame game_;
     QTimer timer_;

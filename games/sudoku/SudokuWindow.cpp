@@ -1,3 +1,61 @@
 #include "SudokuWindow.h"
 
-SudokuWindow::SudokuWindow(DesktopSession& session) : FramedWindow(WindowId::Sudoku, session) {}
+#include "base/core/Failure.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+
+#include <QLineEdit>
+
+namespace {
+constexpr int kCellFontPoints = 16;
+constexpr QPoint kNewPuzzleLink{13, 5}; // in the toolbar strip
+// The boxes are parted by gaps through which this shows: the colour of title texts.
+const QColor BACKGROUND = Qt::black;
+// The digit needs the whole 30 pixels: no padding inside the cell's thin frame.
+const QString CELL_STYLE = QStringLiteral("QLineEdit { padding: 0px; border: 1px solid gray; color: %1; }");
+const QString GIVEN_TEXT = QStringLiteral("blue");
+const QString FREE_TEXT = QStringLiteral("black");
+} // namespace
+
+SudokuWindow::SudokuWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Sudoku, session),
+      newPuzzle_(new LinkLabel(QStringLiteral("Nuovo"), toolbar()))
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, BACKGROUND);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    QFont cellFont = font();
+    cellFont.setPointSize(kCellFontPoints);
+    for (int i = 0; i < SudokuBoard::kCells; ++i) {
+        auto* cell = new QLineEdit(this);
+        cell->setFont(cellFont);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setGeometry(SudokuBoard::cellRect(i));
+        connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { board_.enter(i, text); });
+        cells_[static_cast<std::size_t>(i)] = cell;
+    }
+
+    newPuzzle_->move(kNewPuzzleLink);
+    newPuzzle_->adjustSize();
+    bindEvent(newPuzzle_, &EventLabel::clicked, this, &SudokuWindow::nextPuzzle);
+    showBoard();
+}
+
+void SudokuWindow::nextPuzzle()
+{
+    board_.nextPuzzle();
+    showBoard();
+}
+
+void SudokuWindow::showBoard()
+{
+    for (int i = 0; i < SudokuBoard::kCells; ++i) {
+        QLineEdit* cell = cells_[static_cast<std::size_t>(i)];
+        const bool given = board_.isGiven(i);
+        cell->setText(board_.text(i));
+        cell->setReadOnly(given);
+        cell->setStyleSheet(CELL_STYLE.arg(given ? GIVEN_TEXT : FREE_TEXT));
+    }
+}

@@ -1,9 +1,27 @@
 #pragma once
-// Sudoku with its built-in puzzles.
+// Sudoku with its built-in puzzles: 81 text fields over the board, and "Nuovo".
+#include "SudokuBoard.h"
 #include "base/frame/FramedWindow.h"
+
+#include <array>
+
+class LinkLabel;
+class QLineEdit;
 
 class SudokuWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit SudokuWindow(DesktopSession& session);
+
+    const SudokuBoard& board() const { return board_; }
+    QLineEdit* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    LinkLabel* newPuzzleLink() const { return newPuzzle_; }
+
+private:
+    void nextPuzzle();
+    void showBoard();
+
+    SudokuBoard board_;
+    std::array<QLineEdit*, SudokuBoard::kCells> cells_{};
+    LinkLabel* newPuzzle_;
 };

@@ -1,3 +1,158 @@
 #include "TriaWindow.h"
 
-TriaWindow::TriaWindow(DesktopSession& session) : FramedWindow(WindowId::Tria, session) {}
+#include "base/core/Failure.h"
+#include "base/frame/FrameLayout.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Panel.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kCellSide = 50;
+constexpr int kCellLefts[] = {112, 162, 212};
+constexpr int kCellTops[] = {96, 146, 196};
+constexpr int kCellFontPixels = 21;
+
+constexpr int kLabelsLeft = 278;
+constexpr int kResultTop = 80;
+constexpr int kScoreTitleTop = 112;
+constexpr int kHumanScoreTop = 136;
+constexpr int kComputerScoreTop = 160;
+
+constexpr QRect kFileTitle{0, 0, 50, frame::kStripHeight}; // in the toolbar strip
+constexpr QRect kDropDown{3, 48, 93, 46};
+constexpr QRect kNewGameEntry{0, 0, 93, 23};  // in the drop-down
+constexpr QRect kCloseEntry{0, 24, 93, 23};
+} // namespace
+
+TriaWindow::TriaWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Tria, session),
+      game_([&s = this->session()](int n) { return s.random().below(n); })
+{
+    QFont cellFont = font();
+    cellFont.setPixelSize(kCellFontPixels);
+    cellFont.setBold(true);
+    for (int i = 0; i < TriaGame::kCells; ++i) {
+        auto* button = new QPushButton(this);
+        button->setFont(cellFont);
+        button->setGeometry(kCellLefts[i % 3], kCellTops[i / 3], kCellSide, kCellSide);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, i] { guard([&] { play(i); }); });
+        cells_[static_cast<std::size_t>(i)] = button;
+    }
+
+    const auto label = [this](QWidget* parent, int left, int top) {
+        auto* l = new EventLabel(parent);
+        l->move(left, top);
+        return l;
+    };
+    result_ = label(this, kLabelsLeft, kResultTop);
+    auto* scoreTitle = label(this, kLabelsLeft, kScoreTitleTop);
+    scoreTitle->setText(QStringLiteral("      Score      "));
+    scoreTitle->setFontColor(Qt::red);
+    humanScore_ = label(this, kLabelsLeft, kHumanScoreTop);
+    computerScore_ = label(this, kLabelsLeft, kComputerScoreTop);
+
+    const auto menuLabel = [](QWidget* parent, const QString& caption, QRect place) {
+        auto* l = new EventLabel(parent);
+        l->setText(caption);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(place);
+        return l;
+    };
+    fileTitle_ = menuLabel(toolbar(), QStringLiteral("  File"), kFileTitle);
+    dropDown_ = new Panel(palette().color(QPalette::Window), this);
+    dropDown_->setGeometry(kDropDown);
+    dropDown_->hide();
+    newGame_ = menuLabel(dropDown_, QStringLiteral("  Nuova partita"), kNewGameEntry);
+    close_ = menuLabel(dropDown_, QStringLiteral("  Chiudi"), kCloseEntry);
+
+    connect(fileTitle_, &EventLabel::mouseEntered, this, [this] { guard([&] { openDropDown(); }); });
+    for (EventLabel* entry : {newGame_, close_}) {
+        connect(entry, &EventLabel::mouseEntered, entry, [entry] { entry->setHighlighted(true); });
+        connect(entry, &EventLabel::mouseLeft, entry, [entry] { entry->setHighlighted(false); });
+    }
+    bindEvent(newGame_, &EventLabel::clicked, this, &TriaWindow::startNewGame);
+    bindEvent(close_, &EventLabel::clicked, this, &TriaWindow::closeGame);
+
+    // The background closes the drop-down when the pointer crosses it.
+    setMouseTracking(true);
+    showGame();
+}
+
+void TriaWindow::play(int index)
+{
+    game_.play(index);
+    showGame();
+}
+
+void TriaWindow::startNewGame()
+{
+    closeDropDown();
+    game_.newGame();
+    showGame();
+}
+
+void TriaWindow::closeGame()
+{
+    closeDropDown();
+    game_.clearBoard();
+    showGame();
+    hide();
+}
+
+void TriaWindow::openDropDown()
+{
+    fileTitle_->setHighlighted(true);
+    dropDown_->raise();
+    dropDown_->show();
+}
+
+void TriaWindow::closeDropDown()
+{
+    dropDown_->hide();
+    for (EventLabel* l : {fileTitle_, newGame_, close_})
+        l->setHighlighted(false);
+}
+
+void TriaWindow::showGame()
+{
+    for (int i = 0; i < TriaGame::kCells; ++i)
+        cells_[static_cast<std::size_t>(i)]->setText(game_.caption(i));
+    for (auto [label, text] : {std::pair{result_, game_.resultText()}, std::pair{humanScore_, game_.humanScoreText()},
+                               std::pair{computerScore_, game_.computerScoreText()}}) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+bool TriaWindow::onBackground(const QMouseEvent* event) const
+{
+    // Events a child leaves unhandled come here too, at the child's place.
+    return childAt(event->position().toPoint()) == nullptr;
+}
+
+void TriaWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onBackground(event))
+        closeDropDown();
+    FramedWindow::mouseMoveEvent(event);
+}
+
+void TriaWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (onBackground(event))
+        closeDropDown();
+    FramedWindow::mousePressEvent(event);
+}
+
+void TriaWindow::changeEvent(QEvent* event)
+{
+    // The drop-down goes when the window loses the focus to another one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        closeDropDown();
+    FramedWindow::changeEvent(event);
+}

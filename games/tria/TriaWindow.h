@@ -1,9 +1,51 @@
 #pragma once
-// Tria, noughts and crosses against the computer.
+// Tria, noughts and crosses against the computer: nine cell buttons, the result
+// and score labels, and a "File" drop-down with a new game and close.
+#include "TriaGame.h"
 #include "base/frame/FramedWindow.h"
+
+#include <array>
+
+class EventLabel;
+class Panel;
+class QPushButton;
 
 class TriaWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit TriaWindow(DesktopSession& session);
+
+    const TriaGame& game() const { return game_; }
+    QPushButton* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    EventLabel* resultLabel() const { return result_; }
+    EventLabel* humanScoreLabel() const { return humanScore_; }
+    EventLabel* computerScoreLabel() const { return computerScore_; }
+    EventLabel* fileTitle() const { return fileTitle_; }
+    Panel* dropDown() const { return dropDown_; }
+    EventLabel* newGameEntry() const { return newGame_; }
+    EventLabel* closeEntry() const { return close_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void play(int index);
+    void startNewGame();
+    void closeGame();
+    void openDropDown();
+    void closeDropDown(); // hidden, and the title and its entries plain again
+    void showGame();
+    bool onBackground(const QMouseEvent* event) const;
+
+    TriaGame game_;
+    std::array<QPushButton*, TriaGame::kCells> cells_{};
+    EventLabel* result_;
+    EventLabel* humanScore_;
+    EventLabel* computerScore_;
+    EventLabel* fileTitle_;
+    Panel* dropDown_;
+    EventLabel* newGame_;
+    EventLabel* close_;
 };

@@ -2,13 +2,11 @@
 
 #include "base/core/Failure.h"
 #include "base/core/ProgramFolder.h"
-#include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -117,9 +115,5 @@ void AlbumWindow::showPicture(const std::optional<QString>& file)
 {
     if (!file)
         return;
-    QImageReader reader(hostPath(*file));
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(*file, reader.errorString()));
-    view_->setPicture(QPixmap::fromImage(picture));
+    view_->setPicture(loadPicture(*file));
 }

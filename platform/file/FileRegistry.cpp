@@ -48,9 +48,12 @@ QString entryOf(const QString& key, const std::string& valueName)
     return parts.join(u'/');
 }
 
+// Keys every Windows user has from the start.
+const QStringList standardKeys = {QStringLiteral("hkcu\\control panel\\desktop")};
+
 bool keyExists(const QSettings& store, const QString& key)
 {
-    const QStringList created = store.value(keysEntry).toStringList();
+    const QStringList created = store.value(keysEntry).toStringList() + standardKeys;
     return std::any_of(created.begin(), created.end(), [&](const QString& k) {
         return k == key || k.startsWith(key + u'\\');
     });

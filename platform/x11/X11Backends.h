@@ -45,7 +45,8 @@ private:
 };
 
 // Docks (panels) and desktop windows of other programs are unmapped while hidden;
-// showing maps back only those that this object hid. A persistent wallpaper is
+// showing maps back those that a desktop hid, this one or an earlier one (the list
+// is kept on the root window). A persistent wallpaper is
 // remembered as the value "Wallpaper" of HKCU "Control Panel\desktop", which an
 // empty path applies again.
 class X11Desktop : public HostDesktop {
@@ -58,17 +59,17 @@ public:
     void finishWallpaper() { wallpaper_.finish(); }
 
 private:
-    void setWindowsVisible(const char* windowType, bool visible, std::vector<xcb_window_t>& hidden);
+    void setWindowsVisible(const char* windowType, const char* hiddenList, bool visible);
 
     std::unique_ptr<XConnection> x_;
-    std::vector<xcb_window_t> hiddenDocks_;
-    std::vector<xcb_window_t> hiddenDesktops_;
     std::optional<std::int16_t> screenSaverTimeout_; // the one in force before we switched it off
     file::FileRegistry registry_;
     WallpaperWorker wallpaper_;
 };
 
-// A program file is started directly; anything else existing goes to xdg-open.
+// A Windows program (".exe") is started through Wine when Wine is installed, a
+// Windows drive path included; another program file is started directly; anything
+// else existing goes to xdg-open.
 // Office programs are LibreOffice's, when it is installed.
 class X11ShellOpen : public ShellOpen {
 public:

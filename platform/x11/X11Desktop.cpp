@@ -1,4 +1,5 @@
 #include "../Paths.h"
+#include "HiddenWindows.h"
 #include "X11Backends.h"
 
 #include <QFileInfo>
@@ -47,16 +48,15 @@ const std::string wallpaperValue = "Wallpaper";
 
 } // namespace
 
-void X11Desktop::setWindowsVisible(const char* windowType, bool visible, std::vector<xcb_window_t>& hidden)
+void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenList, bool visible)
 {
     XConnection* x = ensureConnected(x_);
     if (!x)
         return;
     if (visible) {
-        for (xcb_window_t window : hidden)
-            xcb_map_window(x->get(), window);
-        hidden.clear();
+        giveBackHidden(*x, hiddenList);
     } else {
+        std::vector<xcb_window_t> hidden;
         const xcb_atom_t typeProperty = x->atom("_NET_WM_WINDOW_TYPE");
         const xcb_atom_t type = x->atom(windowType);
         const xcb_atom_t pidProperty = x->atom("_NET_WM_PID");
@@ -72,18 +72,19 @@ void X11Desktop::setWindowsVisible(const char* windowType, bool visible, std::ve
             xcb_unmap_window(x->get(), window);
             hidden.push_back(window);
         }
+        rememberHidden(*x, hiddenList, hidden);
     }
     x->sync();
 }
 
 void X11Desktop::setTaskbarVisible(bool visible)
 {
-    setWindowsVisible("_NET_WM_WINDOW_TYPE_DOCK", visible, hiddenDocks_);
+    setWindowsVisible("_NET_WM_WINDOW_TYPE_DOCK", kHiddenDocks, visible);
 }
 
 void X11Desktop::setDesktopIconsVisible(bool visible)
 {
-    setWindowsVisible("_NET_WM_WINDOW_TYPE_DESKTOP", visible, hiddenDesktops_);
+    setWindowsVisible("_NET_WM_WINDOW_TYPE_DESKTOP", kHiddenDesktops, visible);
 }
 
 bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)

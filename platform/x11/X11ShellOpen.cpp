@@ -7,10 +7,29 @@
 
 namespace platform::x11 {
 
+namespace {
+const QString WINE_PROGRAM = QStringLiteral("wine");
+
+// Starts a Windows program through Wine, when Wine is installed. Wine resolves a
+// drive path ("C:\Windows\notepad.exe") in its own drives, so that one goes as typed.
+bool startThroughWine(const std::string& path, const QFileInfo& file)
+{
+    if (!namesWindowsProgram(path))
+        return false;
+    const QString wine = QStandardPaths::findExecutable(WINE_PROGRAM);
+    if (wine.isEmpty())
+        return false;
+    if (isWindowsDrivePath(path))
+        return QProcess::startDetached(wine, {QString::fromStdString(path)});
+    // Absolute, so that a name starting with "-" is never taken for an option.
+    return file.isFile() && QProcess::startDetached(wine, {file.absoluteFilePath()});
+}
+} // namespace
+
 void X11ShellOpen::open(const std::string& path)
 {
     const QFileInfo file(QString::fromStdString(nativePath(path)));
-    if (path.empty() || !file.exists())
+    if (path.empty() || startThroughWine(path, file) || !file.exists())
         return;
     // Absolute, so that a bare name is never looked up on PATH and a name
     // starting with "-" is never taken for an option.

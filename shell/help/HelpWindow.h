@@ -1,9 +1,47 @@
 #pragma once
-// The Help viewer: an index and four pages of help.
+// Help: an index of four topics and four pages of text, reached through the topic
+// links or page by page with "< Prev" and "Next >". The page counter starts again
+// at every activation while the page shown stays, so "Next >" then leads to the
+// index; a count past either end changes nothing until it comes back.
 #include "base/frame/FramedWindow.h"
+
+#include <vector>
+
+class QPlainTextEdit;
 
 class HelpWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(DesktopSession& session);
+
+    void next();
+    void previous();
+    void openTopic(int page);
+
+    int page() const { return page_; }
+    EventLabel* heading() const { return heading_; }
+    QPlainTextEdit* text() const { return text_; }
+    Picture* picture() const { return picture_; }
+    LinkLabel* topic(int page) const;
+    LinkLabel* nextLink() const { return next_; }
+    LinkLabel* previousLink() const { return previous_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Shows page 1 to 5; any other number changes nothing.
+    void showPage(int page);
+
+    struct Topic {
+        int page;
+        LinkLabel* link;
+    };
+    int page_ = 0;
+    Picture* picture_;
+    EventLabel* heading_;
+    std::vector<Topic> topics_;
+    QPlainTextEdit* text_;
+    LinkLabel* previous_;
+    LinkLabel* next_;
 };

@@ -1,3 +1,80 @@
 #include "PreferencesWindow.h"
 
-PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(WindowId::Preferences, session) {}
+#include "base/core/Failure.h"
+#include "base/core/ProgramFolder.h"
+#include "base/core/TextFile.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Picture.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+constexpr int kPreviewTop = 57;
+constexpr QSize kPreviewSize{80, 60};
+constexpr int kPreviewLefts[] = {25, 112, 200, 288};
+constexpr QRect kTabsPlace{25, 128, 264, 144};
+constexpr QRect kListPlace{3, 0, 248, 115};
+} // namespace
+
+PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(WindowId::Preferences, session)
+{
+    for (int k = 1; k <= 4; ++k) {
+        auto* preview = new Picture(this);
+        preview->setGeometry(QRect(QPoint(kPreviewLefts[k - 1], kPreviewTop), kPreviewSize));
+        previews_[std::size_t(k - 1)] = preview;
+    }
+    tabs_ = new QTabWidget(this);
+    tabs_->setGeometry(kTabsPlace);
+    for (int k = 1; k <= 4; ++k) {
+        auto* page = new QWidget;
+        auto* list = new QListWidget(page);
+        list->setGeometry(kListPlace);
+        connect(list, &QListWidget::itemClicked, this, [this, k] { guard([&] { choose(k); }); });
+        lists_[std::size_t(k - 1)] = list;
+        tabs_->addTab(page, QStringLiteral("Desktop %1").arg(k));
+    }
+    tabs_->setCurrentIndex(0);
+}
+
+void PreferencesWindow::changeEvent(QEvent* event)
+{
+    FramedWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        guard([this] { refresh(); });
+}
+
+void PreferencesWindow::hideEvent(QHideEvent* event)
+{
+    FramedWindow::hideEvent(event);
+    // Close, minimize and minimize-all all hide the window: each writes the list.
+    guard([this] { session().wallpapers().write(); });
+}
+
+void PreferencesWindow::refresh()
+{
+    // Every kind of entry, in the order the folder gives them, as names.
+    const QStringList names = QDir(hostPath(programfolder::kPictures))
+                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                             QDir::Unsorted);
+    if (names.isEmpty())
+        return;
+    for (QListWidget* list : lists_) {
+        list->clear();
+        list->addItems(names);
+    }
+    // A preview that cannot be loaded stops here: the later ones stay as they were.
+    for (int k = 1; k <= 4; ++k)
+        preview(k)->setPicture(loadPicture(programfolder::kPictures + session().wallpapers().name(k)));
+}
+
+void PreferencesWindow::choose(int desktop)
+{
+    const QListWidgetItem* item = list(desktop)->currentItem();
+    const QString name = item ? item->text() : QString();
+    // The picture is loaded first: one that cannot be loaded leaves the choice as it was.
+    preview(desktop)->setPicture(loadPicture(programfolder::kPictures + name));
+    session().wallpapers().setName(desktop, name);
+}

@@ -1,4 +1,5 @@
-// What the launcher starts for a typed text, decided in a temporary program folder.
+// What the launcher accepts before it hands a typed text to the host shell, decided
+// in a temporary program folder.
 #include "accessories/launcher/LaunchRule.h"
 #include "base/core/Failure.h"
 
@@ -6,14 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kind = LaunchPlan::Kind;
 Q_DECLARE_METATYPE(LaunchHost)
 
 namespace {
-const QString WINE = QStringLiteral("/usr/bin/wine");
-const LaunchHost LINUX_WITH_WINE{false, WINE};
-const LaunchHost LINUX_WITHOUT_WINE{false, QString()};
-const LaunchHost WINDOWS{true, QString()};
+const LaunchHost LINUX_WITH_WINE{false, true};
+const LaunchHost LINUX_WITHOUT_WINE{false, false};
+const LaunchHost WINDOWS{true, false};
 
 void touch(const QString& path)
 {
@@ -21,9 +20,20 @@ void touch(const QString& path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-QString absolute(const QString& relative)
+// The message raised, or "" when the text is accepted.
+QString refusal(const QString& typed, const LaunchHost& host)
 {
-    return QDir::current().absoluteFilePath(relative);
+    try {
+        checkLaunchText(typed, host);
+    } catch (const EError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+QString notFound(const QString& typed)
+{
+    return QStringLiteral("Unable to find \"%1\": no such program or file").arg(typed);
 }
 } // namespace
 
@@ -41,83 +51,46 @@ private slots:
         QVERIFY(QDir::setCurrent(programFolder_.path()));
         QVERIFY(QDir().mkpath("bin"));
         QVERIFY(QDir().mkpath("archive.exe"));
-        for (const char* name : {"app.exe", "SETUP.EXE", "picture.png", "bin/tool.exe", "-option.exe", "app.exe -s", "my tools.exe"})
+        for (const char* name : {"app.exe", "picture.png", "bin/tool.exe", "app.exe -s"})
             touch(QString::fromUtf8(name));
     }
 
     void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
 
-    void plans_data()
+    void checks_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<LaunchHost>("host");
-        QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("file");
-
-        const auto wine = [&](const char* name, const QString& path) {
-            QTest::newRow(name) << path << LINUX_WITH_WINE << Kind::StartProgram << WINE
-                                << QStringList{absolute(path)} << QString();
-        };
-        const auto hostShell = [&](const char* name, const QString& path, const LaunchHost& host) {
-            QTest::newRow(name) << path << host << Kind::OpenWithHostShell << QString() << QStringList() << path;
-        };
-        wine("program through Wine", "app.exe");
-        wine("suffix in capitals", "SETUP.EXE");
-        wine("name like an option", "-option.exe");
-        wine("blank inside the name", "my tools.exe");
-        QTest::newRow("backslash path") << ".\\bin\\tool.exe" << LINUX_WITH_WINE << Kind::StartProgram << WINE
-                                        << QStringList{absolute("bin/tool.exe")} << QString();
-        hostShell("program without Wine", "app.exe", LINUX_WITHOUT_WINE);
-        hostShell("document", "picture.png", LINUX_WITH_WINE);
-        hostShell("text after the program is part of the name", "app.exe -s", LINUX_WITH_WINE);
-        hostShell("folder named like a program", "archive.exe", LINUX_WITH_WINE);
-        hostShell("Windows: program", "C:\\Windows\\notepad.exe", WINDOWS);
-        hostShell("Windows: missing file", "nothing.exe", WINDOWS);
-        hostShell("Windows: empty text", "", WINDOWS);
-        hostShell("Windows: text with blanks", " app.exe -s ", WINDOWS);
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("Type the path of a program or a file to start");
+        for (const auto& [name, host] : {std::pair{"with Wine", LINUX_WITH_WINE}, std::pair{"without Wine", LINUX_WITHOUT_WINE}}) {
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
+            row("program") << "app.exe" << host << "";
+            row("document") << "picture.png" << host << "";
+            row("folder") << "archive.exe" << host << "";
+            row("backslash path") << ".\\bin\\tool.exe" << host << "";
+            row("text after the program is part of the name") << "app.exe -s" << host << "";
+            row("empty") << "" << host << empty;
+            row("missing") << "missing.exe" << host << notFound("missing.exe");
+            row("program and arguments") << "app.exe -x" << host << notFound("app.exe -x");
+            row("leading blank, not trimmed") << " app.exe" << host << notFound(" app.exe");
+            row("drive path of a document") << "C:\\notes.txt" << host << notFound("C:\\notes.txt");
+        }
+        // Wine finds programs on its own drives; nothing here can see them.
+        QTest::newRow("drive path, Wine") << "C:\\Windows\\notepad.exe" << LINUX_WITH_WINE << "";
+        QTest::newRow("drive path in capitals, Wine") << "D:/GAMES/SETUP.EXE" << LINUX_WITH_WINE << "";
+        QTest::newRow("drive path, no Wine") << "C:\\Windows\\notepad.exe" << LINUX_WITHOUT_WINE
+                                             << notFound("C:\\Windows\\notepad.exe");
+        // The Windows shell reports its own failures.
+        QTest::newRow("Windows: missing file") << "nothing.exe" << WINDOWS << "";
+        QTest::newRow("Windows: empty text") << "" << WINDOWS << "";
     }
 
-    void plans()
+    void checks()
     {
         QFETCH(QString, typed);
         QFETCH(LaunchHost, host);
-        const LaunchPlan plan = planLaunch(typed, host);
-        QTEST(plan.kind, "kind");
-        QTEST(plan.program, "program");
-        QTEST(plan.arguments, "arguments");
-        QTEST(plan.file, "file");
-    }
-
-    // Outside Windows a text that names nothing gets a message instead of silence;
-    // it is checked as typed, neither trimmed nor split.
-    void textThatNamesNothing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Type the path of a program or a file to start";
-        QTest::newRow("missing") << "missing.exe" << "Unable to find \"missing.exe\": no such program or file";
-        QTest::newRow("program and arguments") << "app.exe -x"
-                                               << "Unable to find \"app.exe -x\": no such program or file";
-        QTest::newRow("leading blank") << " app.exe" << "Unable to find \" app.exe\": no such program or file";
-        QTest::newRow("Windows drive") << "C:\\Windows\\notepad.exe"
-                                       << "Unable to find \"C:\\Windows\\notepad.exe\": no such program or file";
-    }
-
-    void textThatNamesNothing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, message);
-        for (const LaunchHost& host : {LINUX_WITH_WINE, LINUX_WITHOUT_WINE}) {
-            QString raised;
-            try {
-                planLaunch(typed, host);
-            } catch (const EError& error) {
-                raised = QString::fromUtf8(error.what());
-            }
-            QCOMPARE(raised, message);
-        }
+        QTEST(refusal(typed, host), "message");
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 constexpr int SW = 1280;
 constexpr int SH = 1024;
@@ -124,6 +126,42 @@ private slots:
         QVERIFY(!near(*x_.wallpaperPixel(at), desktop1));
         pointer({"mousemove", "1240", QString::number(SH - 12), "click", "1"}); // Desktop 1
         QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop1));
+    }
+
+    void preferencesAndHelpOpenAtTheCascade()
+    {
+        pointer({"mousemove", "180", "11"}); // over "System"
+        pointer({"mousemove", "220", QString::number(23 + 24), "click", "1"}); // "Preferences"
+        QTRY_VERIFY(x_.find(pid(), "Preferences").value_or(XWindows::Window{}).mapped);
+        QCOMPARE(x_.find(pid(), "Preferences")->geometry.topLeft(), QPoint(340, 130)); // after Images
+        pointer({"mousemove", "180", "11"});
+        pointer({"mousemove", "220", QString::number(23 + 48 * 2 + 24), "click", "1"}); // "Help"
+        QTRY_VERIFY(x_.find(pid(), "Help").value_or(XWindows::Window{}).mapped);
+        QCOMPARE(x_.find(pid(), "Help")->geometry.topLeft(), QPoint(380, 160));
+    }
+
+    void returnToWindowsGivesTheDockBackAndEnds()
+    {
+        pointer({"mousemove", "180", "11"});
+        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
+        const QPoint dialog((SW - 396) / 2, (SH - 300) / 2);
+        QTest::qWait(1500); // the dialog fades in
+        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click", "1"});
+        QTRY_VERIFY(x_.isMapped(dock_));
+        QVERIFY(desktop_->waitForFinished(10000));
+        QCOMPARE(desktop_->exitCode(), 0);
+    }
+
+    void aKilledDesktopStillGivesTheDockBack()
+    {
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        testsupport::ChildProcess second = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(second->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(second->processId()), 5, 15000);
+        QTRY_VERIFY(!x_.isMapped(dock_));
+        ::kill(static_cast<pid_t>(second->processId()), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(x_.isMapped(dock_), 3000);
     }
 
     void cleanupTestCase()

@@ -33,11 +33,19 @@ private slots:
 
     void missingKeyIsNotCreatedWithoutCreate()
     {
-        QVERIFY(!registry_.openKey(RegistryRoot::CurrentUser, "\\Control Panel\\desktop", false));
-        QVERIFY(!registry_.openKey(RegistryRoot::CurrentUser, "\\Control Panel\\desktop", false));
-        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "\\Control Panel\\desktop", true));
-        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "\\Control Panel\\desktop", false));
+        QVERIFY(!registry_.openKey(RegistryRoot::CurrentUser, "\\Software\\Brambleden", false));
+        QVERIFY(!registry_.openKey(RegistryRoot::CurrentUser, "\\Software\\Brambleden", false));
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "\\Software\\Brambleden", true));
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "\\Software\\Brambleden", false));
         // The two roots are apart.
+        QVERIFY(!registry_.openKey(RegistryRoot::LocalMachine, "\\Software\\Brambleden", false));
+    }
+
+    void theUsersDesktopSettingsKeyAlwaysExists()
+    {
+        // Every Windows user has it; the desktop's settings live there.
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "\\Control Panel\\desktop", false));
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "Control Panel", false));
         QVERIFY(!registry_.openKey(RegistryRoot::LocalMachine, "\\Control Panel\\desktop", false));
     }
 
@@ -77,7 +85,7 @@ private slots:
 
     void failedWriteRaises()
     {
-        auto key = registry_.openKey(RegistryRoot::CurrentUser, "Control Panel\\desktop", true);
+        auto key = registry_.openKey(RegistryRoot::CurrentUser, "Software\\Brambleden", true);
         QVERIFY(key);
         // A folder where the store file should be makes every write fail.
         const QString store = QString::fromStdString(file::FileRegistry::storeFile());

@@ -17,7 +17,7 @@ void writeScript(const QString& path, const QString& marker)
 {
     QFile script(path);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > '" + marker + "'\n").toUtf8());
+    script.write(("#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + marker + "'\n").toUtf8());
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 }
@@ -57,7 +57,7 @@ private slots:
 
     void cleanup()
     {
-        for (const char* marker : {"program.txt", "opener.txt", "office.txt"})
+        for (const char* marker : {"program.txt", "opener.txt", "office.txt", "wine.txt"})
             QFile::remove(at(marker));
     }
 
@@ -103,6 +103,50 @@ private slots:
             QCOMPARE(lines.size(), 1); // no arguments
         else
             QCOMPARE(lines.mid(1), QStringList{at(target)});
+    }
+
+    // A fake Wine comes first on PATH only where the row asks for it.
+    void windowsProgramsGoThroughWine_data()
+    {
+        QTest::addColumn<QString>("typed"); // relative to the temp folder unless a drive path
+        QTest::addColumn<bool>("wine");
+        QTest::addColumn<QString>("expected"); // the marker written, or "" for none
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("program") << "app.exe" << true << "wine.txt" << QStringList{at("app.exe")};
+        QTest::newRow("suffix in capitals") << "SETUP.EXE" << true << "wine.txt" << QStringList{at("SETUP.EXE")};
+        QTest::newRow("drive path, as typed") << "C:\\Windows\\notepad.exe" << true << "wine.txt"
+                                              << QStringList{"C:\\Windows\\notepad.exe"};
+        QTest::newRow("missing program") << "missing.exe" << true << "" << QStringList{};
+        QTest::newRow("no Wine: program file opened") << "app.exe" << false << "opener.txt" << QStringList{at("app.exe")};
+        QTest::newRow("no Wine: drive path") << "C:\\Windows\\notepad.exe" << false << "" << QStringList{};
+    }
+
+    void windowsProgramsGoThroughWine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, wine);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, arguments);
+        QVERIFY(QDir().mkpath(at("wine")));
+        writeScript(at("wine/wine"), at("wine.txt"));
+        for (const char* name : {"app.exe", "SETUP.EXE"}) {
+            QFile program(at(name));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+        }
+        // Only the fakes: a Wine of the machine must not answer the "no Wine" rows.
+        qputenv("PATH", (wine ? at("wine") + ":" : QString()).toUtf8() + fakes().toUtf8());
+
+        const bool drive = typed.startsWith("C:");
+        shell_.open((drive ? typed : at(typed)).toStdString());
+        qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
+
+        if (expected.isEmpty()) {
+            QTest::qWait(300);
+            for (const char* marker : {"wine.txt", "opener.txt"})
+                QVERIFY(!QFile::exists(at(marker)));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(linesOf(at(expected)).mid(1), arguments, 5000);
     }
 
     void officeStartsTheSuiteByKind_data()

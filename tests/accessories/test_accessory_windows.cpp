@@ -1,0 +1,257 @@
+// Memo, Calculator and the launcher through their controls, on a desktop started
+// on the recording host in a temporary program folder.
+#include "../shell/DesktopFixture.h"
+#include "accessories/calculator/CalculatorWindow.h"
+#include "accessories/launcher/LauncherWindow.h"
+#include "accessories/memo/MemoWindow.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+using Key = Calculator::Key;
+const QLocale COMMA_LOCALE(QLocale::Italian, QLocale::Italy);
+const QLocale POINT_LOCALE(QLocale::English, QLocale::UnitedStates);
+
+// Presses keys named by their captions, "," standing for the decimal key.
+void pressKeys(CalculatorWindow& window, const QString& keys)
+{
+    for (const QString& caption : keys.split(u' ', Qt::SkipEmptyParts)) {
+        QPushButton* button = nullptr;
+        for (Key key : Calculator::ALL_KEYS)
+            if (caption == (key == Key::DecimalSeparator ? QStringLiteral(",") : window.calculator().caption(key)))
+                button = window.keyButton(key);
+        QVERIFY2(button, qPrintable(caption));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class AccessoryWindowsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<DesktopFixture> desktop_;
+
+    template <typename W> W& window(WindowId id) { return static_cast<W&>(desktop_->window(id)); }
+    QString documents(const QString& name) const { return desktop_->folder.path("Users/User1/Home/Documents/" + name); }
+
+private slots:
+    void initTestCase() { desktop_ = std::make_unique<DesktopFixture>(); }
+    void cleanupTestCase()
+    {
+        desktop_.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+    void init()
+    {
+        desktop_->errors.clear();
+        desktop_->log->clear();
+    }
+
+    // Every key through its button; the display is the only entry buffer.
+    void calculatorKeys_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("errors");
+        for (const auto& [name, locale] : {std::pair{"comma", COMMA_LOCALE}, std::pair{"point", POINT_LOCALE}}) {
+            const QString sep = locale.decimalPoint();
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
+            row("product") << locale << "7 * 8 =" << "56" << QStringList{};
+            row("decimals") << locale << "1 , 5 + 1 , 5 =" << "3" << QStringList{};
+            row("half") << locale << "7 / 2 =" << "3" + sep + "5" << QStringList{};
+            row("third") << locale << "1 / 3 =" << "0" + sep + "333333333333333" << QStringList{};
+            row("square root") << locale << "9 Sqrt" << "3" << QStringList{};
+            row("= after Sqrt changes nothing") << locale << "9 Sqrt =" << "3" << QStringList{};
+            row("chaining") << locale << "2 + 3 + 4 =" << "7" << QStringList{};
+            row("repeated =") << locale << "5 + 3 = = =" << "18" << QStringList{};
+            row("digits extend a result") << locale << "5 + 3 = 1" << "81" << QStringList{};
+            row("C clears the display only") << locale << "5 + C 3 =" << "8" << QStringList{};
+            row("Back removes the last character") << locale << "1 2 3 Back" << "12" << QStringList{};
+            row("division by zero") << locale << "1 / 0 =" << "0" << QStringList{"Division by zero"};
+            row("zero by zero") << locale << "0 / 0 =" << "0" << QStringList{"Invalid floating point operation"};
+            row("root of a negative") << locale << "4 +/- Sqrt" << "-4" << QStringList{"Invalid floating point operation"};
+            row("two signs") << locale << "+/- +/- 5 +" << "--5" << QStringList{"\"--5\" is an invalid float"};
+            row("operation on an empty display") << locale << "5 + +" << "" << QStringList{"\"\" is an invalid float"};
+        }
+    }
+
+    void calculatorKeys()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QLocale::setDefault(locale);
+        CalculatorWindow window(desktop_->session());
+        window.show();
+        pressKeys(window, keys);
+        QTEST(window.display()->text(), "display");
+        QTEST(desktop_->errors, "errors");
+    }
+
+    void calculatorLayout()
+    {
+        for (const QLocale& locale : {COMMA_LOCALE, POINT_LOCALE}) {
+            QLocale::setDefault(locale);
+            CalculatorWindow window(desktop_->session());
+            QCOMPARE(window.keyButton(Key::DecimalSeparator)->text(), locale.decimalPoint());
+            QCOMPARE(window.keyButton(Key::Digit7)->geometry(), QRect(40, 104, 59, 41));
+            QCOMPARE(window.keyButton(Key::Equals)->geometry(), QRect(296, 248, 59, 41));
+            QCOMPARE(window.keyButton(Key::SquareRoot)->text(), QString("Sqrt"));
+            QCOMPARE(window.display()->geometry(), QRect(40, 64, 315, 31));
+            QVERIFY(window.display()->isReadOnly());
+        }
+    }
+
+    // Returning to the calculator from another window starts the first operand over.
+    void calculatorActivationResetsFirstOperand()
+    {
+        QLocale::setDefault(POINT_LOCALE);
+        CalculatorWindow window(desktop_->session());
+        window.show();
+        pressKeys(window, "5 +");
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        pressKeys(window, "3 =");
+        QCOMPARE(window.display()->text(), QString("3"));
+    }
+
+    void memoRoundTrip()
+    {
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        QCOMPARE(memo.nameField()->text(), QString("Memo 31 may "));
+        const QString text = QStringLiteral("first line\nsecond, città\n\nlast");
+        memo.textField()->setPlainText(text);
+        QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
+        QCOMPARE(desktop_->errors, QStringList{});
+        // The name as typed, trailing blank included; CR LF, no BOM, no final break.
+        QCOMPARE(contentsOf(documents("Memo 31 may ")), QByteArray("first line\r\nsecond, citt\xc3\xa0\r\n\r\nlast"));
+
+        memo.textField()->setPlainText("something else");
+        QTest::mouseClick(memo.openButton(), Qt::LeftButton);
+        QCOMPARE(memo.textField()->toPlainText(), text);
+
+        // A sub-folder of Documents is reachable; saving again replaces the file.
+        QVERIFY(QDir().mkpath(documents("letters")));
+        memo.nameField()->setText("letters/one");
+        for (const char* version : {"draft", "final"}) {
+            memo.textField()->setPlainText(version);
+            QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
+        }
+        QCOMPARE(contentsOf(documents("letters/one")), QByteArray("final"));
+        QCOMPARE(desktop_->errors, QStringList{});
+        memo.hide();
+    }
+
+    // A failure shows the error box with the full relative path and keeps the text.
+    void memoErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("error");
+        const QString dir = QStringLiteral("./Users/User1/Home/Documents/");
+        QTest::newRow("open a missing file") << "missing" << false << "Unable to open file \"" + dir + "missing\"";
+        QTest::newRow("open with an empty name") << "" << false << "Unable to open file \"" + dir + "\"";
+        QTest::newRow("save with an empty name") << "" << true << "Unable to create file \"" + dir + "\"";
+        QTest::newRow("save out of Documents") << "../escaped" << true << "Unable to create file \"" + dir + "../escaped\"";
+        QTest::newRow("open out of Documents") << "..\\..\\Home\\x" << false
+                                               << "Unable to open file \"" + dir + "..\\..\\Home\\x\"";
+        QTest::newRow("save into a missing folder") << "nowhere/x" << true << "Unable to create file \"" + dir + "nowhere/x\"";
+    }
+
+    void memoErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, save);
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        memo.nameField()->setText(name);
+        memo.textField()->setPlainText("kept");
+        QTest::mouseClick(save ? memo.saveButton() : memo.openButton(), Qt::LeftButton);
+        QTEST(desktop_->errors.value(0), "error");
+        QCOMPARE(memo.textField()->toPlainText(), QString("kept"));
+        QVERIFY(!QFile::exists(desktop_->folder.path("Users/User1/Home/escaped")));
+    }
+
+    void memoCancelKeepsNameAndText()
+    {
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        memo.nameField()->setText("notes");
+        memo.textField()->setPlainText("unsaved");
+        QTest::mouseClick(memo.cancelButton(), Qt::LeftButton);
+        QVERIFY(!memo.isVisible());
+        memo.show();
+        QCOMPARE(memo.nameField()->text(), QString("notes"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("unsaved"));
+        memo.hide();
+    }
+
+    // "OK" hands the text exactly as typed to the host shell, or says why it cannot.
+    void launcherOk_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("program") << "tools/app.exe" << QStringList{"open tools/app.exe"} << QStringList{};
+        QTest::newRow("backslashes kept") << "tools\\app.exe" << QStringList{"open tools\\app.exe"} << QStringList{};
+        QTest::newRow("document") << "./Users/User1/Home/Immagini/one.png"
+                                  << QStringList{"open ./Users/User1/Home/Immagini/one.png"} << QStringList{};
+        QTest::newRow("blanks are part of the name") << "tools/app.exe -s" << QStringList{"open tools/app.exe -s"}
+                                                     << QStringList{};
+        QTest::newRow("missing") << "tools/none.exe" << QStringList{}
+                                 << QStringList{"Unable to find \"tools/none.exe\": no such program or file"};
+        QTest::newRow("arguments are not split off") << "tools/app.exe -x" << QStringList{}
+                                                     << QStringList{"Unable to find \"tools/app.exe -x\": no such program or file"};
+        QTest::newRow("empty") << "" << QStringList{} << QStringList{"Type the path of a program or a file to start"};
+    }
+
+    void launcherOk()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(QDir().mkpath("tools"));
+        for (const char* name : {"tools/app.exe", "tools/app.exe -s"}) {
+            QFile file(QString::fromUtf8(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.show();
+        launcher.pathField()->clear();
+        QTest::keyClicks(launcher.pathField(), typed);
+        QTest::mouseClick(launcher.okButton(), Qt::LeftButton);
+
+        std::vector<std::string> expected;
+        QFETCH(QStringList, opened);
+        for (const QString& call : opened)
+            expected.push_back(call.toStdString());
+        QCOMPARE(desktop_->log->matching("open"), expected);
+        QTEST(desktop_->errors, "errors");
+        QVERIFY(launcher.isVisible());
+        QCOMPARE(launcher.pathField()->text(), typed);
+        launcher.hide();
+    }
+
+    void launcherCancelKeepsThePath()
+    {
+        auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.show();
+        launcher.pathField()->setText("C:\\Windows\\notepad.exe");
+        QTest::mouseClick(launcher.cancelButton(), Qt::LeftButton);
+        QVERIFY(!launcher.isVisible());
+        QVERIFY(desktop_->log->matching("open").empty());
+        QCOMPARE(launcher.pathField()->text(), QString("C:\\Windows\\notepad.exe"));
+    }
+};
+
+QTEST_MAIN(AccessoryWindowsTest)
+#include "test_accessory_windows.moc"

@@ -1,0 +1,165 @@
+// The Calculator of the real desktop on a private X server under a point locale,
+// opened through the menus and driven by real pointer input (xdotool). The display
+// is read the way a person copies it: a double click selects the number, which
+// becomes the X primary selection.
+#include "support/PrivateXvfb.h"
+#include "support/XWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+const QString NOTHING_SELECTED = QStringLiteral("<nothing selected>");
+
+void pointer(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+void moveTo(QPoint at, bool click = false)
+{
+    QStringList actions{"mousemove", QString::number(at.x()), QString::number(at.y())};
+    if (click)
+        actions << "click" << "1";
+    pointer(actions);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + '/' + e.fileName();
+        if (e.isDir())
+            copyFolder(e.filePath(), target);
+        else
+            QFile::copy(e.filePath(), target);
+    }
+}
+
+// Where the calculator's keys stand in its window: left, top of a 59 x 41 key.
+QPoint keyCentre(const QString& caption)
+{
+    static const QStringList rows[] = {
+        {"7", "8", "9", "/", "C"},
+        {"4", "5", "6", "*", "Back"},
+        {"1", "2", "3", "-", "Sqrt"},
+        {"0", "+/-", ",", "+", "="},
+    };
+    for (int row = 0; row < 4; ++row)
+        if (const int column = int(rows[row].indexOf(caption)); column >= 0)
+            return {40 + 64 * column + 29, 104 + 48 * row + 20};
+    return {};
+}
+} // namespace
+
+class CalculatorOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit CalculatorOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    testsupport::ChildProcess desktop_;
+    XWindows x_;
+    QPoint calculator_;
+
+    qint64 pid() const { return desktop_->processId(); }
+
+    void press(const QString& keys)
+    {
+        for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts))
+            moveTo(calculator_ + keyCentre(key), true);
+    }
+
+    // Double-clicks the number in the display and reads the selection it makes.
+    QString display()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(NOTHING_SELECTED, QClipboard::Selection);
+        if (!QTest::qWaitFor([&] { return clipboard->text(QClipboard::Selection) == NOTHING_SELECTED; }, 5000))
+            return QStringLiteral("<our own selection was not taken>");
+        const QPoint nearTheRightEnd = calculator_ + QPoint(40 + 315 - 12, 64 + 15);
+        pointer({"mousemove", QString::number(nearTheRightEnd.x()), QString::number(nearTheRightEnd.y()), "click",
+                 "--repeat", "2", "--delay", "80", "1"});
+        QString text;
+        const bool selected = QTest::qWaitFor([&] {
+            text = clipboard->text(QClipboard::Selection);
+            // While the selection changes hands a read may come back empty.
+            return !text.isEmpty() && text != NOTHING_SELECTED;
+        }, 5000);
+        return selected ? text : QStringLiteral("<nothing selected in the display>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        QVERIFY(folder_.isValid());
+        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        // A locale whose decimal separator is the point.
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+            env.insert(name, "en_US.UTF-8");
+        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(desktop_->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+    }
+
+    // Applications > Accessories > Calcolatrice.
+    void opensFromTheMenus()
+    {
+        moveTo({50, 11});           // "Applications"
+        QTest::qWait(300);
+        moveTo({60, 23 + 24});      // "Accessories"
+        QTest::qWait(300);
+        moveTo({154 + 60, 23 + 48 + 24}, true); // "Calcolatrice"
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Calculator").value_or(XWindows::Window{}).mapped, 10000);
+        const QRect geometry = x_.find(pid(), "Calculator")->geometry;
+        QCOMPARE(geometry.size(), QSize(396, 330));
+        calculator_ = geometry.topLeft();
+        QTest::qWait(500); // the fade-in ends
+    }
+
+    void computes_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("product") << "7 * 8 =" << "56";
+        QTest::newRow("decimals under a point locale") << "1 , 5 + 1 , 5 =" << "3";
+        QTest::newRow("square root") << "9 Sqrt" << "3";
+    }
+
+    void computes()
+    {
+        QFETCH(QString, keys);
+        QVERIFY(!calculator_.isNull());
+        press("C " + keys);
+        QTEST(display(), "shown");
+    }
+
+    void cleanupTestCase() { desktop_.reset(); }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::PrivateXvfb xvfb(SW, SH);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QApplication app(argc, argv);
+    CalculatorOnXTest test(xvfb);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_calculator_on_x.moc"
