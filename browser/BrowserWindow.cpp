@@ -1,3 +1,181 @@
 #include "BrowserWindow.h"
 
-BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::Browser, session) {}
+#include "BrowserLayout.h"
+#include "FailureDialog.h"
+#include "PageFile.h"
+#include "PageView.h"
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "data/artwork/ArtPaths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace browserlayout;
+
+namespace {
+QString agentName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+} // namespace
+
+BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::Browser, session)
+{
+    buildControls();
+    buildTabs();
+    placeOwnControls(false);
+    bindEvent(go_, &QPushButton::clicked, this, &BrowserWindow::go);
+    bindEvent(newTab_, &QToolButton::clicked, this, &BrowserWindow::revealTab);
+    bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
+    bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
+    bindEvent(&downloader_, &PageDownloader::finished, this, &BrowserWindow::downloadFinished);
+}
+
+void BrowserWindow::buildControls()
+{
+    address_ = new QLineEdit(QString::fromLatin1(kHomeAddress), this);
+    go_ = new QPushButton(QStringLiteral("Go!"), this);
+    auto toolButton = [this](const char* art, QRect place) {
+        auto* b = new QToolButton(this);
+        b->setAutoRaise(true);
+        b->setIcon(QIcon(artPixmap(art)));
+        b->setGeometry(place);
+        return b;
+    };
+    // Back and forward are there to be seen; they do nothing.
+    back_ = toolButton(art::ToolbarBack, kBackButton);
+    forward_ = toolButton(art::ToolbarForward, kForwardButton);
+    newTab_ = toolButton(art::ToolbarNewTab, kNewTabButton);
+    closeTab_ = toolButton(art::ToolbarCloseTab, kCloseTabButton);
+    previous_ = new QLabel(QStringLiteral("< Prev"), statusBar());
+    next_ = new QLabel(QStringLiteral("Next >"), statusBar());
+    QFont small = font();
+    small.setPixelSize(kStatusFontPixels); // the two captions share 40 pixels each
+    for (QLabel* l : {previous_, next_}) {
+        l->setFont(small);
+        l->resize(kStatusLabel);
+    }
+}
+
+void BrowserWindow::buildTabs()
+{
+    tabControl_ = new QWidget(this);
+    tabBar_ = new QTabBar(tabControl_);
+    tabBar_->setDrawBase(false);
+    tabBar_->setExpanding(false);
+    pages_ = new QStackedWidget(tabControl_);
+    pages_->setFrameShape(QFrame::StyledPanel);
+    for (int k = 1; k <= TabSet::kTabCount; ++k) {
+        tabBar_->addTab(QStringLiteral("TabSheet%1").arg(k));
+        auto* view = new PageView(pages_);
+        view->setObjectName(QStringLiteral("PageView%1").arg(k));
+        connect(view, &PageView::linkClicked, this, [this, k](const QString& href) {
+            guard([&] { openPage(k, href); });
+        });
+        views_[static_cast<std::size_t>(k - 1)] = view;
+        pages_->addWidget(view);
+    }
+    noPage_ = new QWidget(pages_);
+    pages_->addWidget(noPage_);
+    auto* layout = new QVBoxLayout(tabControl_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabBar_);
+    layout->addWidget(pages_, 1);
+    showTabs();
+}
+
+void BrowserWindow::placeOwnControls(bool enlarged)
+{
+    const BrowserPlacement p = browserPlacement(enlarged, screenSize());
+    pieces().titleStrip->resize(p.titleStripWidth, pieces().titleStrip->height());
+    address_->setGeometry(p.addressField);
+    go_->setGeometry(p.goButton);
+    tabControl_->setGeometry(p.tabControl);
+    previous_->move(p.previousLabel);
+    next_->move(p.nextLabel);
+}
+
+void BrowserWindow::showTabs()
+{
+    const QSignalBlocker quiet(tabBar_);
+    for (int k = 1; k <= TabSet::kTabCount; ++k)
+        tabBar_->setTabVisible(k - 1, tabs_.isShown(k));
+    // Showing or hiding a tab alone leaves the bar's tab places as they were;
+    // setting a caption makes it place them again.
+    tabBar_->setTabText(0, tabBar_->tabText(0));
+    if (const auto active = tabs_.active()) {
+        tabBar_->setCurrentIndex(*active - 1);
+        pages_->setCurrentWidget(view(*active));
+    } else {
+        pages_->setCurrentWidget(noPage_);
+    }
+}
+
+void BrowserWindow::pickTab(int index)
+{
+    tabs_.activate(index + 1);
+    showTabs();
+}
+
+void BrowserWindow::revealTab()
+{
+    if (tabs_.revealNext())
+        showTabs();
+}
+
+void BrowserWindow::closeTab()
+{
+    if (tabs_.closeActive())
+        showTabs();
+}
+
+void BrowserWindow::go()
+{
+    const auto tab = tabs_.active();
+    if (!tab || downloader_.busy())
+        return;
+    const PageRequest request{address_->text(), TabSet::fileName(*tab), agentName(), DownloadLimits::forThisRun()};
+    if (downloader_.start(request)) {
+        downloadingTab_ = *tab;
+        setCursor(Qt::BusyCursor);
+    }
+}
+
+void BrowserWindow::downloadFinished(const PageRequest& request, const DownloadResult& result)
+{
+    unsetCursor();
+    using enum DownloadResult::Status;
+    switch (result.status) {
+    case Complete:
+        openPage(downloadingTab_, TabSet::loadPath(downloadingTab_));
+        break;
+    case AddressFailed:
+        showFailureDialog(unableToFetchAddress(request.address, result.reason), this);
+        break;
+    case LocalFileFailed:
+        throw EError(result.reason); // the standard error box; the tab stays as it was
+    case Cancelled:
+        break;
+    }
+}
+
+void BrowserWindow::openPage(int tab, const QString& fileName)
+{
+    try {
+        view(tab)->showPage(readPage(fileName));
+    } catch (const EError& e) {
+        showFailureDialog(unableToOpenHtmlFile(fileName, QString::fromUtf8(e.what())), this);
+    }
+}

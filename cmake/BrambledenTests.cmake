@@ -16,11 +16,18 @@ function(brambleden_add_test name)
   endif()
 endfunction()
 
-# brambleden_add_cross_test(<name> COMMAND <command...>)
-# A check made with the Windows cross-compiler. Labelled "cross", so that
-# `ctest -LE cross` leaves the slow ones out of a quick run.
+# brambleden_add_cross_test(<name> COMMAND <command...> [TIMEOUT <seconds>] [RESOURCE_LOCK <lock>])
+# A check of the Windows builds (made with the cross-compiler, run under Wine).
+# Labelled "cross", so that `ctest -LE cross` leaves the slow ones out of a quick
+# run. Exit code 77 is a skip. Tests sharing a RESOURCE_LOCK run one at a time.
 function(brambleden_add_cross_test name)
-  cmake_parse_arguments(T "" "" "COMMAND" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND ${T_COMMAND})
-  set_tests_properties(${name} PROPERTIES LABELS cross)
+  set_tests_properties(${name} PROPERTIES LABELS cross SKIP_RETURN_CODE 77)
+  if(T_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(T_RESOURCE_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
 endfunction()

@@ -16,7 +16,8 @@ namespace pagegrab {
 namespace {
 
 constexpr unsigned short httpPort = 80;
-// Large enough that a big page costs few receive calls and writes.
+// Large enough that a big page costs few receive calls and writes; each
+// receive returns what has arrived so far, so nothing waits for a full block.
 constexpr std::size_t receiveBlockSize = 256 * 1024;
 
 #ifdef _WIN32
@@ -115,7 +116,7 @@ void Connection::send(std::string_view bytes)
     }
 }
 
-ReceiveResult Connection::receiveInto(std::ostream& out)
+ReceiveResult Connection::receiveInto(LogFile& log)
 {
     static std::array<char, receiveBlockSize> block;
     for (;;) {
@@ -123,8 +124,9 @@ ReceiveResult Connection::receiveInto(std::ostream& out)
         if (received == 0)
             return ReceiveResult::ClosedByServer;
         if (received < 0)
-            return ReceiveResult::Failed;
-        out.write(block.data(), static_cast<std::streamsize>(received));
+            return ReceiveResult::ReceiveFailed;
+        if (!log.append({block.data(), static_cast<std::size_t>(received)}))
+            return ReceiveResult::WriteFailed;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A TCP connection to port 80 of a named host, over Winsock on Windows and
 // POSIX sockets elsewhere.
-#include <ostream>
+#include "LogFile.h"
+
 #include <string_view>
 
 #ifdef _WIN32
@@ -27,7 +28,7 @@ public:
 };
 
 enum class OpenResult { Connected, HostNotFound, ConnectionFailed };
-enum class ReceiveResult { ClosedByServer, Failed };
+enum class ReceiveResult { ClosedByServer, ReceiveFailed, WriteFailed };
 
 class Connection {
 public:
@@ -40,9 +41,10 @@ public:
     OpenResult open(const char* host);
     // Sends every byte, or as many as the server takes before going away.
     void send(std::string_view bytes);
-    // Appends everything the server sends to out until the server closes the
-    // connection or receiving fails.
-    ReceiveResult receiveInto(std::ostream& out);
+    // Appends everything the server sends to the log, each piece as soon as it
+    // arrives, until the server closes the connection or receiving or writing
+    // fails.
+    ReceiveResult receiveInto(LogFile& log);
 
 private:
     NativeSocket socket_;

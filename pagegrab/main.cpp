@@ -1,20 +1,19 @@
 // pagegrab host path: fetches one page from port 80 of host with an HTTP/1.1
 // GET and appends the server's whole answer to "log.html".
 #include "Connection.h"
+#include "LogFile.h"
 #include "Messages.h"
 #include "Request.h"
 
-#include <fstream>
 #include <iostream>
 
 using namespace pagegrab;
 
 int main(int argc, char* argv[])
 {
-    // Opened first, so that every run leaves a "log.html" behind, and in binary
-    // mode, so the answer is stored exactly as it arrived. A file that cannot
-    // be opened goes unreported: the fetch still runs, its bytes are dropped.
-    std::ofstream log("log.html", std::ios::binary | std::ios::app);
+    // Opened first, so that every run leaves a "log.html" behind. The answer is
+    // stored exactly as it arrived, with no line-end translation.
+    LogFile log("log.html");
 
     switch (checkArguments(argc, argv)) {
     case ArgumentCheck::WrongCount:
@@ -25,6 +24,11 @@ int main(int argc, char* argv[])
         return 1;
     case ArgumentCheck::Accepted:
         break;
+    }
+    // A log that cannot be written would swallow the answer: stop before fetching.
+    if (!log.isOpen()) {
+        std::cout << messages::writeFailed;
+        return 1;
     }
     const char* host = argv[1];
     const char* path = argv[2];
@@ -43,9 +47,18 @@ int main(int argc, char* argv[])
     }
 
     connection.send(buildRequest(host, path));
-    if (connection.receiveInto(log) == ReceiveResult::Failed) {
+    // Held until the end, so that another run's answer cannot land in the middle
+    // of this one; without locks on this file system the answer is still stored.
+    log.lockForAppending();
+    switch (connection.receiveInto(log)) {
+    case ReceiveResult::ReceiveFailed:
         std::cout << messages::receiveFailed;
         return 1;
+    case ReceiveResult::WriteFailed:
+        std::cout << messages::writeFailed;
+        return 1;
+    case ReceiveResult::ClosedByServer:
+        break;
     }
     std::cout << messages::completed;
     return 0;

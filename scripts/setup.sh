@@ -10,6 +10,9 @@ packages=(
   libcurl4-openssl-dev curl
   xvfb xdotool x11-utils
   g++-mingw-w64-x86-64
+  # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in
+  # the tests; with no recommends it brings no desktop session along.
+  wine wine64
   fonts-dejavu-core
 )
 

@@ -54,7 +54,7 @@ constexpr std::array<WindowRow, kFramedWindowCount> kCatalog = {{
         {"Music",          "music",          kButton,      0, true,  false,  4}},
     {WebFolder,      "WebFolder",      "Web",            {643,  45, 396, 300}, true,  159,  1, true,  true,  true,  false, 357, true,
         {"Web",            "web",            kButton,      0, true,  false,  5}},
-    {Browser,        "Browser",        "Web",            {242, 100, 796, 600}, true,  386,  1, true,  true,  false, false,   0, false,
+    {Browser,        "Browser",        "Web",            {242, 100, 796, 600}, true,  386,  1, true,  true,  false, false,  16, false,
         {"WebBrowser",     "browser",        kWideButton,  0, true,  false, 15}},
     {Pacman,         "Pacman",         "Pacman",         {454, 100, 371, 600}, false, 150,  1, true,  true,  false, false,  53, false,
         {"Pacman",         "pacman",         kWideButton,  0, true,  false, 22}},

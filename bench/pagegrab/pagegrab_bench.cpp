@@ -42,7 +42,9 @@ double fetch(LoopbackServer& server, const std::string& answer, const std::strin
 {
     auto served = server.serveOne(answer);
     const auto start = std::chrono::steady_clock::now();
-    const ChildResult result = runInFolder(program, arguments, folder, std::chrono::minutes(2));
+    std::vector<std::string> command{program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const ChildResult result = RunningChild(command, folder).finish(std::chrono::minutes(2));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     served.get();
     const std::uintmax_t size = fs::exists(file) ? fs::file_size(file) : 0;

@@ -1,9 +1,47 @@
 #pragma once
-// The Pacman game.
+// The Pacman game: the board drawn from the game's state, the labels of the
+// toolbar, and the timer that drives the ghosts. The window owns the timer and
+// follows the game's tick state after every event; closing the window stops it,
+// minimizing does not.
+#include "PacmanGame.h"
 #include "base/frame/FramedWindow.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QTimer>
+
+class EventLabel;
+class QLabel;
 
 class PacmanWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit PacmanWindow(DesktopSession& session);
+
+    const PacmanGame& game() const { return game_; }
+    const QTimer& timer() const { return timer_; }
+    EventLabel* newLink() const { return newLink_; }
+    QLabel* scoreLabel() const { return score_; }
+    QLabel* highScoreLabel() const { return highScore_; }
+    QLabel* messageLabel() const { return message_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Runs one step of the game under the failure model, then shows what it left.
+    void play(const std::function<void()>& step);
+    void followGame();
+    void readPicture(const QString& file);
+
+    PacmanGame game_;
+    QTimer timer_;
+    QHash<QString, QPixmap> pictures_; // by file, as last loaded
+    EventLabel* newLink_ = nullptr;
+    QLabel* highScore_ = nullptr;
+    QLabel* score_ = nullptr;
+    QLabel* message_ = nullptr;
 };

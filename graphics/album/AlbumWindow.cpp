@@ -1,3 +1,119 @@
 #include "AlbumWindow.h"
 
-AlbumWindow::AlbumWindow(DesktopSession& session) : FramedWindow(WindowId::Album, session) {}
+#include "base/core/Failure.h"
+#include "base/core/ProgramFolder.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Picture.h"
+#include "data/artwork/ArtPaths.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace {
+constexpr QRect kView{8, 56, 600, 450};
+constexpr QRect kList{616, 56, 168, 320};
+constexpr QRect kPrevious{632, 392, 64, 64};
+constexpr QRect kNext{704, 392, 64, 64};
+} // namespace
+
+AlbumWindow::AlbumWindow(DesktopSession& session)
+    : FramedWindow(WindowId::Album, session), browser_(programfolder::kPictures)
+{
+    // Whatever its proportions, a picture fills the view exactly.
+    view_ = new Picture(this, Picture::Fit::Stretch);
+    view_->setGeometry(kView);
+    list_ = new QListWidget(this);
+    list_->setGeometry(kList);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    previous_ = new Picture(this);
+    previous_->setPicture(artPixmap(art::AlbumPrevious));
+    previous_->setGeometry(kPrevious);
+    next_ = new Picture(this);
+    next_->setPicture(artPixmap(art::AlbumNext));
+    next_->setGeometry(kNext);
+
+    bindEvent(list_, &QListWidget::currentRowChanged, this, &AlbumWindow::picked);
+    bindEvent(next_, &EventLabel::clicked, this, &AlbumWindow::stepNext);
+    bindEvent(previous_, &EventLabel::clicked, this, &AlbumWindow::stepPrevious);
+}
+
+void AlbumWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    // A shown window is the active one, as the menus and the taskbar expect.
+    activateWindow();
+}
+
+void AlbumWindow::changeEvent(QEvent* event)
+{
+    FramedWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activating_)
+        return;
+    // Coming back from the error box of a failed activation is no new activation:
+    // showing the same error again would never end.
+    if (std::exchange(returningFromErrorBox_, false))
+        return;
+    activating_ = true;
+    bool failed = false;
+    guard([&] {
+        try {
+            activated();
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    });
+    activating_ = false;
+    returningFromErrorBox_ = failed && !isActiveWindow();
+}
+
+void AlbumWindow::activated()
+{
+    const auto file = browser_.activate(session().album());
+    refreshList();
+    showPicture(file);
+}
+
+void AlbumWindow::picked(int row)
+{
+    showPicture(browser_.pick(row));
+}
+
+void AlbumWindow::stepNext()
+{
+    const auto file = browser_.next();
+    selectRow(browser_.selected());
+    showPicture(file);
+}
+
+void AlbumWindow::stepPrevious()
+{
+    const auto file = browser_.previous();
+    selectRow(browser_.selected());
+    showPicture(file);
+}
+
+void AlbumWindow::refreshList()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    list_->addItems(browser_.entries());
+    list_->setCurrentRow(browser_.selected());
+}
+
+void AlbumWindow::selectRow(int row)
+{
+    // Only the user's own clicks in the list load what they pick.
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(row);
+}
+
+void AlbumWindow::showPicture(const std::optional<QString>& file)
+{
+    if (!file)
+        return;
+    view_->setPicture(loadPicture(*file));
+}

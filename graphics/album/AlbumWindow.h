@@ -1,9 +1,43 @@
 #pragma once
-// The Album, a viewer of the pictures folder.
+// The Album, a viewer of the pictures folder: the list of its entries, one picture
+// stretched over a fixed view, previous and next buttons. On activation it shows the
+// picture a folder window handed over, or else the folder's first entry.
+#include "AlbumBrowser.h"
 #include "base/frame/FramedWindow.h"
+
+class QListWidget;
+class Picture;
 
 class AlbumWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit AlbumWindow(DesktopSession& session);
+
+    const AlbumBrowser& browser() const { return browser_; }
+    Picture* view() const { return view_; }
+    QListWidget* list() const { return list_; }
+    Picture* previousButton() const { return previous_; }
+    Picture* nextButton() const { return next_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void activated();
+    void picked(int row);
+    void stepNext();
+    void stepPrevious();
+    void refreshList();
+    void selectRow(int row);
+    // Loads the file into the view; a failure raises EError and keeps the old picture.
+    void showPicture(const std::optional<QString>& file);
+
+    AlbumBrowser browser_;
+    Picture* view_ = nullptr;
+    QListWidget* list_ = nullptr;
+    Picture* previous_ = nullptr;
+    Picture* next_ = nullptr;
+    bool activating_ = false;            // an activation is being handled
+    bool returningFromErrorBox_ = false; // its error box took the activation away
 };

@@ -23,6 +23,18 @@ bool Win32Desktop::setWallpaper(const std::string& picturePath, WallpaperScope s
 {
     // With no path Windows applies again the wallpaper stored in the user profile.
     std::string path = nativePath(picturePath);
+    if (!path.empty()) {
+        // Some Windows versions take a missing picture and show a plain colour.
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return false;
+        // Windows keeps the path and loads it again later, in the shell's own
+        // process, where our working directory means nothing.
+        char full[MAX_PATH];
+        const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+        if (length == 0 || length >= MAX_PATH)
+            return false;
+        path.assign(full, length);
+    }
     UINT flags = 0;
     if (scope == WallpaperScope::Persistent)
         flags = path.empty() ? SPIF_SENDCHANGE : SPIF_UPDATEINIFILE | SPIF_SENDCHANGE;

@@ -9,9 +9,13 @@ namespace platform::win32 {
 
 void Win32ShellOpen::open(const std::string& path)
 {
-    // The shell decides between starting a program and opening a document; a
-    // missing file only makes it fail, which nobody is told about.
-    ShellExecuteA(nullptr, "open", nativePath(path).c_str(), "", nullptr, SW_SHOWNORMAL);
+    // The shell decides between starting a program and opening a document. A
+    // missing file is left out beforehand: the shell could answer it with a
+    // message box of its own, and nobody is to be told.
+    const std::string file = nativePath(path);
+    if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return;
+    ShellExecuteA(nullptr, "open", file.c_str(), "", nullptr, SW_SHOWNORMAL);
 }
 
 void Win32ShellOpen::startOffice(OfficeProgram program)

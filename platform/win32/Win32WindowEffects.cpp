@@ -14,6 +14,8 @@ using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 // run time, as older systems' user32.dll lack it.
 SetLayeredWindowAttributesFn layeredWindowCall()
 {
+    // The ANSI version record: its size tells GetVersionExA which one is passed.
+    static_assert(sizeof(OSVERSIONINFOA) == 148);
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
     if (!GetVersionExA(&version) || version.dwPlatformId != VER_PLATFORM_WIN32_NT || version.dwMajorVersion < 5)

@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace pagegrab_test {
 
@@ -64,6 +66,26 @@ void sendAll(int client, std::string_view bytes)
     }
 }
 
+void sendPaced(int client, std::string_view bytes, Pacing pacing)
+{
+    if (pacing.piece == 0)
+        return sendAll(client, bytes);
+    while (!bytes.empty()) {
+        const std::size_t piece = std::min(pacing.piece, bytes.size());
+        sendAll(client, bytes.substr(0, piece));
+        bytes.remove_prefix(piece);
+        std::this_thread::sleep_for(pacing.pause);
+    }
+}
+
+// Waits, within the patience, until the client closes its end or is gone.
+void waitForClientToGo(int client)
+{
+    char block[4096];
+    while (::recv(client, block, sizeof block, 0) > 0) {
+    }
+}
+
 void resetOnClose(int client)
 {
     const linger abort{1, 0};
@@ -101,9 +123,9 @@ LoopbackServer::~LoopbackServer()
     ::close(listener_);
 }
 
-std::future<std::string> LoopbackServer::serveOne(std::string_view answer, Ending ending)
+std::future<std::string> LoopbackServer::serveOne(std::string_view answer, Ending ending, Pacing pacing)
 {
-    return std::async(std::launch::async, [this, answer, ending] {
+    return std::async(std::launch::async, [this, answer, ending, pacing] {
         pollfd waiting{listener_, POLLIN, 0};
         if (::poll(&waiting, 1, patienceMs) != 1)
             throw std::runtime_error("no client connected to 127.0.0.1:80");
@@ -114,7 +136,9 @@ std::future<std::string> LoopbackServer::serveOne(std::string_view answer, Endin
         ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 
         std::string request = readRequest(client);
-        sendAll(client, answer);
+        sendPaced(client, answer, pacing);
+        if (ending == Ending::Stall)
+            waitForClientToGo(client);
         if (ending == Ending::Reset)
             resetOnClose(client);
         ::close(client);

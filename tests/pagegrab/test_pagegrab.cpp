@@ -1,19 +1,30 @@
 // Runs the pagegrab executable against a real HTTP server on 127.0.0.1:80 and
 // checks the request the server saw, what pagegrab printed and what "log.html"
 // holds afterwards. Exits with 77 (a skip for CTest) when port 80 cannot be had.
+//
+//   test_pagegrab                              the Linux build
+//   test_pagegrab --wine <wine64> <wineserver> <pagegrab.exe>
+//                                              the Windows build, under Wine in
+//                                              a Wine prefix of its own
 #include "ChildProcess.h"
 #include "LoopbackServer.h"
+#include "WinePrefix.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -21,8 +32,32 @@ using namespace pagegrab_test;
 
 namespace {
 
+// The pagegrab under test and what differs between its builds.
+struct Target {
+    std::vector<std::string> launcher; // what runs the program: nothing, or Wine
+    std::string program;
+    // The Windows C runtime writes LF on the console as CR LF.
+    std::string lineEnd = "\n";
+    // Windows limits a whole command line to 32767 characters.
+    std::size_t longestArgument = 100'000;
+    bool canLimitFileSize = true; // Wine's own server must not inherit the limit
+    // Wine 8 reports a connection reset after data as an orderly close.
+    bool seesResets = true;
+};
+Target target;
+
+// A message as the target prints it on standard output.
+std::string printed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? target.lineEnd : std::string(1, c);
+    return out;
+}
+
 const std::string example = "Example: pagegrab.exe  example.com  /index.php\n";
 const std::string completed = "\nOperazione completata!\n";
+const std::string writeFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
 const std::string okHead = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
 
 int failures = 0;
@@ -79,9 +114,20 @@ public:
     }
     ~Workspace() { std::filesystem::remove_all(folder_); }
 
-    ChildResult run(const std::vector<std::string>& arguments) const
+    std::vector<std::string> command(const std::vector<std::string>& arguments) const
     {
-        return runInFolder(PAGEGRAB_EXECUTABLE, arguments, folder_);
+        std::vector<std::string> command = target.launcher;
+        command.push_back(target.program);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+    ChildResult run(const std::vector<std::string>& arguments, const ChildLimits& limits = {}) const
+    {
+        return runInFolder(command(arguments), folder_, limits);
+    }
+    std::unique_ptr<RunningChild> start(const std::vector<std::string>& arguments) const
+    {
+        return std::make_unique<RunningChild>(command(arguments), folder_);
     }
     bool hasLog() const { return std::filesystem::exists(logPath()); }
     std::string log() const
@@ -94,8 +140,9 @@ public:
         std::ofstream(logPath(), std::ios::binary) << bytes;
     }
 
-private:
     std::filesystem::path logPath() const { return folder_ / "log.html"; }
+
+private:
     std::filesystem::path folder_;
 };
 
@@ -113,7 +160,7 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
     const Case cases[] = {
         {"localhost", "/index.php"},
         {"127.0.0.1", "/a b?q=%41&x=\"y\""}, // used as typed, nothing encoded
-        {"localhost", "/" + std::string(100'000, 'p')}, // far longer than any fixed buffer
+        {"localhost", "/" + std::string(target.longestArgument, 'p')}, // far longer than any fixed buffer
     };
     const std::string answer = okHead + "<html>page</html>\n";
     for (const Case& c : cases) {
@@ -123,7 +170,7 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
         const ChildResult result = workspace.run({c.host, c.path});
         expectEqual(label + ": request", request.get(), requestFor(c.host, c.path));
         expectEqual(label + ": exit code", result.exitCode, 0);
-        expectEqual(label + ": output", result.output, completed);
+        expectEqual(label + ": output", result.output, printed(completed));
         expectEqual(label + ": log.html", workspace.log(), answer);
     }
     expectEqual("request for a 9-character host and /index.php, in bytes",
@@ -149,7 +196,7 @@ void appendsEachAnswerAfterTheLast(LoopbackServer& server)
     const ChildResult silent = workspace.run({"localhost", "/"});
     request.get();
     expectEqual("silent server: exit code", silent.exitCode, 0);
-    expectEqual("silent server: output", silent.output, completed);
+    expectEqual("silent server: output", silent.output, printed(completed));
     expectEqual("silent server: log.html", workspace.log(), earlier + first + second);
 }
 
@@ -181,7 +228,7 @@ void refusesWrongArgumentCounts(LoopbackServer&)
         const ChildResult result = workspace.run(arguments);
         expectEqual(label + ": exit code", result.exitCode, 1);
         expectEqual(label + ": output", result.output,
-                    "\nUsage: <prog> <link> <path>\n" + example);
+                    printed("\nUsage: <prog> <link> <path>\n" + example));
         expectTrue(label + ": log.html exists", workspace.hasLog());
         expectEqual(label + ": log.html", workspace.log(), std::string());
     }
@@ -201,8 +248,8 @@ void refusesArgumentsWithLineBreaks(LoopbackServer& server)
         const ChildResult result = workspace.run(arguments);
         expectEqual(label + ": exit code", result.exitCode, 1);
         expectEqual(label + ": output", result.output,
-                    "\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n"
-                        + example);
+                    printed("\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n"
+                            + example));
         expectTrue(label + ": nobody connected", server.dropWaitingClients() == 0);
     }
 }
@@ -216,8 +263,8 @@ void reportsUnresolvableHosts(LoopbackServer& server)
         const ChildResult result = workspace.run({host, "/index.php"});
         expectEqual(host + ": exit code", result.exitCode, 1);
         expectEqual(host + ": output", result.output,
-                    "\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n"
-                        + example);
+                    printed("\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n"
+                            + example));
         expectTrue(host + ": nobody connected", server.dropWaitingClients() == 0);
         expectEqual(host + ": log.html", workspace.log(), std::string());
     }
@@ -229,7 +276,7 @@ void reportsRefusedConnection(LoopbackServer&)
     // The server listens on 127.0.0.1 only; nothing answers on 127.0.0.2.
     const ChildResult result = workspace.run({"127.0.0.2", "/index.php"});
     expectEqual("exit code", result.exitCode, 1);
-    expectEqual("output", result.output, std::string("\nErrore di connessione\n"));
+    expectEqual("output", result.output, printed("\nErrore di connessione\n"));
 }
 
 void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
@@ -239,10 +286,110 @@ void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
     auto request = server.serveOne(partial, Ending::Reset);
     const ChildResult result = workspace.run({"localhost", "/"});
     request.get();
+    expectEqual("log.html", workspace.log(), partial);
+    if (!target.seesResets) {
+        std::cout << "  the reset is not seen here: exit code " << result.exitCode << "\n";
+        return;
+    }
     expectEqual("exit code", result.exitCode, 1);
     expectEqual("output", result.output,
-                std::string("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
-    expectEqual("log.html", workspace.log(), partial);
+                printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
+}
+
+// True once the log holds exactly `expected`, false if it does not within a
+// while, well before a stalled server loses patience and closes.
+bool logReaches(const Workspace& workspace, const std::string& expected)
+{
+    for (int waited = 0; waited < 10'000; waited += 20) {
+        if (workspace.log() == expected)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void storesBytesAsTheyArrive(LoopbackServer& server)
+{
+    // The server sends half a page and then nothing more: whatever arrived is in
+    // the file while pagegrab still waits, and stays there when it is ended.
+    const Workspace workspace;
+    const std::string earlier = "earlier answer\n";
+    const std::string partial = okHead + "<html>only the start of a page";
+    workspace.writeLog(earlier);
+    auto request = server.serveOne(partial, Ending::Stall);
+    const auto pagegrab = workspace.start({"localhost", "/"});
+    expectTrue("the half page reaches log.html while the answer stalls",
+               logReaches(workspace, earlier + partial));
+    pagegrab->signal(SIGTERM);
+    expectTrue("pagegrab ended by SIGTERM", pagegrab->finish().exitCode != 0);
+    request.get();
+    expectEqual("log.html after SIGTERM", workspace.log(), earlier + partial);
+}
+
+void reportsFailedWrites(LoopbackServer& server)
+{
+    const std::string answer = okHead + std::string(50'000, 'x');
+    {
+        // Nothing can be written into a folder: stop before fetching anything.
+        const Workspace workspace;
+        std::filesystem::create_directory(workspace.logPath());
+        const ChildResult result = workspace.run({"localhost", "/"});
+        expectEqual("log.html a folder: exit code", result.exitCode, 1);
+        expectEqual("log.html a folder: output", result.output, printed(writeFailed));
+        expectTrue("log.html a folder: nobody connected", server.dropWaitingClients() == 0);
+    }
+    {
+        const Workspace workspace;
+        std::filesystem::create_symlink("/dev/full", workspace.logPath());
+        auto request = server.serveOne(answer);
+        const ChildResult result = workspace.run({"localhost", "/"});
+        request.get();
+        expectEqual("log.html on a full disk: exit code", result.exitCode, 1);
+        expectEqual("log.html on a full disk: output", result.output, printed(writeFailed));
+    }
+    if (target.canLimitFileSize) {
+        // The disk fills up half way through the answer: what was there stays,
+        // followed by as much of the answer as fitted.
+        const Workspace workspace;
+        const std::string earlier = "earlier answer\n";
+        constexpr off_t room = 20'000;
+        workspace.writeLog(earlier);
+        auto request = server.serveOne(answer);
+        const ChildResult result = workspace.run({"localhost", "/"}, {.fileSize = room});
+        request.get();
+        expectEqual("disk full half way: exit code", result.exitCode, 1);
+        expectEqual("disk full half way: output", result.output, printed(writeFailed));
+        expectEqual("disk full half way: log.html", workspace.log(), (earlier + answer).substr(0, room));
+    }
+}
+
+void appendsConcurrentRunsInOnePiece(LoopbackServer& server)
+{
+    // Three runs receive at the same time from a slow server that sends each
+    // its answer in small pieces; each answer must still land in one piece.
+    const Workspace workspace;
+    std::array<std::string, 3> answers;
+    std::vector<std::future<std::string>> requests;
+    std::vector<std::unique_ptr<RunningChild>> runs;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = okHead + std::string(200'000, static_cast<char>('a' + i));
+    for (const std::string& answer : answers)
+        requests.push_back(server.serveOne(answer, Ending::Close, {4096, std::chrono::milliseconds(2)}));
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        runs.push_back(workspace.start({"localhost", "/" + std::to_string(i)}));
+    for (auto& run : runs)
+        expectEqual("exit code", run->finish().exitCode, 0);
+    for (auto& request : requests)
+        request.get();
+
+    const std::string log = workspace.log();
+    std::array<std::size_t, 3> order{0, 1, 2};
+    bool whole = false;
+    do
+        whole = whole || log == answers[order[0]] + answers[order[1]] + answers[order[2]];
+    while (std::next_permutation(order.begin(), order.end()));
+    expectTrue("log.html holds the three answers one after the other, each whole", whole);
+    expectEqual("log.html size", log.size(), answers[0].size() * 3);
 }
 
 void runCase(const char* name, void (*body)(LoopbackServer&), LoopbackServer& server)
@@ -264,9 +411,24 @@ void runCase(const char* name, void (*body)(LoopbackServer&), LoopbackServer& se
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
     const bool privateNetwork = enterPrivateNetwork();
+    // The prefix is made inside the private network, so that Wine's own server
+    // lives there too.
+    std::optional<winetest::WinePrefix> wine;
+    if (argc == 5 && std::string(argv[1]) == "--wine") {
+        wine.emplace(argv[2], argv[3]);
+        if (!wine->ok()) {
+            std::cout << "FAIL: " << wine->error() << "\n";
+            return EXIT_FAILURE;
+        }
+        target = {{argv[2]}, argv[4], "\r\n", 30'000, false, false};
+        std::cout << "pagegrab.exe under Wine, prefix " << wine->path() << "\n";
+    } else {
+        target.program = PAGEGRAB_EXECUTABLE;
+    }
+
     std::optional<LoopbackServer> server;
     try {
         server.emplace();
@@ -286,5 +448,8 @@ int main()
     runCase("reportsUnresolvableHosts", reportsUnresolvableHosts, *server);
     runCase("reportsRefusedConnection", reportsRefusedConnection, *server);
     runCase("keepsWhatArrivedBeforeAReceiveError", keepsWhatArrivedBeforeAReceiveError, *server);
+    runCase("storesBytesAsTheyArrive", storesBytesAsTheyArrive, *server);
+    runCase("reportsFailedWrites", reportsFailedWrites, *server);
+    runCase("appendsConcurrentRunsInOnePiece", appendsConcurrentRunsInOnePiece, *server);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,0 +1,159 @@
+// Figures for the browser's "Go!" on a 1 MB page served from the loopback address:
+//  - the download through the worker (target: at most 1.2 x curl fetching the same
+//    page in the same run, both from the same server),
+//  - the time to show the downloaded page: reading, decoding, laying out and
+//    painting its beginning in the tab (target: 150 ms at most), and the time
+//    until the whole page is in the tab (laid out off the interface thread),
+//  - the whole "Go!", from the button's click to the painted page.
+// Runs on the offscreen platform unless told otherwise, on the recording host, in a
+// temporary folder. Usage: browser_bench [rounds]
+#include "LoopbackHttpServer.h"
+#include "base/session/DesktopSession.h"
+#include "browser/BrowserWindow.h"
+#include "browser/PageView.h"
+#include "data/artwork/ArtResources.h"
+#include "platform/recording/RecordingHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace browsertest;
+
+namespace {
+constexpr int kPageBytes = 1 << 20;
+
+// A page of ordinary text: headings, paragraphs with links and emphasis, a table.
+std::string megabytePage()
+{
+    std::string html = "<html><head><title>Bench</title></head><body>\n";
+    for (int i = 0; html.size() < kPageBytes - 200; ++i) {
+        html += "<h2>Section " + std::to_string(i) + "</h2>\n<p>Lorem ipsum dolor sit amet, <b>consectetur</b> "
+                "adipiscing elit, sed do eiusmod tempor <a href=\"page" + std::to_string(i) +
+                ".html\">incididunt</a> ut labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud "
+                "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat.</p>\n"
+                "<table><tr><td>one</td><td>two</td><td>three</td></tr></table>\n";
+    }
+    html += "</body></html>";
+    html.resize(kPageBytes - 14, ' ');
+    html += "</body></html>";
+    return html;
+}
+
+double ms(const QElapsedTimer& t)
+{
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs the event loop until `done` holds.
+void waitFor(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+class Directory : public WindowDirectory {
+public:
+    FramedWindow& window(WindowId) override { std::abort(); }
+    QWidget& menu(MenuId) override { std::abort(); }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    platform::installHost(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
+    brambleden_art_init();
+
+    LoopbackHttpServer server;
+    const std::string body = megabytePage();
+    server.route("/page.html", page(body));
+    const QString address = QString::fromStdString(server.url("/page.html"));
+
+    DesktopSession session;
+    Directory directory;
+    session.setWindows(&directory);
+    BrowserWindow window(session);
+    window.show();
+    PageView* view = window.view(1);
+
+    std::vector<double> curlMs, downloadMs, showMs, wholeMs, goMs;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        const int curl = QProcess::execute("curl", {"-s", "-o", "curl.html", address});
+        curlMs.push_back(ms(t));
+        if (curl != 0 || QFile("curl.html").size() != kPageBytes) {
+            std::fprintf(stderr, "curl failed\n");
+            return 1;
+        }
+
+        PageDownloader downloader;
+        bool ended = false;
+        QObject::connect(&downloader, &PageDownloader::finished, [&](const PageRequest&, const DownloadResult& r) {
+            ended = r.complete();
+        });
+        t.restart();
+        downloader.start({address, "worker.html", "brambleden", {}});
+        waitFor([&] { return !downloader.busy(); });
+        downloadMs.push_back(ms(t));
+        if (!ended || QFile("worker.html").size() != kPageBytes) {
+            std::fprintf(stderr, "download failed\n");
+            return 1;
+        }
+
+        view->clear();
+        t.restart();
+        window.openPage(1, "./worker.html");
+        view->viewport()->grab(); // a real paint of what the tab shows
+        showMs.push_back(ms(t));
+        waitFor([&] { return view->isComplete(); });
+        wholeMs.push_back(ms(t));
+
+        view->clear();
+        window.addressField()->setText(address);
+        t.restart();
+        window.goButton()->click();
+        waitFor([&] { return !window.isDownloading(); });
+        view->viewport()->grab(); // a real paint of what the tab shows
+        goMs.push_back(ms(t));
+        waitFor([&] { return view->isComplete(); });
+        if (QFile("prova1.html").size() != kPageBytes || view->document()->isEmpty()) {
+            std::fprintf(stderr, "Go! failed\n");
+            return 1;
+        }
+    }
+
+    const double curl = median(curlMs), download = median(downloadMs);
+    std::printf("page: %d bytes from %s, %d rounds, medians\n", kPageBytes, qPrintable(address), rounds);
+    std::printf("curl (the program, same server):                   %8.2f ms\n", curl);
+    std::printf("download through the worker:                       %8.2f ms  (%.2f x curl; target <= 1.2)\n", download,
+                download / curl);
+    std::printf("show the page (read, lay out, paint its beginning): %8.2f ms  (target <= 150)\n", median(showMs));
+    std::printf("the whole page in the tab:                         %8.2f ms\n", median(wholeMs));
+    std::printf("\"Go!\" click to the page shown:                   %8.2f ms\n", median(goMs));
+    return 0;
+}

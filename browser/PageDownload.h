@@ -1,0 +1,48 @@
+#pragma once
+// Fetching one web page into a local file, as the browser's "Go!" does: the
+// address handed on as typed, redirects followed, the answer's body written
+// byte for byte. The body goes to a temporary file beside the target that
+// replaces the target only once the transfer has completed, so a failed fetch
+// leaves the previous page in place. Blocking: run it off the interface thread
+// (PageDownloader does).
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+
+struct DownloadLimits {
+    std::chrono::milliseconds connect{15000}; // to reach the server
+    std::chrono::milliseconds stall{30000};   // without a byte of the answer
+
+    // The limits of this run: the defaults above, unless the test environment
+    // variable BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS holds shorter ones as
+    // "connect,stall" (tests of the whole program use it to keep short).
+    static DownloadLimits forThisRun();
+};
+
+struct PageRequest {
+    QString address;  // as the user typed it
+    QString fileName; // where the page goes, relative to the working directory or absolute
+    QString agent;    // the user agent: the program's executable file name
+    DownloadLimits limits;
+};
+
+struct DownloadResult {
+    enum class Status {
+        Complete,        // the file now holds the whole answer
+        AddressFailed,   // the address could not be fetched; reason says why
+        LocalFileFailed, // the local file could not be written; reason is the error box text
+        Cancelled,
+    };
+    Status status = Status::AddressFailed;
+    QString reason;
+    qint64 bytes = 0; // of the body, as received
+
+    bool complete() const { return status == Status::Complete; }
+};
+
+// Only http, https and ftp addresses are fetched (the scheme in any case).
+bool isFetchableAddress(const QString& address);
+
+// Runs the whole transfer on the calling thread. Setting `cancel` ends it soon after.
+DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>& cancel);

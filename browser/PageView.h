@@ -1,0 +1,59 @@
+#pragma once
+// One tab's page: an HTML view whose pictures come only from local files and whose
+// links are handed on with their target exactly as the page writes it. A large
+// page shows its beginning at once while the whole of it is laid out as a document
+// on a thread of its own, so the desktop never waits for a long page.
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <memory>
+#include <vector>
+
+class QThread;
+
+// A page's document: it asks for nothing but local pictures.
+class PageDocument : public QTextDocument {
+    Q_OBJECT
+public:
+    explicit PageDocument(QObject* parent = nullptr);
+
+    // A picture a page asks for: the file under `path`, or a null image when there
+    // is no such file or it is not a picture. Nothing is fetched from the web.
+    static QImage localPicture(const QString& path);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+class PageView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget* parent = nullptr);
+    ~PageView() override; // waits for a page still being laid out
+
+    // Pages up to this many characters are shown whole at once.
+    static constexpr int kQuickPartChars = 64 * 1024;
+
+    // Shows a page's text, replacing what the view showed.
+    void showPage(const QString& html);
+    // Whether the whole of the last page shown is in the view yet.
+    bool isComplete() const { return pendingParses_ == 0; }
+
+signals:
+    void linkClicked(const QString& href);
+    void pageComplete();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct ParsedPage {
+        std::unique_ptr<PageDocument> document; // deleted with it unless adopted
+    };
+    void adopt(ParsedPage& whole, quint64 generation);
+
+    QString releasedOnHref_;   // the link under the pointer at the last release
+    quint64 generation_ = 0;   // of the page shown last; older parses are dropped
+    int pendingParses_ = 0;
+    std::vector<QThread*> parsers_;
+};

@@ -1,0 +1,240 @@
+#include "PaintCanvas.h"
+
+#include "base/core/Failure.h"
+#include "base/core/ProgramFolder.h"
+#include "base/core/TextFile.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// The box a drag from `a` to `b` spans, either way round; its right and bottom
+// edge (the larger coordinates) lie outside it.
+QRect boxBetween(QPoint a, QPoint b)
+{
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    return QRect(left, top, std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+}
+
+bool isShape(PaintTool tool)
+{
+    switch (tool) {
+    case PaintTool::Rectangle:
+    case PaintTool::FilledRectangle:
+    case PaintTool::Line:
+    case PaintTool::Ellipse:
+    case PaintTool::FilledEllipse:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PaintCanvas::PaintCanvas() : image_(kSize, QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+}
+
+void PaintCanvas::chooseLineColour(const QColor& colour)
+{
+    lineChoice_ = colour;
+    penColour_ = colour;
+}
+
+void PaintCanvas::chooseFillColour(const QColor& colour)
+{
+    brushColour_ = colour;
+}
+
+void PaintCanvas::press(QPoint at)
+{
+    penPoint_ = at;
+    pressPoint_ = at;
+    shapeMoved_ = false;
+    drag_ = Drag::None;
+    // What a tool does to the pen and brush stays after the drag, for every tool.
+    switch (tool_) {
+    case PaintTool::None:
+        return;
+    case PaintTool::Pencil:
+        drag_ = Drag::Freehand;
+        return;
+    case PaintTool::Rectangle:
+    case PaintTool::Ellipse:
+        brushSolid_ = false;
+        break;
+    case PaintTool::FilledRectangle:
+    case PaintTool::FilledEllipse:
+        brushSolid_ = true;
+        break;
+    case PaintTool::Line:
+        break;
+    case PaintTool::Eraser:
+        brushColour_ = Qt::white;
+        penColour_ = Qt::white;
+        brushSolid_ = true;
+        drag_ = Drag::Stamp;
+        return;
+    case PaintTool::Brush:
+        penColour_ = lineChoice_;
+        brushColour_ = lineChoice_;
+        brushSolid_ = true;
+        drag_ = Drag::Stamp;
+        return;
+    }
+    drag_ = Drag::Shape;
+}
+
+void PaintCanvas::move(QPoint at)
+{
+    switch (drag_) {
+    case Drag::None:
+        return;
+    case Drag::Freehand: {
+        QPainter p(&image_);
+        p.setPen(penColour_);
+        p.drawLine(penPoint_, at);
+        penPoint_ = at;
+        return;
+    }
+    case Drag::Shape:
+        previewShape(at);
+        return;
+    case Drag::Stamp:
+        drawStamp(at);
+        return;
+    }
+}
+
+void PaintCanvas::release(QPoint at)
+{
+    if (drag_ == Drag::Shape) {
+        putBackSaved();
+        // The final shape ends at the last drag point, not at the release point.
+        if (shapeMoved_)
+            drawShape(pressPoint_, shapeEnd_);
+    } else if (drag_ == Drag::Stamp) {
+        drawStamp(at);
+    }
+    drag_ = Drag::None;
+}
+
+void PaintCanvas::previewShape(QPoint at)
+{
+    putBackSaved();
+    shapeEnd_ = at;
+    shapeMoved_ = true;
+    // The saved rectangle starts one row above the shape but not one column left of it.
+    const QRect box = boxBetween(pressPoint_, shapeEnd_);
+    savedRect_ = QRect(box.left(), box.top() - 1, box.width() + 1, box.height() + 2);
+    saved_ = image_.copy(savedRect_);
+    holding_ = true;
+    drawShape(pressPoint_, shapeEnd_);
+}
+
+void PaintCanvas::putBackSaved()
+{
+    if (!holding_)
+        return;
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(savedRect_.topLeft(), saved_);
+    saved_ = QImage();
+    holding_ = false;
+}
+
+void PaintCanvas::drawShape(QPoint from, QPoint to)
+{
+    switch (tool_) {
+    case PaintTool::Rectangle:
+    case PaintTool::FilledRectangle:
+        drawBox(boxBetween(from, to));
+        return;
+    case PaintTool::Line: {
+        QPainter p(&image_);
+        p.setPen(penColour_);
+        p.drawLine(from, to);
+        return;
+    }
+    case PaintTool::Ellipse:
+    case PaintTool::FilledEllipse: {
+        const QRect box = boxBetween(from, to);
+        if (box.isEmpty())
+            return;
+        QPainter p(&image_);
+        p.setPen(penColour_);
+        p.setBrush(brushSolid_ ? QBrush(brushColour_) : QBrush(Qt::NoBrush));
+        // A one-pixel outline adds a pixel to the box's size; the box excludes its far edges.
+        p.drawEllipse(box.adjusted(0, 0, -1, -1));
+        return;
+    }
+    default:
+        Q_ASSERT(!isShape(tool_));
+        return;
+    }
+}
+
+void PaintCanvas::drawBox(const QRect& box)
+{
+    if (box.isEmpty())
+        return;
+    QPainter p(&image_);
+    if (brushSolid_)
+        p.fillRect(box, brushColour_);
+    const QColor pen = penColour_;
+    p.fillRect(QRect(box.left(), box.top(), box.width(), 1), pen);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), pen);
+    p.fillRect(QRect(box.left(), box.top(), 1, box.height()), pen);
+    p.fillRect(QRect(box.right(), box.top(), 1, box.height()), pen);
+}
+
+void PaintCanvas::drawStamp(QPoint centre)
+{
+    drawBox(QRect(centre - QPoint(kStampHalf, kStampHalf), QSize(2 * kStampHalf, 2 * kStampHalf)));
+}
+
+void PaintCanvas::save(const QString& path) const
+{
+    const auto refuse = [&] { return EError(QStringLiteral("Unable to create file \"%1\"").arg(path)); };
+    QSaveFile file(hostPath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw refuse();
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image_) || !file.commit())
+        throw refuse();
+}
+
+void PaintCanvas::open(const QString& path)
+{
+    QImageReader reader(hostPath(path), "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), picture.convertToFormat(QImage::Format_RGB32));
+}
+
+QString paintFilePath(const QString& name, const QString& refusal)
+{
+    const QString path = programfolder::kPictures + name;
+    // Both separators lead into folders; a name that climbs out of the pictures
+    // folder, or starts afresh from a root or a drive, is not Paint's to touch.
+    const QString folder = QDir::cleanPath(QStringLiteral("/pictures"));
+    const QString inside = QDir::cleanPath(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const bool leaves = name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')) || !inside.startsWith(folder + QLatin1Char('/'));
+    if (leaves)
+        throw EError(QStringLiteral("%1 \"%2\": the name must lead into the pictures folder").arg(refusal, path));
+    return path;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 and a port the system picks, started by a test
+// or a benchmark: every path it knows has a scripted reply, which goes out byte for
+// byte. Each connection is served on a thread of its own, so a reply that never
+// ends does not hold up the next client.
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace browsertest {
+
+struct Reply {
+    enum class Ending {
+        Close, // close the connection once the bytes are out
+        Hold,  // keep it open and silent until the client or the server goes
+    };
+    std::string bytes; // status line, headers and body, as sent
+    Ending ending = Ending::Close;
+};
+
+// "HTTP/1.1 200 OK" with Content-Length and Content-Type text/html.
+Reply page(std::string_view body);
+// A redirect to `location`.
+Reply redirect(std::string_view location);
+// Accepts the connection and never answers.
+Reply silence();
+
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer(); // throws std::system_error when it cannot listen
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>" followed by `path`.
+    std::string url(std::string_view path) const;
+
+    // What a GET of `path` gets; unknown paths get a 404 page.
+    void route(const std::string& path, Reply reply);
+    // The heads of the requests received so far, in order.
+    std::vector<std::string> requests() const;
+
+private:
+    void acceptLoop();
+    void serve(int client);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::map<std::string, Reply> routes_;
+    std::vector<std::string> requests_;
+    std::vector<std::thread> connections_;
+    std::thread acceptor_;
+};
+
+} // namespace browsertest

@@ -1,0 +1,163 @@
+// The real desktop on a private X server, driven with real input: the browser is
+// opened from Applications > Internet, fetches a page from a server on the loopback
+// address and shows it; then a server that accepts and never answers: the desktop
+// goes on meanwhile, the tab's file keeps the last page, and the failure dialog
+// comes within the time-outs (shortened for the test through its setting).
+#include "LoopbackHttpServer.h"
+#include "support/PrivateXvfb.h"
+#include "support/XWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace browsertest;
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+constexpr int kConnectMs = 2000;
+constexpr int kStallMs = 4000;
+const QRect kClock(SW - 67, 0, 67, 23);
+const char* const kServedPage = "<html><body bgcolor=\"#00c000\"><p>Served over the loopback address</p></body></html>";
+
+void input(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+void clickAt(QPoint at)
+{
+    input({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + '/' + e.fileName();
+        if (e.isDir())
+            copyFolder(e.filePath(), target);
+        else
+            QFile::copy(e.filePath(), target);
+    }
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class BrowserOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit BrowserOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    testsupport::ChildProcess desktop_;
+    XWindows x_;
+    LoopbackHttpServer server_;
+    QRect browser_;
+
+    qint64 pid() const { return desktop_->processId(); }
+
+    std::optional<QRect> mappedBrowser()
+    {
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.mapped && w.title == "Web" && w.geometry.size() == QSize(796, 600))
+                return w.geometry;
+        return std::nullopt;
+    }
+    QColor colourAt(QPoint at)
+    {
+        const QByteArray p = x_.screenPixels(QRect(at, QSize(1, 1)));
+        return p.size() >= 3 ? QColor(uchar(p[2]), uchar(p[1]), uchar(p[0])) : QColor();
+    }
+    void goTo(const QString& address)
+    {
+        clickAt(browser_.topLeft() + QPoint(8 + 300, 55 + 11)); // the address field
+        input({"key", "ctrl+a"});
+        input({"type", "--delay", "5", address});
+        clickAt(browser_.topLeft() + QPoint(712 + 37, 55 + 11)); // "Go!"
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        env.insert("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", QStringLiteral("%1,%2").arg(kConnectMs).arg(kStallMs));
+        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(desktop_->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+    }
+
+    void applicationsInternetOpensTheBrowser()
+    {
+        input({"mousemove", "50", "11"}); // over "Applications"
+        QTRY_COMPARE(x_.mappedCount(pid()), 6);
+        clickAt({60, 23 + 48 * 3 + 24}); // "Internet"
+        QTRY_VERIFY(mappedBrowser().has_value());
+        browser_ = *mappedBrowser();
+    }
+
+    void goFetchesThePageAndTheTabShowsIt()
+    {
+        server_.route("/served.html", page(kServedPage));
+        goTo(QString::fromStdString(server_.url("/served.html")));
+        QTRY_COMPARE_WITH_TIMEOUT(contents(folder_.filePath("prova1.html")), QByteArray(kServedPage), 10000);
+        const QPoint insidePage = browser_.topLeft() + QPoint(400, 400);
+        QTRY_COMPARE(colourAt(insidePage), QColor(0, 0xc0, 0));
+    }
+
+    void aServerThatNeverAnswersEndsInTheDialogWhileTheDesktopGoesOn()
+    {
+        server_.route("/silent", silence());
+        QElapsedTimer clock;
+        goTo(QString::fromStdString(server_.url("/silent")));
+        clock.start();
+        // The clock keeps ticking while the page does not come.
+        const QByteArray shownTime = x_.screenPixels(kClock);
+        QTRY_VERIFY_WITH_TIMEOUT(x_.screenPixels(kClock) != shownTime, 2500);
+        QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
+
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped,
+                                 kConnectMs + kStallMs + 2000);
+        QVERIFY2(clock.elapsed() <= kConnectMs + kStallMs + 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(contents(folder_.filePath("prova1.html")), QByteArray(kServedPage));
+        QCOMPARE(QDir(folder_.path()).entryList({"prova*"}), QStringList{"prova1.html"});
+        // Without a window manager the keys go to the window under the pointer.
+        const QRect dialog = x_.find(pid(), "Unable to open address")->geometry;
+        input({"mousemove", QString::number(dialog.center().x()), QString::number(dialog.center().y())});
+        input({"key", "Escape"});
+        QTRY_VERIFY(!x_.find(pid(), "Unable to open address")->mapped);
+        QCOMPARE(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0, 0xc0, 0)); // still the last page
+    }
+
+    void cleanupTestCase() { desktop_.reset(); }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::PrivateXvfb xvfb(SW, SH);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QApplication app(argc, argv);
+    BrowserOnXTest test(xvfb);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_browser_on_x.moc"

@@ -1,0 +1,391 @@
+// The browser window on a whole desktop: the tab rules, "Go!" against a real HTTP
+// server on the loopback address, the page's links and pictures as local files, the
+// failure dialogs, the desktop going on during a download, and the enlarge table.
+#include "LoopbackHttpServer.h"
+#include "browser/BrowserLayout.h"
+#include "browser/BrowserWindow.h"
+#include "browser/FailureDialog.h"
+#include "browser/PageFile.h"
+#include "browser/PageView.h"
+#include "base/core/Failure.h"
+#include "base/core/Screen.h"
+#include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
+#include "shell/panels/TopPanel.h"
+#include "tests/shell/DesktopFixture.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace browsertest;
+
+namespace {
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::vector<int> shownTabs(const TabSet& tabs)
+{
+    std::vector<int> out;
+    for (int k = 1; k <= TabSet::kTabCount; ++k)
+        if (tabs.isShown(k))
+            out.push_back(k);
+    return out;
+}
+
+// Where the text `words` of a view's page stands, in the view's viewport.
+QPoint placeOf(PageView* view, const QString& words)
+{
+    const QTextCursor found = view->document()->find(words);
+    if (found.isNull())
+        return {-1, -1};
+    QTextCursor inside(view->document());
+    inside.setPosition(found.selectionStart() + 1);
+    return view->cursorRect(inside).center();
+}
+
+struct Browser {
+    DesktopFixture desktop;
+    BrowserWindow& window = static_cast<BrowserWindow&>(desktop.window(WindowId::Browser));
+
+    Browser() { window.show(); }
+
+    // "Go!" with `address` in the field, and waits for the page or the failure.
+    void go(const QString& address)
+    {
+        QSignalSpy finished(&window.downloader(), &PageDownloader::finished);
+        window.addressField()->setText(address);
+        QTest::mouseClick(window.goButton(), Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+    }
+    QString path(const QString& relative) const { return desktop.folder.path(relative); }
+    QString shown(int tab) const { return window.view(tab)->toPlainText(); }
+};
+} // namespace
+
+class BrowserWindowTest : public QObject {
+    Q_OBJECT
+
+    LoopbackHttpServer server_;
+    QList<FailureDialog> dialogs_;
+
+private slots:
+    void initTestCase()
+    {
+        setFailureDialogSink([this](const FailureDialog& d) { dialogs_.append(d); });
+    }
+    void init() { dialogs_.clear(); }
+
+    void tabRules()
+    {
+        TabSet tabs;
+        QCOMPARE(shownTabs(tabs), std::vector<int>{1});
+        QCOMPARE(tabs.active(), 1);
+        QCOMPARE(tabs.revealNext(), 2);
+        QCOMPARE(tabs.active(), 1); // revealing does not switch
+        tabs.activate(2);
+        QCOMPARE(tabs.closeActive(), 2); // tab 1 is left of it, nothing right
+        QCOMPARE(tabs.active(), 1);
+        QCOMPARE(tabs.revealNext(), 3); // a closed tab never comes back
+        QCOMPARE(shownTabs(tabs), (std::vector<int>{1, 3}));
+        tabs.activate(2); // hidden: ignored
+        QCOMPARE(tabs.active(), 1);
+        QCOMPARE(tabs.closeActive(), 1); // the next one to the right takes over
+        QCOMPARE(tabs.active(), 3);
+        QCOMPARE(tabs.closeActive(), 3);
+        QCOMPARE(tabs.active(), std::nullopt);
+        QCOMPARE(tabs.closeActive(), std::nullopt); // nothing left to close
+        QCOMPARE(tabs.revealNext(), 4);             // and the revealed one is active
+        QCOMPARE(tabs.active(), 4);
+        for (int k = 5; k <= 11; ++k)
+            QCOMPARE(tabs.revealNext(), k);
+        QCOMPARE(tabs.revealed(), 10);
+        QCOMPARE(tabs.revealNext(), std::nullopt); // eleven: nothing more
+        QCOMPARE(tabs.revealed(), 10);
+        QCOMPARE(TabSet::fileName(6), QString("prova6.html"));
+        QCOMPARE(TabSet::loadPath(11), QString("./prova11.html"));
+    }
+
+    void theTabBarFollowsTheButtons()
+    {
+        Browser b;
+        QTabBar* bar = b.window.tabBar();
+        QCOMPARE(bar->count(), 11);
+        QCOMPARE(bar->tabText(10), QString("TabSheet11"));
+        QCOMPARE(b.window.addressField()->text(), QString(BrowserWindow::kHomeAddress));
+        QVERIFY(bar->isTabVisible(0) && !bar->isTabVisible(1));
+        QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
+        QVERIFY(bar->isTabVisible(1));
+        QVERIFY(bar->tabRect(1).left() >= bar->tabRect(0).right()); // and has its place on the bar
+        QCOMPARE(bar->currentIndex(), 0);
+        bar->setCurrentIndex(1); // the user picks tab 2
+        QCOMPARE(b.window.tabs().active(), 2);
+        QTest::mouseClick(b.window.closeTabButton(), Qt::LeftButton);
+        QVERIFY(!bar->isTabVisible(1));
+        QCOMPARE(b.window.tabs().active(), 1);
+        QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
+        QVERIFY(bar->isTabVisible(2) && !bar->isTabVisible(1));
+        QVERIFY(bar->tabRect(2).isValid() && bar->tabRect(1).isEmpty());
+        for (int i = 0; i < 12; ++i)
+            QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
+        for (int k = 3; k <= 11; ++k)
+            QVERIFY(bar->isTabVisible(k - 1));
+        // Every tab closed: "Go!" has no tab to fill and does nothing.
+        while (b.window.tabs().active())
+            QTest::mouseClick(b.window.closeTabButton(), Qt::LeftButton);
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        QVERIFY(!b.window.isDownloading());
+    }
+
+    void goOnATabWritesAndShowsThatTabsFileOnly_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("tab 3") << 3;
+        QTest::newRow("the sixth tab") << 6;
+    }
+    void goOnATabWritesAndShowsThatTabsFileOnly()
+    {
+        QFETCH(int, tab);
+        Browser b;
+        for (int k = 2; k <= tab; ++k)
+            b.window.revealTab();
+        b.window.tabBar()->setCurrentIndex(tab - 1);
+        const std::string body = "<html><body><p>Page for tab " + std::to_string(tab) + "</p></body></html>";
+        server_.route("/tab", page(body));
+        b.go(qs(server_.url("/tab")));
+        QCOMPARE(contents(b.path(TabSet::fileName(tab))), QByteArray::fromStdString(body));
+        QCOMPARE(b.shown(tab), QString("Page for tab %1").arg(tab));
+        for (int k = 1; k <= 11; ++k) {
+            if (k == tab)
+                continue;
+            QVERIFY(!QFile::exists(b.path(TabSet::fileName(k))));
+            QVERIFY(b.shown(k).isEmpty());
+        }
+        QVERIFY(dialogs_.isEmpty());
+    }
+
+    void linksOpenTheirTargetAsALocalFile()
+    {
+        Browser b;
+        write(b.path("other.html"), "<html><body>The other page</body></html>");
+        const std::string web = server_.url("/other.html");
+        server_.route("/links", page("<html><body><p>Some words first.</p>"
+                                     "<p><a href=\"other.html\">local link</a></p>"
+                                     "<p><a href=\"" + web + "\">web link</a></p></body></html>"));
+        b.go(qs(server_.url("/links")));
+        PageView* view = b.window.view(1);
+        const QString page = b.shown(1);
+        const auto requestsBefore = server_.requests().size();
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "words first"));
+        QCOMPARE(b.shown(1), page); // outside any link: nothing
+        QVERIFY(dialogs_.isEmpty());
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "web link"));
+        QCOMPARE(dialogs_.size(), 1);
+        QCOMPARE(dialogs_[0].caption, QString("Unable to open HTML file"));
+        QCOMPARE(dialogs_[0].text, "HTML File: " + qs(web) + "\rError: Unable to open file \"" + qs(web) + "\"");
+        QCOMPARE(b.shown(1), page);
+        QCOMPARE(server_.requests().size(), requestsBefore); // nothing fetched
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "local link"));
+        QCOMPARE(b.shown(1), QString("The other page"));
+    }
+
+    void picturesComeFromLocalFilesOnly()
+    {
+        Browser b;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        QVERIFY(picture.save(b.path("pic.png")));
+        write(b.path("not-a-picture.png"), "plain text");
+        server_.route("/pic.png", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", Reply::Ending::Close});
+        const std::string web = server_.url("/pic.png");
+        server_.route("/pictures", page("<html><body><img src=\"pic.png\"><img src=\"" + web +
+                                        "\"><img src=\"missing.png\"><img src=\"not-a-picture.png\"></body></html>"));
+        b.go(qs(server_.url("/pictures")));
+        QTextDocument* doc = b.window.view(1)->document();
+        const QImage loaded = doc->resource(QTextDocument::ImageResource, QUrl("pic.png")).value<QImage>();
+        QCOMPARE(loaded.size(), QSize(40, 30));
+        QCOMPARE(loaded.pixelColor(5, 5), QColor(Qt::magenta));
+        for (const QString& none : {qs(web), QString("missing.png"), QString("not-a-picture.png")}) {
+            const QImage nothing = doc->resource(QTextDocument::ImageResource, QUrl(none)).value<QImage>();
+            QVERIFY2(nothing.size() == QSize(1, 1) && nothing.pixelColor(0, 0).alpha() == 0, qPrintable(none));
+        }
+        for (const std::string& head : server_.requests())
+            QVERIFY(head.find("GET /pic.png") == std::string::npos);
+        QVERIFY(PageDocument::localPicture(b.path("Users")).isNull()); // a folder
+    }
+
+    void pagesAreDecodedByTheirDeclaredCharset_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none: UTF-8") << QByteArray("<p>caf\xc3\xa9</p>") << QString::fromUtf8("caf\xc3\xa9");
+        QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xe9</p>") << QString::fromUtf8("caf\xc3\xa9");
+        QTest::newRow("windows-1252") << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\x80")
+                                      << QString::fromUtf8("\xe2\x82\xac");
+        QTest::newRow("unknown: UTF-8") << QByteArray("<meta charset=\"no-such\"><p>caf\xc3\xa9</p>") << QString::fromUtf8("caf\xc3\xa9");
+    }
+    void pagesAreDecodedByTheirDeclaredCharset()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        PageView view;
+        view.showPage(decodePage(bytes));
+        QCOMPARE(view.toPlainText().trimmed(), text);
+    }
+
+    void pagesUseTheirTypefaces()
+    {
+        PageView view;
+        view.showPage("<p>plain</p><pre>fixed</pre>");
+        QCOMPARE(view.document()->defaultFont().pointSize(), 12);
+        QTextCursor fixed = view.document()->find("fixed");
+        QVERIFY(QFontInfo(fixed.charFormat().font()).fixedPitch());
+        QTextCursor plain = view.document()->find("plain");
+        QCOMPARE(QFontInfo(plain.charFormat().font()).pointSize(), 12);
+    }
+
+    // A long page: its beginning at once, the whole of it once laid out off the
+    // interface thread, with the same typefaces and picture rule; a page shown
+    // meanwhile is not overtaken by it.
+    void aLongPageShowsItsBeginningAtOnceAndTheRestSoonAfter()
+    {
+        PageView view;
+        QString html = "<p>first words</p><img src=\"missing.png\">";
+        while (html.size() < 3 * PageView::kQuickPartChars)
+            html += "<p>filler text of the long page</p>";
+        html += "<p><a href=\"end.html\">the end</a></p>";
+        QSignalSpy complete(&view, &PageView::pageComplete);
+        view.showPage(html);
+        QVERIFY(view.toPlainText().startsWith("first words"));
+        QVERIFY(!view.toPlainText().contains("the end"));
+        QVERIFY(!view.isComplete());
+        QVERIFY(complete.wait(10000));
+        QVERIFY(view.toPlainText().endsWith("the end"));
+        QCOMPARE(view.document()->defaultFont().pointSize(), 12);
+        QVERIFY(qobject_cast<PageDocument*>(view.document()));
+        QCOMPARE(view.document()->resource(QTextDocument::ImageResource, QUrl("missing.png")).value<QImage>().size(),
+                 QSize(1, 1));
+
+        view.showPage(html);
+        view.showPage("<p>short</p>");
+        QTRY_VERIFY(view.isComplete());
+        QCoreApplication::processEvents();
+        QCOMPARE(view.toPlainText(), QString("short"));
+    }
+
+    void aPageThatCannotBeReadLeavesTheTabAsItWas()
+    {
+        Browser b;
+        b.window.openPage(1, "./prova1.html"); // never downloaded
+        QCOMPARE(dialogs_.size(), 1);
+        QCOMPARE(dialogs_[0].caption, QString("Unable to open HTML file"));
+        QCOMPARE(dialogs_[0].text, QString("HTML File: ./prova1.html\rError: Unable to open file \"./prova1.html\""));
+        write(b.path("here.html"), "<p>here</p>");
+        b.window.openPage(1, "here.html");
+        b.window.openPage(1, "Users"); // a folder
+        QCOMPARE(dialogs_.size(), 2);
+        QCOMPARE(b.shown(1), QString("here"));
+    }
+
+    // The transfer runs on a worker: the clock goes on, a second "Go!" is ignored, the
+    // pointer is busy, and a failure names the address and keeps the previous page.
+    void theDesktopGoesOnWhileAPageIsOnItsWay()
+    {
+        Browser b;
+        server_.route("/first", page("<p>first page</p>"));
+        b.go(qs(server_.url("/first")));
+        server_.route("/silent", silence());
+        const QString silent = qs(server_.url("/silent"));
+        qputenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", "1000,2500");
+        const auto requestsBefore = server_.requests().size();
+        QSignalSpy finished(&b.window.downloader(), &PageDownloader::finished);
+        b.window.addressField()->setText(silent);
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        QVERIFY(b.window.isDownloading());
+        QCOMPARE(b.window.cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton); // ignored
+        QLabel* clock = b.desktop.topPanel().clock();
+        const QString before = clock->text();
+        QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2000);
+        QVERIFY(b.window.isDownloading());
+        QVERIFY(finished.wait(5000));
+        qunsetenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS");
+        QCOMPARE(server_.requests().size(), requestsBefore + 1);
+        QCOMPARE(dialogs_.size(), 1);
+        QCOMPARE(dialogs_[0].caption, QString("Unable to open address"));
+        QCOMPARE(dialogs_[0].text, "Address: " + silent + "\rError: No answer for 2.5 seconds");
+        QCOMPARE(contents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
+        QCOMPARE(b.shown(1), QString("first page"));
+        QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void aFileThatCannotBeWrittenEndsGoWithTheErrorBox()
+    {
+        Browser b;
+        QVERIFY(QDir(b.path(".")).mkdir("prova1.html"));
+        server_.route("/page", page("<p>x</p>"));
+        b.go(qs(server_.url("/page")));
+        QCOMPARE(b.desktop.errors, QStringList{"Unable to create file \"prova1.html\""});
+        QVERIFY(dialogs_.isEmpty());
+        QVERIFY(b.shown(1).isEmpty());
+    }
+
+    void enlargeAndRestorePlaceTheControls()
+    {
+        Browser b;
+        BrowserWindow& w = b.window;
+        const int W = screenSize().width();
+        const int H = screenSize().height();
+        struct Placed { QRect address, go, tabs; QPoint prev, next; int strip; };
+        auto placed = [&] {
+            return Placed{w.addressField()->geometry(), w.goButton()->geometry(), w.tabControl()->geometry(),
+                          w.previousLabel()->pos(), w.nextLabel()->pos(), w.pieces().titleStrip->width()};
+        };
+        auto check = [](const Placed& p, const Placed& want) {
+            QCOMPARE(p.address, want.address);
+            QCOMPARE(p.go, want.go);
+            QCOMPARE(p.tabs, want.tabs);
+            QCOMPARE(p.prev, want.prev);
+            QCOMPARE(p.next, want.next);
+            QCOMPARE(p.strip, want.strip);
+        };
+        const Placed design{{8, 55, 696, 23}, {712, 55, 75, 23}, {8, 104, 779, 464}, {693, 6}, {733, 6}, 678};
+        check(placed(), design);
+        w.toggleEnlarged();
+        QCOMPARE(w.geometry(), QRect(0, 23, W, H - 50));
+        check(placed(), {{8, 55, W - 100, 23}, {W - 84, 55, 75, 23}, {8, 104, W - 15, H - 186}, {W - 103, 6}, {W - 63, 6}, W - 108});
+        // The pages end above the status strip, inside the window.
+        QCOMPARE(w.tabControl()->geometry().bottom() + 1 + 6, w.pieces().statusBar->y());
+        QCOMPARE(w.pieces().statusBar->y(), H - 76);
+        w.toggleEnlarged();
+        QCOMPARE(w.geometry(), QRect(713, 80, 796, 600));
+        check(placed(), design);
+    }
+};
+
+QTEST_MAIN(BrowserWindowTest)
+#include "test_browser_window.moc"

@@ -1,0 +1,174 @@
+// Paint, the Album and Pacman in the real desktop on a private X server, opened
+// from the menus and driven with real pointer input (xdotool): a filled rectangle
+// survives minimizing and restoring from the taskbar and is saved as a bitmap.
+#include "support/XWindows.h"
+#include "support/PrivateXvfb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+constexpr QPoint kApplications{60, 11};
+constexpr QPoint kGamesEntry{80, 23 + 48 + 24};
+constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
+constexpr QPoint kAlbumEntry{230, 119 + 24};
+constexpr QPoint kPaintEntry{230, 119 + 48 + 24};
+constexpr QPoint kPacmanEntry{230, 71 + 2 * 48 + 24};
+// In Paint's window.
+constexpr QPoint kFilledRectangleTool{3 + 13 + 16, 50 + 46 + 16};
+constexpr QPoint kDrawingArea{104, 50};
+constexpr QPoint kSaveLink{3 + 13 + 15, 27 + 11};
+constexpr int kMinimizeFromRight = 118 - 19;
+constexpr QRect kTaskbarSlot0{40, SH - 23, 75, 23};
+// The rectangle dragged, in the drawing area: right to left, bottom to top.
+constexpr QPoint kDragFrom{400, 300};
+constexpr QPoint kDragTo{150, 120};
+
+void xdotool(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+void pointTo(QPoint at)
+{
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+void clickAt(QPoint at)
+{
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + '/' + e.fileName();
+        if (e.isDir())
+            copyFolder(e.filePath(), target);
+        else
+            QFile::copy(e.filePath(), target);
+    }
+}
+} // namespace
+
+class GraphicsOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit GraphicsOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    testsupport::ChildProcess desktop_;
+    XWindows x_;
+
+    qint64 pid() const { return desktop_->processId(); }
+    bool mapped(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).mapped; }
+    QRect placeOf(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).geometry; }
+
+    void openFromMenu(QPoint submenuEntry, QPoint entry)
+    {
+        pointTo(kApplications);
+        QTest::qWait(300);
+        pointTo(submenuEntry);
+        QTest::qWait(300);
+        pointTo({submenuEntry.x() + 100, submenuEntry.y()}); // along the row into the submenu
+        clickAt(entry);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        QFile::remove(folder_.filePath("Users/User1/Home/Immagini/bitmap.bmp"));
+        QProcessEnvironment env;
+        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
+        QVERIFY(desktop_->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+    }
+
+    void paintKeepsARectangleThroughMinimizeAndSavesIt()
+    {
+        openFromMenu(kGraphicsEntry, kPaintEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped("Paint"), 5000);
+        const QPoint window = placeOf("Paint").topLeft();
+        QTest::qWait(500); // the fade-in ends
+
+        clickAt(window + kFilledRectangleTool);
+        const QPoint from = window + kDrawingArea + kDragFrom;
+        const QPoint to = window + kDrawingArea + kDragTo;
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            pointTo(from + (to - from) * step / 8);
+        xdotool({"mouseup", "1"});
+
+        const int right = placeOf("Paint").right() + 1;
+        clickAt({right - kMinimizeFromRight, window.y() + 13});
+        QTRY_VERIFY(!mapped("Paint"));
+        clickAt(kTaskbarSlot0.center());
+        QTRY_VERIFY(mapped("Paint"));
+        QCOMPARE(placeOf("Paint").topLeft(), window);
+        QTest::qWait(500);
+
+        // The restored window shows the rectangle again: its outline black, its inside white.
+        QCOMPARE(x_.screenPixels(QRect(to, QSize(1, 1))).left(3), QByteArray(3, '\0'));
+        QCOMPARE(x_.screenPixels(QRect((from + to) / 2, QSize(1, 1))).left(3), QByteArray(3, '\xff'));
+
+        clickAt(window + kSaveLink);
+        const QString saved = folder_.filePath("Users/User1/Home/Immagini/bitmap.bmp");
+        QTRY_VERIFY(QFile::exists(saved));
+        QImageReader reader(saved);
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        const QImage bitmap = reader.read();
+        QCOMPARE(bitmap.size(), QSize(696, 525));
+        // Black outline on the near edges, the brush's white inside, the far edges left out.
+        for (QPoint p : {kDragTo, QPoint(kDragFrom.x() - 1, kDragTo.y()), QPoint(kDragTo.x(), kDragFrom.y() - 1),
+                         kDragFrom - QPoint(1, 1)})
+            QCOMPARE(bitmap.pixelColor(p), QColor(Qt::black));
+        QCOMPARE(bitmap.pixelColor((kDragFrom + kDragTo) / 2), QColor(Qt::white));
+        QCOMPARE(bitmap.pixelColor(kDragFrom), QColor(Qt::white));
+        QCOMPARE(bitmap.pixelColor(kDragTo - QPoint(1, 1)), QColor(Qt::white));
+    }
+
+    void albumAndPacmanOpenFromTheMenus()
+    {
+        openFromMenu(kGraphicsEntry, kAlbumEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped("Album"), 5000);
+        QCOMPARE(placeOf("Album").size(), QSize(792, 600));
+        openFromMenu(kGamesEntry, kPacmanEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped("Pacman"), 5000);
+        QCOMPARE(placeOf("Pacman").size(), QSize(371, 600));
+    }
+
+    void cleanupTestCase()
+    {
+        desktop_.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::PrivateXvfb xvfb(SW, SH);
+    if (!xvfb.ok()) {
+        std::fputs("could not start a private Xvfb\n", stderr);
+        return 1;
+    }
+    xvfb.makeCurrent();
+    QApplication app(argc, argv);
+    GraphicsOnXTest test(xvfb);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_graphics_on_x.moc"
