@@ -3,6 +3,8 @@
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
 // comes within the time-outs (shortened for the test through its setting).
+#include "support/FolderCopy.h"
+#include "support/XvfbTestMain.h"
 #include "LoopbackHttpServer.h"
 #include "support/PrivateXvfb.h"
 #include "support/XWindows.h"
@@ -33,18 +35,6 @@ void input(const QStringList& actions)
 void clickAt(QPoint at)
 {
     input({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = to + '/' + e.fileName();
-        if (e.isDir())
-            copyFolder(e.filePath(), target);
-        else
-            QFile::copy(e.filePath(), target);
-    }
 }
 
 QByteArray contents(const QString& path)
@@ -93,7 +83,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x_.ok());
-        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QProcessEnvironment env;
         env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
         env.insert("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", QStringLiteral("%1,%2").arg(kConnectMs).arg(kStallMs));
@@ -147,17 +137,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::PrivateXvfb xvfb(SW, SH);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
-        return 1;
-    }
-    xvfb.makeCurrent();
-    QApplication app(argc, argv);
-    BrowserOnXTest test(xvfb);
-    return QTest::qExec(&test, argc, argv);
-}
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(BrowserOnXTest, SW, SH)
 
 #include "test_browser_on_x.moc"

@@ -2,6 +2,8 @@
 // opened through the menus and driven by real pointer input (xdotool). The display
 // is read the way a person copies it: a double click selects the number, which
 // becomes the X primary selection.
+#include "support/FolderCopy.h"
+#include "support/XvfbTestMain.h"
 #include "support/PrivateXvfb.h"
 #include "support/XWindows.h"
 
@@ -29,18 +31,6 @@ void moveTo(QPoint at, bool click = false)
     if (click)
         actions << "click" << "1";
     pointer(actions);
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = to + '/' + e.fileName();
-        if (e.isDir())
-            copyFolder(e.filePath(), target);
-        else
-            QFile::copy(e.filePath(), target);
-    }
 }
 
 // Where the calculator's keys stand in its window: left, top of a 59 x 41 key.
@@ -103,7 +93,7 @@ private slots:
     {
         QVERIFY(x_.ok());
         QVERIFY(folder_.isValid());
-        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QProcessEnvironment env;
         env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
         // A locale whose decimal separator is the point.
@@ -149,17 +139,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::PrivateXvfb xvfb(SW, SH);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
-        return 1;
-    }
-    xvfb.makeCurrent();
-    QApplication app(argc, argv);
-    CalculatorOnXTest test(xvfb);
-    return QTest::qExec(&test, argc, argv);
-}
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(CalculatorOnXTest, SW, SH)
 
 #include "test_calculator_on_x.moc"

@@ -1,5 +1,7 @@
 // The real desktop on a private X server, with the x11 host layer, driven by real
 // pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
+#include "support/FolderCopy.h"
+#include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
@@ -20,18 +22,6 @@ constexpr int SH = 1024;
 void pointer(const QStringList& actions)
 {
     QProcess::execute(QStringLiteral("xdotool"), actions);
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = to + '/' + e.fileName();
-        if (e.isDir())
-            copyFolder(e.filePath(), target);
-        else
-            QFile::copy(e.filePath(), target);
-    }
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -68,7 +58,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x_.ok());
-        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         // The shut-down helpers are never the real ones in a test.
         for (const char* helper : {"System/bin/shutdown.exe", "System/bin/reboot.exe"}) {
             QFile f(folder_.filePath(helper));
@@ -170,17 +160,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::PrivateXvfb xvfb(SW, SH);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
-        return 1;
-    }
-    xvfb.makeCurrent();
-    QApplication app(argc, argv);
-    DesktopOnXTest test(xvfb);
-    return QTest::qExec(&test, argc, argv);
-}
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(DesktopOnXTest, SW, SH)
 
 #include "test_desktop_on_x.moc"

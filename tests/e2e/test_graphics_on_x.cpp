@@ -1,6 +1,8 @@
 // Paint, the Album and Pacman in the real desktop on a private X server, opened
 // from the menus and driven with real pointer input (xdotool): a filled rectangle
 // survives minimizing and restoring from the taskbar and is saved as a bitmap.
+#include "support/FolderCopy.h"
+#include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
@@ -47,17 +49,6 @@ void clickAt(QPoint at)
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = to + '/' + e.fileName();
-        if (e.isDir())
-            copyFolder(e.filePath(), target);
-        else
-            QFile::copy(e.filePath(), target);
-    }
-}
 } // namespace
 
 class GraphicsOnXTest : public QObject {
@@ -89,7 +80,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x_.ok());
-        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QFile::remove(folder_.filePath("Users/User1/Home/Immagini/bitmap.bmp"));
         QProcessEnvironment env;
         env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
@@ -158,17 +149,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::PrivateXvfb xvfb(SW, SH);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
-        return 1;
-    }
-    xvfb.makeCurrent();
-    QApplication app(argc, argv);
-    GraphicsOnXTest test(xvfb);
-    return QTest::qExec(&test, argc, argv);
-}
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(GraphicsOnXTest, SW, SH)
 
 #include "test_graphics_on_x.moc"

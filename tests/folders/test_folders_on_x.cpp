@@ -1,6 +1,8 @@
 // The file manager on a private X server with the x11 host layer, driven by real
 // pointer input (xdotool): Remove and opening a picture in the Documents window, the
 // Home window opening the Music window, and the Trash showing what came in late.
+#include "support/FolderCopy.h"
+#include "support/XvfbTestMain.h"
 #include "support/PrivateXvfb.h"
 #include "support/XWindows.h"
 
@@ -33,18 +35,6 @@ void clickAt(QPoint at, const QString& button = "1")
 void doubleClickAt(QPoint at)
 {
     pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "80", "1"});
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = to + '/' + e.fileName();
-        if (e.isDir())
-            copyFolder(e.filePath(), target);
-        else
-            QFile::copy(e.filePath(), target);
-    }
 }
 
 // The names of a folder in the order the file system gives them, as the folder
@@ -111,7 +101,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x_.ok());
-        copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QDir(home("Documents")).removeRecursively();
         QDir().mkpath(home("Documents"));
         for (const auto& [name, colour] : {std::pair{"sea.png", Qt::blue}, std::pair{"wood.png", Qt::darkGreen}}) {
@@ -202,17 +192,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    testsupport::PrivateXvfb xvfb(SW, SH);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
-        return 1;
-    }
-    xvfb.makeCurrent();
-    QApplication app(argc, argv);
-    FoldersOnXTest test(xvfb);
-    return QTest::qExec(&test, argc, argv);
-}
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(FoldersOnXTest, SW, SH)
 
 #include "test_folders_on_x.moc"

@@ -22,3 +22,19 @@
         QTEST_SET_MAIN_SOURCE_PATH                                           \
         return QTest::qExec(&test, argc, argv);                              \
     }
+
+// The same for a test that starts programs on that server: the test object is made
+// with the server, BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(MyTest, 1280, 1024).
+#define BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(TestObject, width, height)      \
+    int main(int argc, char** argv)                                          \
+    {                                                                        \
+        testsupport::PrivateXvfb xvfb(width, height);                        \
+        if (!xvfb.ok()) {                                                    \
+            std::fputs("could not start a private Xvfb\n", stderr);          \
+            return 1;                                                        \
+        }                                                                    \
+        xvfb.makeCurrent();                                                  \
+        QApplication app(argc, argv);                                        \
+        TestObject test(xvfb);                                               \
+        return QTest::qExec(&test, argc, argv);                              \
+    }
