@@ -77,7 +77,7 @@ void BrowserWindow::buildTabs()
     pages_ = new QStackedWidget(tabControl_);
     pages_->setFrameShape(QFrame::StyledPanel);
     for (int k = 1; k <= TabSet::kTabCount; ++k) {
-        tabBar_->addTab(QStringLiteral("TabSheet%1").arg(k));
+        tabBar_->addTab(TabSet::caption(k));
         auto* view = new PageView(pages_);
         view->setObjectName(QStringLiteral("PageView%1").arg(k));
         connect(view, &PageView::linkClicked, this, [this, k](const QString& href) {

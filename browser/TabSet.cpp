@@ -49,6 +49,11 @@ QString TabSet::fileName(int tab)
     return QStringLiteral("prova%1.html").arg(tab);
 }
 
+QString TabSet::caption(int tab)
+{
+    return QStringLiteral("TabSheet") + QString::number(tab);
+}
+
 QString TabSet::loadPath(int tab)
 {
     return QStringLiteral("./") + fileName(tab);

@@ -30,6 +30,8 @@ public:
 
     // "prova3.html": where tab 3's downloads go.
     static QString fileName(int tab);
+    // The caption on the tab, which never changes: the word "TabSheet" and the tab's number.
+    static QString caption(int tab);
     // "./prova3.html": the file tab 3 shows after a download.
     static QString loadPath(int tab);
 

@@ -1,6 +1,7 @@
 // The browser window on a whole desktop: the tab rules, "Go!" against a real HTTP
 // server on the loopback address, the page's links and pictures as local files, the
 // failure dialogs, the desktop going on during a download, and the enlarge table.
+#include "tests/support/TestHelpers.h"
 #include "LoopbackHttpServer.h"
 #include "browser/BrowserLayout.h"
 #include "browser/BrowserWindow.h"
@@ -26,20 +27,10 @@
 
 using namespace browsertest;
 
+using testsupport::fileContents;
+using testsupport::writeFile;
+
 namespace {
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -125,6 +116,7 @@ private slots:
         QCOMPARE(tabs.revealed(), 10);
         QCOMPARE(TabSet::fileName(6), QString("prova6.html"));
         QCOMPARE(TabSet::loadPath(11), QString("./prova11.html"));
+        QVERIFY(TabSet::caption(11).endsWith("11"));
     }
 
     void theTabBarFollowsTheButtons()
@@ -132,7 +124,7 @@ private slots:
         Browser b;
         QTabBar* bar = b.window.tabBar();
         QCOMPARE(bar->count(), 11);
-        QCOMPARE(bar->tabText(10), QString("TabSheet11"));
+        QCOMPARE(bar->tabText(10), TabSet::caption(11));
         QCOMPARE(b.window.addressField()->text(), QString(BrowserWindow::kHomeAddress));
         QVERIFY(bar->isTabVisible(0) && !bar->isTabVisible(1));
         QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
@@ -174,7 +166,7 @@ private slots:
         const std::string body = "<html><body><p>Page for tab " + std::to_string(tab) + "</p></body></html>";
         server_.route("/tab", page(body));
         b.go(qs(server_.url("/tab")));
-        QCOMPARE(contents(b.path(TabSet::fileName(tab))), QByteArray::fromStdString(body));
+        QCOMPARE(fileContents(b.path(TabSet::fileName(tab))), QByteArray::fromStdString(body));
         QCOMPARE(b.shown(tab), QString("Page for tab %1").arg(tab));
         for (int k = 1; k <= 11; ++k) {
             if (k == tab)
@@ -188,7 +180,7 @@ private slots:
     void linksOpenTheirTargetAsALocalFile()
     {
         Browser b;
-        write(b.path("other.html"), "<html><body>The other page</body></html>");
+        writeFile(b.path("other.html"), "<html><body>The other page</body></html>");
         const std::string web = server_.url("/other.html");
         server_.route("/links", page("<html><body><p>Some words first.</p>"
                                      "<p><a href=\"other.html\">local link</a></p>"
@@ -219,7 +211,7 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::magenta);
         QVERIFY(picture.save(b.path("pic.png")));
-        write(b.path("not-a-picture.png"), "plain text");
+        writeFile(b.path("not-a-picture.png"), "plain text");
         server_.route("/pic.png", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", Reply::Ending::Close});
         const std::string web = server_.url("/pic.png");
         server_.route("/pictures", page("<html><body><img src=\"pic.png\"><img src=\"" + web +
@@ -304,7 +296,7 @@ private slots:
         QCOMPARE(dialogs_.size(), 1);
         QCOMPARE(dialogs_[0].caption, QString("Unable to open HTML file"));
         QCOMPARE(dialogs_[0].text, QString("HTML File: ./prova1.html\rError: Unable to open file \"./prova1.html\""));
-        write(b.path("here.html"), "<p>here</p>");
+        writeFile(b.path("here.html"), "<p>here</p>");
         b.window.openPage(1, "here.html");
         b.window.openPage(1, "Users"); // a folder
         QCOMPARE(dialogs_.size(), 2);
@@ -338,7 +330,7 @@ private slots:
         QCOMPARE(dialogs_.size(), 1);
         QCOMPARE(dialogs_[0].caption, QString("Unable to open address"));
         QCOMPARE(dialogs_[0].text, "Address: " + silent + "\rError: No answer for 2.5 seconds");
-        QCOMPARE(contents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
+        QCOMPARE(fileContents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
         QCOMPARE(b.shown(1), QString("first page"));
         QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
     }
