@@ -1,5 +1,6 @@
 // Memo, Calculator and the launcher through their controls, on a desktop started
 // on the recording host in a temporary program folder.
+#include "tests/support/TestHelpers.h"
 #include "../shell/DesktopFixture.h"
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/launcher/LauncherWindow.h"
@@ -10,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using testsupport::fileContents;
 
 namespace {
 using Key = Calculator::Key;
@@ -29,11 +32,6 @@ void pressKeys(CalculatorWindow& window, const QString& keys)
     }
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 class AccessoryWindowsTest : public QObject {
@@ -135,7 +133,7 @@ private slots:
         QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
         QCOMPARE(desktop_->errors, QStringList{});
         // The name as typed, trailing blank included; CR LF, no BOM, no final break.
-        QCOMPARE(contentsOf(documents("Memo 31 may ")), QByteArray("first line\r\nsecond, citt\xc3\xa0\r\n\r\nlast"));
+        QCOMPARE(fileContents(documents("Memo 31 may ")), QByteArray("first line\r\nsecond, citt\xc3\xa0\r\n\r\nlast"));
 
         memo.textField()->setPlainText("something else");
         QTest::mouseClick(memo.openButton(), Qt::LeftButton);
@@ -148,7 +146,7 @@ private slots:
             memo.textField()->setPlainText(version);
             QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
         }
-        QCOMPARE(contentsOf(documents("letters/one")), QByteArray("final"));
+        QCOMPARE(fileContents(documents("letters/one")), QByteArray("final"));
         QCOMPARE(desktop_->errors, QStringList{});
         memo.hide();
     }

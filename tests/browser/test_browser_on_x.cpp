@@ -3,6 +3,7 @@
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
 // comes within the time-outs (shortened for the test through its setting).
+#include "tests/support/TestHelpers.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "LoopbackHttpServer.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 using namespace browsertest;
+
+using testsupport::fileContents;
 
 namespace {
 constexpr int SW = 1280;
@@ -37,11 +40,6 @@ void clickAt(QPoint at)
     input({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 class BrowserOnXTest : public QObject {
@@ -105,7 +103,7 @@ private slots:
     {
         server_.route("/served.html", page(kServedPage));
         goTo(QString::fromStdString(server_.url("/served.html")));
-        QTRY_COMPARE_WITH_TIMEOUT(contents(folder_.filePath("prova1.html")), QByteArray(kServedPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fileContents(folder_.filePath("prova1.html")), QByteArray(kServedPage), 10000);
         const QPoint insidePage = browser_.topLeft() + QPoint(400, 400);
         QTRY_COMPARE(colourAt(insidePage), QColor(0, 0xc0, 0));
     }
@@ -124,7 +122,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped,
                                  kConnectMs + kStallMs + 2000);
         QVERIFY2(clock.elapsed() <= kConnectMs + kStallMs + 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(contents(folder_.filePath("prova1.html")), QByteArray(kServedPage));
+        QCOMPARE(fileContents(folder_.filePath("prova1.html")), QByteArray(kServedPage));
         QCOMPARE(QDir(folder_.path()).entryList({"prova*"}), QStringList{"prova1.html"});
         // Without a window manager the keys go to the window under the pointer.
         const QRect dialog = x_.find(pid(), "Unable to open address")->geometry;

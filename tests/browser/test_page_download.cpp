@@ -1,6 +1,7 @@
 // Fetching a page into a local file against a real HTTP server on the loopback
 // address: the bytes as received, the previous file kept whenever a fetch fails,
 // the time-outs, the schemes fetched, and the worker that keeps the caller free.
+#include "tests/support/TestHelpers.h"
 #include "LoopbackHttpServer.h"
 #include "browser/PageDownload.h"
 #include "browser/PageDownloader.h"
@@ -20,22 +21,12 @@ using namespace browsertest;
 using Status = DownloadResult::Status;
 using namespace std::chrono_literals;
 
+using testsupport::fileContents;
+using testsupport::writeFile;
+
 namespace {
 const QByteArray kPrevious = "<html><body>the page before</body></html>";
 constexpr DownloadLimits kShortLimits{1000ms, 1500ms};
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString qs(const std::string& s)
 {
@@ -57,7 +48,7 @@ class PageDownloadTest : public QObject {
     }
 
 private slots:
-    void init() { write(target(), kPrevious); }
+    void init() { writeFile(target(), kPrevious); }
 
     void completedPagesAreStoredAsReceived_data()
     {
@@ -84,7 +75,7 @@ private slots:
         server_.route("/page", {reply.toStdString(), Reply::Ending::Close});
         const DownloadResult r = fetch(qs(server_.url("/page")));
         QCOMPARE(r.status, Status::Complete);
-        QCOMPARE(contents(target()), stored);
+        QCOMPARE(fileContents(target()), stored);
         QCOMPARE(r.bytes, stored.size());
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"prova1.html"}); // no temporary left
     }
@@ -95,7 +86,7 @@ private slots:
         server_.route("/middle", redirect(server_.url("/new")));
         server_.route("/new", page("<p>moved here</p>"));
         QCOMPARE(fetch(qs(server_.url("/old"))).status, Status::Complete);
-        QCOMPARE(contents(target()), QByteArray("<p>moved here</p>"));
+        QCOMPARE(fileContents(target()), QByteArray("<p>moved here</p>"));
     }
 
     void theRequestCarriesTheAgentAndTheAddressAsTyped()
@@ -105,7 +96,7 @@ private slots:
         const std::string head = server_.requests().back();
         QVERIFY2(head.starts_with("GET /a%20b.html?q=1 HTTP/1.1\r\n"), head.c_str());
         QVERIFY2(head.find("\r\nUser-Agent: brambleden\r\n") != std::string::npos, head.c_str());
-        QCOMPARE(contents(target()), QByteArray("spaced"));
+        QCOMPARE(fileContents(target()), QByteArray("spaced"));
     }
 
     // Whatever way a fetch fails, the previous page stays and the reason names it.
@@ -135,7 +126,7 @@ private slots:
         const DownloadResult r = fetch(address, kShortLimits);
         QCOMPARE(r.status, Status::AddressFailed);
         QVERIFY2(r.reason.startsWith(reason) && !r.reason.isEmpty(), qPrintable(r.reason));
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"prova1.html"});
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
@@ -150,7 +141,7 @@ private slots:
         QCOMPARE(r.status, Status::AddressFailed);
         QVERIFY(clock.elapsed() >= 1400);
         QVERIFY(clock.elapsed() < 4000);
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
     }
 
     void aServerThatNeverAcceptsHitsTheConnectLimit()
@@ -179,7 +170,7 @@ private slots:
         QCOMPARE(r.status, Status::AddressFailed);
         QVERIFY2(r.reason.startsWith("Timeout was reached"), qPrintable(r.reason));
         QVERIFY2(took >= 900 && took < 1400, qPrintable(QString::number(took)));
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
     }
 
     void onlyWebAndFtpAddressesAreFetched_data()
@@ -206,7 +197,7 @@ private slots:
         const DownloadResult r = fetch(address);
         QCOMPARE(r.status, Status::AddressFailed);
         QCOMPARE(r.reason, QString("Only http, https and ftp addresses can be opened"));
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
     }
 
     void anUncreatableFileIsALocalFailure()
@@ -253,7 +244,7 @@ private slots:
         QCOMPARE(reportedOn, QThread::currentThread());
         QCOMPARE(finished.at(0).at(1).value<DownloadResult>().status, Status::AddressFailed);
         QCOMPARE(server_.requests().back().find("GET /slow "), 0u);
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
     }
 
     void destroyingTheDownloaderEndsATransferAtOnce()
@@ -267,7 +258,7 @@ private slots:
             clock.start();
         }
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(contents(target()), kPrevious);
+        QCOMPARE(fileContents(target()), kPrevious);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "tests/support/TestHelpers.h"
 #include "ScriptedDraw.h"
 #include "games/pacman/PacmanGame.h"
 #include "base/core/Failure.h"
@@ -12,6 +13,8 @@
 #include <optional>
 
 using pacman::kDots;
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -38,17 +41,6 @@ void press(PacmanGame& game, int key)
 {
     game.keyDown(key);
     game.keyUp();
-}
-
-// The text of the error the call raises, or nothing.
-std::optional<QString> errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EError& error) {
-        return QString::fromStdString(error.what());
-    }
-    return std::nullopt;
 }
 
 // Eats every dot of the board, never entering the start cell (where the tests

@@ -1,6 +1,7 @@
 // Paint's drawing rules on the off-screen drawing area: shapes in either drag
 // direction, previews that leave no trace, the pen and brush that tools change for
 // good, and the bitmap files it saves and opens.
+#include "tests/support/TestHelpers.h"
 #include "graphics/paint/PaintCanvas.h"
 #include "base/core/Failure.h"
 
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <optional>
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -39,16 +42,6 @@ PaintCanvas scribbled()
     drag(canvas, {30, 30}, {{60, 90}, {200, 120}});
     canvas.chooseLineColour(Qt::black);
     return canvas;
-}
-
-std::optional<QString> errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EError& error) {
-        return QString::fromStdString(error.what());
-    }
-    return std::nullopt;
 }
 
 } // namespace
