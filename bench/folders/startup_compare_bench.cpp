@@ -4,6 +4,8 @@
 // Xvfb with a window manager running. Prints times to mapped windows and resident
 // memory. Run it through startup_compare.sh, which installs tint2 and the window
 // manager when missing: startup_compare_bench <window manager> [runs]
+#include "bench/support/Processes.h"
+#include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
 
 #include <xcb/xcb.h>
@@ -28,35 +30,10 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int DOWNLOAD_FILES = 1000;
-
-long rssKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = -1;
-    while (status >> key)
-        if (key == "VmRSS:" && status >> value)
-            return value;
-    return -1;
-}
-
-pid_t spawn(const std::string& program, const std::string& workingDirectory)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
-    std::string exe = program;
-    char* argv[] = {exe.data(), nullptr};
-    pid_t pid = -1;
-    posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
 
 void stop(pid_t pid)
 {
@@ -131,7 +108,7 @@ bool measure(WindowCounter& counter, const std::string& program, const std::stri
              const std::string& wmClass, Figures& figures)
 {
     const auto t0 = Clock::now();
-    const pid_t pid = spawn(program, dir);
+    const pid_t pid = benchsupport::spawnIn(program, dir);
     if (pid <= 0)
         return false;
     const auto deadline = t0 + std::chrono::seconds(30);
@@ -144,22 +121,12 @@ bool measure(WindowCounter& counter, const std::string& program, const std::stri
     }
     figures.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    figures.rss.push_back(rssKiB(pid));
+    figures.rss.push_back(benchsupport::rssKiB(pid));
     stop(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }
 
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (e.isDir())
-            copyFolder(e.filePath(), to + '/' + e.fileName());
-        else
-            QFile::copy(e.filePath(), to + '/' + e.fileName());
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -181,7 +148,7 @@ int main(int argc, char** argv)
     xvfb.makeCurrent();
     QTemporaryDir scratch;
     const QString folder = scratch.filePath("program");
-    copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
+    testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
     const QString download = folder + "/Users/User1/Home/Download/";
     QDir().mkpath(download);
     for (int i = 0; i < DOWNLOAD_FILES; ++i)
@@ -189,7 +156,7 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit().constData(), 1);
     setenv("HOME", scratch.path().toLocal8Bit().constData(), 1); // tint2 and the window manager read their defaults
 
-    const pid_t wm = spawn(windowManager, scratch.path().toStdString());
+    const pid_t wm = benchsupport::spawnIn(windowManager, scratch.path().toStdString());
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     xcb_connection_t* c = xcb_connect(xvfb.display().c_str(), nullptr);

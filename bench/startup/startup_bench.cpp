@@ -1,6 +1,7 @@
 // Start-up benchmark: starts the desktop on a private 1280x1024 Xvfb, measures the
 // time from exec to the five start windows mapped, and the resident memory once it
 // has settled. Prints figures; run it by hand: build/bench/startup/startup_bench [runs]
+#include "bench/support/Processes.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
@@ -19,34 +20,14 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-long rssKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = -1;
-    while (status >> key)
-        if (key == "VmRSS:" && status >> value)
-            return value;
-    return -1;
-}
-
 pid_t startDesktop(const std::string& appDir, const std::string& configHome)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, appDir.c_str());
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    std::string exe = appDir + "/brambleden";
-    char* argv[] = {exe.data(), nullptr};
-    pid_t pid = -1;
-    posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return benchsupport::spawnIn(appDir + "/brambleden", appDir);
 }
 
 // Waits for MapNotify events of top-level windows of `pid` until `count` are mapped.
@@ -96,7 +77,7 @@ int main(int argc, char** argv)
         }
         startMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        rss.push_back(rssKiB(pid));
+        rss.push_back(benchsupport::rssKiB(pid));
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
