@@ -22,5 +22,4 @@ inline constexpr QRect kForwardButton{32, 80, 23, 22};
 inline constexpr QRect kNewTabButton{56, 80, 23, 22};
 inline constexpr QRect kCloseTabButton{80, 80, 23, 22};
 inline constexpr QSize kStatusLabel{40, 14};
-inline constexpr int kStatusFontPixels = 11;
 } // namespace browserlayout

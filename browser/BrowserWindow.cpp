@@ -4,6 +4,7 @@
 #include "FailureDialog.h"
 #include "PageFile.h"
 #include "PageView.h"
+#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
@@ -60,10 +61,8 @@ void BrowserWindow::buildControls()
     closeTab_ = toolButton(art::ToolbarCloseTab, kCloseTabButton);
     previous_ = new QLabel(QStringLiteral("< Prev"), statusBar());
     next_ = new QLabel(QStringLiteral("Next >"), statusBar());
-    QFont small = font();
-    small.setPixelSize(kStatusFontPixels); // the two captions share 40 pixels each
     for (QLabel* l : {previous_, next_}) {
-        l->setFont(small);
+        l->setFont(theme::pagingFont(font()));
         l->resize(kStatusLabel);
     }
 }

@@ -13,6 +13,13 @@ QColor menuHighlight()
     return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }
 
+QFont pagingFont(QFont base)
+{
+    constexpr int kPixels = 11;
+    base.setPixelSize(kPixels);
+    return base;
+}
+
 QColor btnShadow()
 {
     return QColor(0x7A, 0x82, 0x8C);

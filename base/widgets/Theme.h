@@ -1,6 +1,7 @@
 #pragma once
 // The few colours the desktop names, in one place.
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 
 namespace theme {
@@ -8,4 +9,7 @@ QColor menuBar();       // toolbar and status strips
 QColor menuHighlight(); // highlighted menu titles and entries
 QColor btnShadow();     // the desktop panels of the bottom panel
 inline QColor linkHover() { return QColor(0, 128, 0); } // link labels under the pointer
+// The status strips' "< Prev" and "Next >" stand 40 pixels apart: a font small
+// enough to keep them from touching.
+QFont pagingFont(QFont base);
 } // namespace theme

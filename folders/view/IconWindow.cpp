@@ -2,6 +2,7 @@
 
 #include "FrameGrip.h"
 #include "IconView.h"
+#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
@@ -15,15 +16,11 @@ constexpr int NEXT_FROM_RIGHT = 63;
 constexpr int HELP_FROM_RIGHT = 45;
 constexpr int HELP_RESTORED_LEFT = 349; // every folder window's, whatever its design had
 constexpr int PAGING_TOP = 6;
-constexpr int PAGING_FONT_PIXELS = 11;
 
 EventLabel* pagingLink(const QString& caption, QWidget* strip)
 {
     auto* link = new EventLabel(strip);
-    // A size smaller than the strip's keeps the two links, 40 pixels apart, from touching.
-    QFont font = link->font();
-    font.setPixelSize(PAGING_FONT_PIXELS);
-    link->setFont(font);
+    link->setFont(theme::pagingFont(link->font()));
     link->setText(caption);
     link->adjustSize();
     QObject::connect(link, &EventLabel::mouseEntered, link, [link] { link->setFontColor(Qt::blue); });

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpPages.h"
+#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
@@ -18,7 +19,6 @@ constexpr int kHeadingFontPixels = 16; // a character height of 21 with its lead
 constexpr QRect kTextPlace{16, 88, 366, 170};
 constexpr QPoint kPreviousPlace{293, 6};
 constexpr QPoint kNextPlace{333, 6};
-constexpr int kPagingFontPixels = 10; // "< Prev" ends before "Next >" begins
 
 struct TopicRow {
     const char* caption;
@@ -68,12 +68,10 @@ HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, s
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->hide();
 
-    QFont paging = this->font();
-    paging.setPixelSize(kPagingFontPixels);
     previous_ = link("< Prev", kPreviousPlace, statusBar());
     next_ = link("Next >", kNextPlace, statusBar());
     for (LinkLabel* label : {previous_, next_}) {
-        label->setFont(paging);
+        label->setFont(theme::pagingFont(label->font()));
         label->adjustSize();
     }
     bindEvent(previous_, &EventLabel::clicked, this, &HelpWindow::previous);
