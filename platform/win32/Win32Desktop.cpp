@@ -1,4 +1,5 @@
 #include "../Paths.h"
+#include "HiddenWindows.h"
 #include "Win32Backends.h"
 
 #include <windows.h>
@@ -7,16 +8,21 @@ namespace platform::win32 {
 
 void Win32Desktop::setTaskbarVisible(bool visible)
 {
-    if (HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr))
-        ShowWindow(taskbar, visible ? SW_SHOWNA : SW_HIDE);
+    if (visible)
+        giveBackHidden(HiddenWindow::Taskbar);
+    else
+        hideAndRemember(HiddenWindow::Taskbar, FindWindowA("Shell_TrayWnd", nullptr));
 }
 
 void Win32Desktop::setDesktopIconsVisible(bool visible)
 {
+    if (visible) {
+        giveBackHidden(HiddenWindow::DesktopIcons);
+        return;
+    }
     // The desktop icons are drawn by the first child of the "ProgMan" window.
     HWND programManager = FindWindowA("ProgMan", nullptr);
-    if (HWND icons = programManager ? GetWindow(programManager, GW_CHILD) : nullptr)
-        ShowWindow(icons, visible ? SW_SHOW : SW_HIDE);
+    hideAndRemember(HiddenWindow::DesktopIcons, programManager ? GetWindow(programManager, GW_CHILD) : nullptr);
 }
 
 bool Win32Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)

@@ -2,7 +2,7 @@
 // private Xvfb where Wine shows its desktop (explorer with a taskbar) in a
 // window, then reads the registry values it wrote back with Wine's "reg".
 //
-//   test_win32_backends_wine <wine64> <wineserver> <checks.exe> <shell_open_target.exe>
+//   test_win32_backends_wine <wine64> <wineserver> <checks.exe> <shell_open_target.exe> <desktop_stand_in.exe>
 #include "ChildProcess.h"
 #include "WinePrefix.h"
 #include "support/PrivateXvfb.h"
@@ -62,8 +62,9 @@ void expectValue(const WinePrefix& prefix, const std::string& key, const std::st
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::cout << "usage: test_win32_backends_wine <wine64> <wineserver> <checks.exe> <shell_open_target.exe>\n";
+    if (argc != 6) {
+        std::cout << "usage: test_win32_backends_wine <wine64> <wineserver> <checks.exe> <shell_open_target.exe>"
+                     " <desktop_stand_in.exe>\n";
         return EXIT_FAILURE;
     }
     testsupport::PrivateXvfb xvfb(desktopWidth, desktopHeight);
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
                          std::to_string(desktopWidth) + "x" + std::to_string(desktopHeight), "/f"});
 
     std::filesystem::copy_file(argv[4], prefix.scratch() / "shell_open_target.exe");
+    std::filesystem::copy_file(argv[5], prefix.scratch() / "desktop_stand_in.exe");
     const auto checks = runInPrefix(prefix, {argv[3], WinePrefix::windowsPath(prefix.scratch())},
                                     std::chrono::seconds(240));
     std::cout << checks.output;

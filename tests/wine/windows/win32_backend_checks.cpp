@@ -3,17 +3,21 @@
 // output, "ok", "not ok" or "note" first; the exit code counts the failures.
 //
 //   win32_backend_checks <folder>
-// <folder> holds shell_open_target.exe and is where pictures and markers go.
+// <folder> holds shell_open_target.exe and desktop_stand_in.exe, and is where
+// pictures and markers go.
 // The registry values written here are read back from outside by the caller.
+#include "platform/win32/HiddenWindows.h"
 #include "platform/win32/Win32Backends.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::win32;
@@ -232,6 +236,167 @@ void checkWindowEffects(Win32WindowEffects& effects)
     check(waited >= 95, "pause(100) waits 100 ms: " + std::to_string(waited) + " ms");
 }
 
+
+// The guardian, through a stand-in for the desktop started from here.
+namespace guardian {
+
+// How soon a desktop's end must give the taskbar back.
+constexpr int giveBackSeconds = 3;
+const char* const standInName = "desktop_stand_in.exe";
+
+HWND taskbar()
+{
+    return FindWindowA("Shell_TrayWnd", nullptr);
+}
+
+bool taskbarShown()
+{
+    return IsWindowVisible(taskbar());
+}
+
+bool iconsShown()
+{
+    HWND programManager = FindWindowA("Progman", nullptr);
+    return programManager && IsWindowVisible(GetWindow(programManager, GW_CHILD));
+}
+
+bool noted(HiddenWindow which)
+{
+    return RegGetValueA(HKEY_CURRENT_USER, kHiddenWindowsKey, hiddenWindowValue(which), RRF_RT_REG_DWORD, nullptr,
+                        nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+// The running stand-ins' process ids; with a parent, only those it started.
+std::vector<DWORD> standIns(DWORD parent = 0)
+{
+    std::vector<DWORD> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (_stricmp(entry.szExeFile, standInName) == 0 && (parent == 0 || entry.th32ParentProcessID == parent))
+            found.push_back(entry.th32ProcessID);
+    CloseHandle(snapshot);
+    return found;
+}
+
+bool ended(HANDLE process)
+{
+    return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+}
+
+// Starts the stand-in; with "wait", returns once its taskbar is hidden and its
+// guardian runs. Null when it did not come that far.
+HANDLE startStandIn(const std::string& folder, const std::string& mode)
+{
+    std::string commandLine = "\"" + folder + "\\" + standInName + "\" " + mode;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return nullptr;
+    CloseHandle(started.hThread);
+    if (mode == "wait"
+        && !waitFor([&] { return !taskbarShown() && !standIns(started.dwProcessId).empty(); }, 30)) {
+        TerminateProcess(started.hProcess, 1);
+        CloseHandle(started.hProcess);
+        return nullptr;
+    }
+    return started.hProcess;
+}
+
+// Milliseconds until the taskbar shows, or -1 when not within the limit.
+int millisecondsUntilShown()
+{
+    const DWORD start = GetTickCount();
+    return waitFor(taskbarShown, giveBackSeconds) ? int(GetTickCount() - start) : -1;
+}
+
+void checkKilled(const std::string& folder)
+{
+    HANDLE desktop = startStandIn(folder, "wait");
+    check(desktop != nullptr, "a desktop stand-in hides the taskbar and starts its guardian");
+    if (!desktop)
+        return;
+    check(noted(HiddenWindow::Taskbar) && noted(HiddenWindow::DesktopIcons),
+          "the hidden taskbar and icons are noted in the registry");
+    check(!waitFor(taskbarShown, 1), "while the desktop runs, its guardian leaves the taskbar hidden");
+    TerminateProcess(desktop, 1);
+    const int waited = millisecondsUntilShown();
+    check(waited >= 0, "TerminateProcess on the desktop: the guardian shows the taskbar again, after "
+                           + std::to_string(waited) + " ms");
+    check(waitFor(iconsShown, giveBackSeconds), "and the desktop icons");
+    check(waitFor([] { return standIns().empty(); }, 10), "the guardian ends after giving back");
+    check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "nothing stays noted as hidden");
+    CloseHandle(desktop);
+}
+
+void checkNormalEnd(const std::string& folder)
+{
+    HANDLE desktop = startStandIn(folder, "end");
+    DWORD exitCode = 1;
+    check(desktop && waitFor([&] { return ended(desktop); }, 30) && GetExitCodeProcess(desktop, &exitCode)
+              && exitCode == 0, "a desktop stand-in hides the taskbar and ends");
+    const int waited = millisecondsUntilShown();
+    check(waited >= 0, "a normal end without giving back: the guardian shows the taskbar, after "
+                           + std::to_string(waited) + " ms");
+    waitFor([] { return standIns().empty(); }, 10);
+    if (desktop)
+        CloseHandle(desktop);
+}
+
+void checkLaterRunGivesBack(const std::string& folder, Win32Desktop& laterRun)
+{
+    HANDLE desktop = startStandIn(folder, "wait");
+    if (!desktop) {
+        check(false, "a desktop stand-in hides the taskbar and starts its guardian");
+        return;
+    }
+    // The guardian dies first, so nobody gives the taskbar back at the desktop's end.
+    for (DWORD id : standIns(GetProcessId(desktop)))
+        if (HANDLE guardian = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+            TerminateProcess(guardian, 1);
+            waitFor([&] { return ended(guardian); }, 10);
+            CloseHandle(guardian);
+        }
+    TerminateProcess(desktop, 1);
+    waitFor([&] { return ended(desktop); }, 10);
+    CloseHandle(desktop);
+    check(!taskbarShown() && noted(HiddenWindow::Taskbar), "with its guardian gone too, the taskbar stays hidden");
+    laterRun.setTaskbarVisible(true);
+    laterRun.setDesktopIconsVisible(true);
+    check(taskbarShown() && iconsShown(), "a later run's \"Return to Windows\" gives back what the killed one hid");
+    check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "and clears the notes");
+}
+
+void checkOnlyNotedGivenBack(const std::string& folder)
+{
+    // Hidden by somebody else: neither noted by the desktop nor shown by its guardian.
+    ShowWindow(taskbar(), SW_HIDE);
+    HANDLE desktop = startStandIn(folder, "end");
+    check(desktop && waitFor([&] { return ended(desktop); }, 30)
+              && waitFor([] { return standIns().empty(); }, 10), "a desktop stand-in and its guardian end");
+    check(!taskbarShown() && !noted(HiddenWindow::Taskbar),
+          "a taskbar the desktop found hidden is neither noted nor shown by the guardian");
+    ShowWindow(taskbar(), SW_SHOWNA);
+    if (desktop)
+        CloseHandle(desktop);
+}
+
+void checkAll(const std::string& folder, Win32Desktop& desktop)
+{
+    if (!taskbar() || !taskbarShown()) {
+        check(false, "a shown taskbar for the guardian checks");
+        return;
+    }
+    checkKilled(folder);
+    checkNormalEnd(folder);
+    checkLaterRunGivesBack(folder, desktop);
+    checkOnlyNotedGivenBack(folder);
+}
+
+} // namespace guardian
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -252,6 +417,7 @@ int main(int argc, char* argv[])
     checkRegistry(registry);
     checkShellOpen(shell, registry, folder);
     checkWindowEffects(effects);
+    guardian::checkAll(folder, desktop);
     std::printf("%d failed\n", failures);
     return failures;
 }
