@@ -2,7 +2,7 @@
 // starts the guardian first thing, as the desktop's main does, hides the host's
 // taskbar and desktop icons through the win32 backend, then
 //   desktop_stand_in wait     waits to be ended from outside;
-//   desktop_stand_in end      ends at once, giving nothing back itself;
+//   desktop_stand_in end      ends at once, giving nothing back itself.
 // Exit code 0 once the taskbar was hidden, 1 when it could not be.
 #include "platform/Guardian.h"
 #include "platform/win32/Win32Backends.h"
