@@ -26,11 +26,7 @@
 
 #include <QTimer>
 
-namespace {
-// The menus created before the bottom panel, and the submenus created after it.
-constexpr MenuId kMenusBeforeBottomPanel[] = {MenuId::System, MenuId::Places, MenuId::Applications};
-constexpr MenuId kMenusAfterBottomPanel[] = {MenuId::Accessories, MenuId::Games, MenuId::Graphics, MenuId::Office};
-} // namespace
+#include <type_traits>
 
 Desktop::Desktop()
 {
@@ -85,46 +81,85 @@ void Desktop::createFramedWindow(WindowId id)
     framed_[static_cast<std::size_t>(id)] = window;
 }
 
+void Desktop::createMenu(MenuId id)
+{
+    MenuWindow* menu = create<MenuWindow>(menuTable(id), session_);
+    QObject::connect(menu, &MenuWindow::entryChosen, topPanel_, &TopPanel::makeTitlePlain);
+    menus_[static_cast<std::size_t>(id)] = menu;
+}
+
+template <typename Work>
+void Desktop::collectingFailures(Work work)
+{
+    ErrorBoxSink previous = setErrorBoxSink([this](const QString& text) {
+        if (firstFailure_.isEmpty())
+            firstFailure_ = text;
+    });
+    work();
+    setErrorBoxSink(std::move(previous));
+}
+
 void Desktop::start()
 {
-    QString firstFailure;
-    ErrorBoxSink previous = setErrorBoxSink([&firstFailure](const QString& text) {
-        if (firstFailure.isEmpty())
-            firstFailure = text;
+    collectingFailures([this] {
+        topPanel_ = create<TopPanel>(session_);
+        bottomPanel_ = create<BottomPanel>(session_);
+        for (std::size_t i = 0; i < icons_.size(); ++i) {
+            icons_[i] = create<DesktopIcon>(desktopIconTable()[i], session_);
+            // Computer first, then Home, then Trash.
+            QObject::connect(bottomPanel_, &BottomPanel::desktopBackgroundChanged, icons_[i],
+                             &DesktopIcon::setBackground);
+        }
     });
-
-    topPanel_ = create<TopPanel>(session_);
-    for (int id = 0; id < kFramedWindowCount; ++id)
-        createFramedWindow(static_cast<WindowId>(id));
-    auto createMenu = [this](MenuId id) {
-        MenuWindow* menu = create<MenuWindow>(menuTable(id), session_);
-        QObject::connect(menu, &MenuWindow::entryChosen, topPanel_, &TopPanel::makeTitlePlain);
-        menus_[static_cast<std::size_t>(id)] = menu;
-    };
-    for (MenuId id : kMenusBeforeBottomPanel)
-        createMenu(id);
-    bottomPanel_ = create<BottomPanel>(session_);
-    for (MenuId id : kMenusAfterBottomPanel)
-        createMenu(id);
-    for (std::size_t i = 0; i < icons_.size(); ++i) {
-        icons_[i] = create<DesktopIcon>(desktopIconTable()[i], session_);
-        // Computer first, then Home, then Trash.
-        QObject::connect(bottomPanel_, &BottomPanel::desktopBackgroundChanged, icons_[i], &DesktopIcon::setBackground);
-    }
-
     topPanel_->show();
     bottomPanel_->show();
     for (DesktopIcon* icon : icons_)
         icon->show();
 
-    setErrorBoxSink(std::move(previous));
-    if (!firstFailure.isEmpty())
-        QTimer::singleShot(0, [firstFailure] { showErrorBox(firstFailure); });
+    // The menus first: the top panel opens them as soon as the pointer is on a title.
+    for (int id = 0; id < kMenuCount; ++id)
+        waiting_.emplace_back(static_cast<MenuId>(id));
+    for (int id = 0; id < kFramedWindowCount; ++id)
+        waiting_.emplace_back(static_cast<WindowId>(id));
+    scheduleNextWindow();
+}
+
+void Desktop::scheduleNextWindow()
+{
+    QTimer::singleShot(0, &turns_, [this] { buildNextWindow(); });
+}
+
+void Desktop::buildNextWindow()
+{
+    if (nextWaiting_ == waiting_.size())
+        return;
+    const auto next = waiting_[nextWaiting_++];
+    collectingFailures([this, next] {
+        std::visit([this](auto id) {
+            if constexpr (std::is_same_v<decltype(id), MenuId>)
+                createMenu(id);
+            else
+                createFramedWindow(id);
+        }, next);
+    });
+    if (nextWaiting_ < waiting_.size())
+        scheduleNextWindow();
+    else if (!firstFailure_.isEmpty())
+        QTimer::singleShot(0, [failure = firstFailure_] { showErrorBox(failure); });
+}
+
+void Desktop::finishStart()
+{
+    while (nextWaiting_ < waiting_.size())
+        buildNextWindow();
 }
 
 FramedWindow& Desktop::window(WindowId id)
 {
-    return *framed_.at(static_cast<std::size_t>(id));
+    auto& window = framed_.at(static_cast<std::size_t>(id));
+    while (!window && nextWaiting_ < waiting_.size())
+        buildNextWindow();
+    return *window;
 }
 
 QWidget& Desktop::menu(MenuId id)
@@ -134,7 +169,10 @@ QWidget& Desktop::menu(MenuId id)
 
 MenuWindow& Desktop::menuWindow(MenuId id)
 {
-    return *menus_.at(static_cast<std::size_t>(id));
+    auto& menu = menus_.at(static_cast<std::size_t>(id));
+    while (!menu && nextWaiting_ < waiting_.size())
+        buildNextWindow();
+    return *menu;
 }
 
 std::vector<QWidget*> Desktop::windowsInCreationOrder() const

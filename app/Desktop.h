@@ -1,12 +1,19 @@
 #pragma once
 // The composition root: one desktop run. It holds the session and creates the 36
-// windows once, in their fixed order, each doing its own start work while it is
-// created; then it shows the windows designed visible. It hands the windows out by
-// identity for as long as it lives.
+// windows once, each doing its own start work while it is created. The windows
+// shown at start (the two panels and the desktop icons) come first and are shown at
+// once; the menus and the framed windows follow in their fixed order, one per turn
+// of the event loop, so the desktop is on screen before they are all built. A
+// window asked for before its turn is built then, with every one before it. It
+// hands the windows out by identity for as long as it lives.
 #include "base/session/DesktopSession.h"
+
+#include <QObject>
+#include <QString>
 
 #include <array>
 #include <memory>
+#include <variant>
 #include <vector>
 
 class BottomPanel;
@@ -22,6 +29,8 @@ public:
     // Failures during start-up do not stop it: it completes with what could be had,
     // and the first failure is shown in one error box once the desktop is on screen.
     void start();
+    // Builds at once the windows still waiting for their turn.
+    void finishStart();
 
     DesktopSession& session() { return session_; }
 
@@ -43,6 +52,12 @@ private:
     template <typename W, typename... Args>
     W* create(Args&&... args);
     void createFramedWindow(WindowId id);
+    void createMenu(MenuId id);
+    void buildNextWindow();
+    void scheduleNextWindow();
+    // Runs start work, keeping its first failure for the one error box.
+    template <typename Work>
+    void collectingFailures(Work work);
 
     DesktopSession session_; // outlives every window
     std::vector<std::unique_ptr<QWidget>> created_;
@@ -51,4 +66,8 @@ private:
     TopPanel* topPanel_ = nullptr;
     BottomPanel* bottomPanel_ = nullptr;
     std::array<DesktopIcon*, 3> icons_{};
+    std::vector<std::variant<MenuId, WindowId>> waiting_; // built one per turn, front first
+    std::size_t nextWaiting_ = 0;
+    QString firstFailure_;
+    QObject turns_; // the queued building turns end with the desktop
 };

@@ -2,6 +2,7 @@
 // its program folder (the one holding icone/, System/ and Users/) as the working
 // directory.
 #include "Desktop.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
 #include "platform/Guardian.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     brambleden_art_init();
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(art::ProgramIcon)));
+    // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
+    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::ProgramIcon))));
 
     Desktop desktop;
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);

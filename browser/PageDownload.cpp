@@ -1,13 +1,11 @@
 #include "PageDownload.h"
+#include "CurlLibrary.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -16,12 +14,6 @@ constexpr long kMaxRedirects = 20;
 const char* const kFetchedSchemes = "http,https,ftp";
 const char* const kRedirectSchemes = "http,https";
 const char* const kLimitsVariable = "BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS";
-
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
     QSaveFile* file;
@@ -65,17 +57,17 @@ int watchProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, cur
     return 0;
 }
 
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+using EasyHandle = std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)>;
+using UrlHandle = std::unique_ptr<CURLU, decltype(CurlLibrary::urlCleanup)>;
 
 DownloadResult failed(DownloadResult::Status status, const QString& reason)
 {
     return {status, reason, 0};
 }
 
-QString curlReason(CURLcode code, const char* detail)
+QString curlReason(const CurlLibrary& curl, CURLcode code, const char* detail)
 {
-    const QString text = QString::fromUtf8(curl_easy_strerror(code));
+    const QString text = QString::fromUtf8(curl.easyStrerror(code));
     const QString more = QString::fromUtf8(detail).trimmed();
     return more.isEmpty() || more == text ? text : text + QStringLiteral(" (") + more + QLatin1Char(')');
 }
@@ -115,42 +107,46 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     if (!isFetchableAddress(request.address))
         return failed(AddressFailed, QStringLiteral("Only http, https and ftp addresses can be opened"));
 
-    initialiseCurlOnce();
+    QString loadFailure;
+    const CurlLibrary* library = curlLibrary(&loadFailure);
+    if (!library)
+        return failed(AddressFailed, loadFailure);
+    const CurlLibrary& curl = *library;
     QSaveFile file(request.fileName);
     if (!file.open(QIODevice::WriteOnly))
         return failed(LocalFileFailed, QStringLiteral("Unable to create file \"%1\"").arg(request.fileName));
 
     // The address goes to the transfer as typed; spaces in it are sent encoded.
-    UrlHandle url(curl_url(), curl_url_cleanup);
+    UrlHandle url(curl.url(), curl.urlCleanup);
     const QByteArray address = request.address.toUtf8();
-    const CURLUcode parsed = curl_url_set(url.get(), CURLUPART_URL, address.constData(),
+    const CURLUcode parsed = curl.urlSet(url.get(), CURLUPART_URL, address.constData(),
                                           CURLU_ALLOW_SPACE | CURLU_URLENCODE);
     if (parsed != CURLUE_OK)
-        return failed(AddressFailed, QString::fromUtf8(curl_url_strerror(parsed)));
+        return failed(AddressFailed, QString::fromUtf8(curl.urlStrerror(parsed)));
 
-    EasyHandle easy(curl_easy_init(), curl_easy_cleanup);
+    EasyHandle easy(curl.easyInit(), curl.easyCleanup);
     if (!easy)
         return failed(AddressFailed, QStringLiteral("The transfer could not be started"));
     Transfer transfer{&file, &cancel, request.limits.stall};
     char detail[CURL_ERROR_SIZE] = {};
     const QByteArray agent = request.agent.toUtf8();
     CURL* h = easy.get();
-    curl_easy_setopt(h, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, kFetchedSchemes);
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectSchemes);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.limits.connect.count()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L); // it runs on a worker thread
+    curl.easySetopt(h, CURLOPT_CURLU, url.get());
+    curl.easySetopt(h, CURLOPT_PROTOCOLS_STR, kFetchedSchemes);
+    curl.easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectSchemes);
+    curl.easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easySetopt(h, CURLOPT_USERAGENT, agent.constData());
+    curl.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.limits.connect.count()));
+    curl.easySetopt(h, CURLOPT_WRITEFUNCTION, writeBody);
+    curl.easySetopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl.easySetopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl.easySetopt(h, CURLOPT_XFERINFOFUNCTION, watchProgress);
+    curl.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curl.easySetopt(h, CURLOPT_ERRORBUFFER, detail);
+    curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L); // it runs on a worker thread
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = curl.easyPerform(h);
     if (transfer.writeFailed)
         return failed(LocalFileFailed, QStringLiteral("Unable to write file \"%1\"").arg(request.fileName));
     if (transfer.stalled)
@@ -158,7 +154,7 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     if (cancel.load())
         return failed(Cancelled, QStringLiteral("Cancelled"));
     if (code != CURLE_OK)
-        return failed(AddressFailed, curlReason(code, detail));
+        return failed(AddressFailed, curlReason(curl, code, detail));
     if (!file.commit())
         return failed(LocalFileFailed, QStringLiteral("Unable to write file \"%1\"").arg(request.fileName));
     return {Complete, QString(), transfer.written};

@@ -41,7 +41,11 @@ QPixmap artPixmap(const QString& resource)
 {
     QPixmap pm;
     if (!QPixmapCache::find(resource, &pm)) {
-        pm.load(resource);
+        // Every picture compiled in is PNG. Said so, Qt reads it at once; left to
+        // guess, it first loads every image plugin installed to ask each of them.
+        QImageReader reader(resource, "png");
+        reader.setAutoDetectImageFormat(false);
+        pm = QPixmap::fromImage(reader.read());
         QPixmapCache::insert(resource, pm);
     }
     return pm;

@@ -5,6 +5,9 @@
 
 #include <xcb/xcb_image.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -12,6 +15,10 @@
 namespace platform::x11 {
 
 namespace {
+
+// Decoding and sending a screenful yields to the desktop's own start and input:
+// the wallpaper may come a moment later, the panels should not.
+constexpr int kWorkerNiceness = 10;
 
 const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
 {
@@ -142,6 +149,8 @@ void WallpaperWorker::finish()
 
 void WallpaperWorker::run()
 {
+    // On Linux a thread's niceness is its own.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return pending_ || stopping_; });

@@ -52,5 +52,6 @@ DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(opt
     useRecordingHost(log, &errors);
     desktop_ = std::make_unique<Desktop>();
     desktop_->start();
+    desktop_->finishStart();
     QCoreApplication::processEvents(); // an error of the start-up is shown from the event loop
 }

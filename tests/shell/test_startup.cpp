@@ -5,6 +5,8 @@
 #include "base/session/WindowCatalog.h"
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
+#include "base/frame/FramedWindow.h"
+#include "shell/menus/MenuWindow.h"
 #include "shell/panels/TopPanel.h"
 
 #include <QtTest>
@@ -23,18 +25,45 @@ private slots:
             if (w->isVisible())
                 visible << w->objectName();
         }
+        // The windows shown at start come first; the framed windows follow in their order.
+        // The windows shown at start come first; the menus and the framed windows follow in their order.
         const QStringList expected{
-            "TopPanel", "Memo", "Tria", "DesktopPlace", "Sudoku", "DownloadFolder", "Launcher", "Calculator",
-            "ShutDown", "Home", "Help", "Album", "Preferences", "Administration", "VideoFolder", "ImagesFolder",
-            "DocumentsFolder", "ComputerFolder", "CdDvd", "Trash", "MusicFolder", "WebFolder", "Browser", "Pacman",
-            "Paint", "SystemMenu", "PlacesMenu", "ApplicationsMenu", "BottomPanel", "AccessoriesMenu", "GamesMenu",
-            "GraphicsMenu", "OfficeMenu", "ComputerIcon", "HomeIcon", "TrashIcon"};
+            "TopPanel", "BottomPanel", "ComputerIcon", "HomeIcon", "TrashIcon", "SystemMenu", "PlacesMenu",
+            "ApplicationsMenu", "AccessoriesMenu", "GamesMenu", "GraphicsMenu", "OfficeMenu", "Memo", "Tria",
+            "DesktopPlace", "Sudoku", "DownloadFolder", "Launcher", "Calculator", "ShutDown", "Home", "Help", "Album",
+            "Preferences", "Administration", "VideoFolder", "ImagesFolder", "DocumentsFolder", "ComputerFolder",
+            "CdDvd", "Trash", "MusicFolder", "WebFolder", "Browser", "Pacman", "Paint"};
         QCOMPARE(order, expected);
         QCOMPARE(visible, (QStringList{"TopPanel", "BottomPanel", "ComputerIcon", "HomeIcon", "TrashIcon"}));
         for (const WindowRow& row : windowCatalog())
             if (row.taskbar.caption)
                 QVERIFY(!desktop.bottomPanel().taskbarButton(row.id)->isVisible());
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void windowsAskedForBeforeTheirTurnAreBuiltThenAndTheRestFollowInTheEventLoop()
+    {
+        auto log = std::make_shared<platform::CallLog>();
+        QStringList errors;
+        ProgramFolder folder;
+        useRecordingHost(log, &errors);
+        Desktop desktop;
+        desktop.start();
+        QCOMPARE(desktop.windowsInCreationOrder().size(), size_t(5)); // the start windows, on screen
+
+        // "Places" opens its menu, and the Trash is shown, before either had its turn.
+        desktop.topPanel().openMenu(MenuId::Places);
+        QVERIFY(desktop.menuWindow(MenuId::Places).isVisible());
+        desktop.window(WindowId::Trash).show();
+        QStringList order;
+        for (QWidget* w : desktop.windowsInCreationOrder())
+            order << w->objectName();
+        QCOMPARE(order.size(), 5 + kMenuCount + static_cast<int>(WindowId::Trash) + 1);
+        QCOMPARE(order.back(), QStringLiteral("Trash"));
+
+        QTRY_COMPARE(desktop.windowsInCreationOrder().size(), size_t(5 + kMenuCount + kFramedWindowCount));
+        QVERIFY(desktop.window(WindowId::Trash).isVisible());
+        QVERIFY(errors.isEmpty());
     }
 
     void topPanelTakesOverTheHostDesktop()
