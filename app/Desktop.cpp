@@ -101,20 +101,21 @@ void Desktop::collectingFailures(Work work)
 
 void Desktop::start()
 {
+    // Each is shown as soon as it is built: the window manager takes on one while
+    // the next is being built.
     collectingFailures([this] {
         topPanel_ = create<TopPanel>(session_);
+        topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
+        bottomPanel_->show();
         for (std::size_t i = 0; i < icons_.size(); ++i) {
             icons_[i] = create<DesktopIcon>(desktopIconTable()[i], session_);
             // Computer first, then Home, then Trash.
             QObject::connect(bottomPanel_, &BottomPanel::desktopBackgroundChanged, icons_[i],
                              &DesktopIcon::setBackground);
+            icons_[i]->show();
         }
     });
-    topPanel_->show();
-    bottomPanel_->show();
-    for (DesktopIcon* icon : icons_)
-        icon->show();
 
     // The menus first: the top panel opens them as soon as the pointer is on a title.
     for (int id = 0; id < kMenuCount; ++id)

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <poll.h>
 #include <memory>
 #include <signal.h>
 #include <spawn.h>
@@ -51,55 +52,99 @@ public:
         auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
         pidAtom_ = r ? r->atom : 0;
         std::free(r);
+        // Told of every window mapped under the root (the window manager's frames).
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
     }
     int viewable(pid_t pid, const std::string& wmClass) { return count(root_, pid, wmClass); }
+    // Waits until at least `count` windows have been mapped under the root since
+    // forgetMaps(), one of them since the last call, or until `limit` passes.
+    // Looking at the windows only then keeps the measuring from loading the server
+    // while the program starts.
+    void waitForMaps(int count, std::chrono::milliseconds limit)
+    {
+        const auto until = Clock::now() + limit;
+        while (!(maps_ >= count && maps_ > mapsLookedAt_) && Clock::now() < until) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                maps_ += (e->response_type & 0x7f) == XCB_MAP_NOTIFY ? 1 : 0;
+                std::free(e);
+            }
+            pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+            poll(&p, 1, 1);
+        }
+        mapsLookedAt_ = maps_;
+    }
+    void forgetMaps()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_))
+            std::free(e);
+        maps_ = mapsLookedAt_ = 0;
+    }
 
 private:
-    bool belongs(xcb_window_t w, pid_t pid, const std::string& wmClass)
+    template <typename Reply>
+    using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+    // A window manager makes dozens of windows for each frame: every level of the
+    // tree is asked about at once, so that a count costs a few round trips, not
+    // one per window, and the measuring does not slow down the program measured.
+    int count(xcb_window_t top, pid_t pid, const std::string& wmClass)
     {
-        auto* p = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        bool mine = p && xcb_get_property_value_length(p) == 4 &&
-                    *static_cast<uint32_t*>(xcb_get_property_value(p)) == static_cast<uint32_t>(pid);
-        std::free(p);
-        if (mine || wmClass.empty())
-            return mine;
-        auto* k = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
-        if (k) {
-            const std::string value(static_cast<const char*>(xcb_get_property_value(k)), xcb_get_property_value_length(k));
-            mine = value.find(wmClass) != std::string::npos;
-        }
-        std::free(k);
-        return mine;
-    }
-    int count(xcb_window_t parent, pid_t pid, const std::string& wmClass)
-    {
-        auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, parent), nullptr);
-        if (!tree)
-            return 0;
         int n = 0;
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            const xcb_window_t w = children[i];
-            if (belongs(w, pid, wmClass)) {
-                auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-                n += a && a->map_state == XCB_MAP_STATE_VIEWABLE ? 1 : 0;
-                std::free(a);
-            } else {
-                n += count(w, pid, wmClass);
+        std::vector<xcb_window_t> level{top};
+        while (!level.empty()) {
+            std::vector<xcb_query_tree_cookie_t> trees;
+            for (xcb_window_t w : level)
+                trees.push_back(xcb_query_tree(c_, w));
+            std::vector<xcb_window_t> children;
+            for (auto cookie : trees) {
+                Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, cookie, nullptr), &std::free);
+                if (tree)
+                    children.insert(children.end(), xcb_query_tree_children(tree.get()),
+                                    xcb_query_tree_children(tree.get()) + xcb_query_tree_children_length(tree.get()));
+            }
+            std::vector<xcb_get_property_cookie_t> pids, classes;
+            std::vector<xcb_get_window_attributes_cookie_t> attributes;
+            for (xcb_window_t w : children) {
+                pids.push_back(xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
+                classes.push_back(xcb_get_property(c_, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64));
+                attributes.push_back(xcb_get_window_attributes(c_, w));
+            }
+            level.clear();
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                Owned<xcb_get_property_reply_t> p(xcb_get_property_reply(c_, pids[i], nullptr), &std::free);
+                Owned<xcb_get_property_reply_t> k(xcb_get_property_reply(c_, classes[i], nullptr), &std::free);
+                Owned<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, attributes[i], nullptr),
+                                                           &std::free);
+                bool mine = p && xcb_get_property_value_length(p.get()) == 4 &&
+                            *static_cast<uint32_t*>(xcb_get_property_value(p.get())) == static_cast<uint32_t>(pid);
+                if (!mine && !wmClass.empty() && k) {
+                    const std::string value(static_cast<const char*>(xcb_get_property_value(k.get())),
+                                            xcb_get_property_value_length(k.get()));
+                    mine = value.find(wmClass) != std::string::npos;
+                }
+                if (mine)
+                    n += a && a->map_state == XCB_MAP_STATE_VIEWABLE ? 1 : 0;
+                else
+                    level.push_back(children[i]);
             }
         }
-        std::free(tree);
         return n;
     }
     xcb_connection_t* c_;
     xcb_window_t root_;
     xcb_atom_t pidAtom_;
+    int maps_ = 0;
+    int mapsLookedAt_ = 0;
 };
 
 struct Figures {
     std::vector<double> ms;
     std::vector<long> rss;
     double medianMs() { std::sort(ms.begin(), ms.end()); return ms[ms.size() / 2]; }
+    // Least disturbed by whatever else the machine is doing.
+    double fastestMs() const { return *std::min_element(ms.begin(), ms.end()); }
     double medianMB() { std::sort(rss.begin(), rss.end()); return rss[rss.size() / 2] / 1024.0; }
 };
 
@@ -107,6 +152,7 @@ struct Figures {
 bool measure(WindowCounter& counter, const std::string& program, const std::string& dir, int windows,
              const std::string& wmClass, Figures& figures)
 {
+    counter.forgetMaps();
     const auto t0 = Clock::now();
     const pid_t pid = benchsupport::spawnIn(program, dir);
     if (pid <= 0)
@@ -117,7 +163,7 @@ bool measure(WindowCounter& counter, const std::string& program, const std::stri
             stop(pid);
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        counter.waitForMaps(windows, std::chrono::milliseconds(50));
     }
     figures.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -178,11 +224,13 @@ int main(int argc, char** argv)
     std::printf("window manager %s, %d runs, medians:\n", windowManager.c_str(), runs);
     std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident\n", d, desktop.medianMB());
     std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
-    std::printf("  desktop / bare Qt: %.2f (target 1.6 at most)\n", d / b);
+    std::printf("  desktop / bare Qt: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
+                desktop.fastestMs(), bare.fastestMs(), desktop.fastestMs() / bare.fastestMs());
     if (!panel.ms.empty()) {
         const double t = panel.medianMs();
         std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
-        std::printf("  desktop / tint2: %.2f (target 1.6 at most)\n", d / t);
+        std::printf("  desktop / tint2: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
+                    desktop.fastestMs(), panel.fastestMs(), desktop.fastestMs() / panel.fastestMs());
     } else {
         std::printf("  tint2 not installed: no comparison with it\n");
     }

@@ -1,7 +1,10 @@
 #include "X11Backends.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QThread>
 
 #include <xcb/xcb_image.h>
 
@@ -132,17 +135,44 @@ WallpaperWorker::~WallpaperWorker()
 
 void WallpaperWorker::request(const QString& pictureFile)
 {
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
         pending_ = pictureFile;
-        if (!thread_.joinable())
+        if (!thread_.joinable()) {
             thread_ = std::thread([this] { run(); });
+            first = true;
+        }
+    }
+    if (first)
+        startWhenIdle();
+    changed_.notify_all();
+}
+
+void WallpaperWorker::startWhenIdle()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    QAbstractEventDispatcher* loop = app ? app->eventDispatcher() : nullptr;
+    if (!loop || QThread::currentThread() != app->thread()) {
+        start();
+        return;
+    }
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_, [this] { start(); },
+                     Qt::SingleShotConnection);
+}
+
+void WallpaperWorker::start()
+{
+    {
+        std::lock_guard lock(mutex_);
+        started_ = true;
     }
     changed_.notify_all();
 }
 
 void WallpaperWorker::finish()
 {
+    start();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !pending_ && !busy_; });
 }
@@ -153,7 +183,7 @@ void WallpaperWorker::run()
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return pending_ || stopping_; });
+        changed_.wait(lock, [this] { return (pending_ && started_) || stopping_; });
         if (!pending_)
             return; // stopping, with nothing left to do
         const QString file = *std::exchange(pending_, std::nullopt);

@@ -9,6 +9,7 @@
 #include "../file/FileRegistry.h"
 #include "XConnection.h"
 
+#include <QObject>
 #include <QString>
 
 #include <condition_variable>
@@ -26,7 +27,9 @@ bool setRootWallpaper(const QString& pictureFile);
 
 // Sets root wallpapers from a thread of its own, so that decoding and sending a
 // screenful of pixels never holds up the desktop; of several waiting requests the
-// latest wins. Destroying it finishes what was asked first.
+// latest wins. The first request waits until the program's event loop has nothing
+// else to do, so that the wallpaper set at start does not hold back the desktop's
+// own windows. Destroying it finishes what was asked first.
 class WallpaperWorker {
 public:
     ~WallpaperWorker();
@@ -35,13 +38,17 @@ public:
 
 private:
     void run();
+    void startWhenIdle();
+    void start();
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<QString> pending_;
+    bool started_ = false; // requests are carried out
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
+    QObject idleWatch_; // ends the wait for the event loop with the worker
 };
 
 // Docks (panels) and desktop windows of other programs are unmapped while hidden;

@@ -12,13 +12,21 @@ namespace platform::x11 {
 
 namespace {
 
-std::vector<xcb_window_t> childrenOf(XConnection& x, xcb_window_t window)
+// The children of all the windows, asked for at once.
+std::vector<xcb_window_t> childrenOf(XConnection& x, const std::vector<xcb_window_t>& parents)
 {
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr));
-    if (!tree)
-        return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    return {children, children + xcb_query_tree_children_length(tree.get())};
+    std::vector<xcb_query_tree_cookie_t> asked;
+    for (xcb_window_t parent : parents)
+        asked.push_back(xcb_query_tree(x.get(), parent));
+    std::vector<xcb_window_t> children;
+    for (auto cookie : asked) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.get(), cookie, nullptr));
+        if (!tree)
+            continue;
+        const xcb_window_t* first = xcb_query_tree_children(tree.get());
+        children.insert(children.end(), first, first + xcb_query_tree_children_length(tree.get()));
+    }
+    return children;
 }
 
 // Every window a window manager may hold as a client: those it lists, those
@@ -26,21 +34,13 @@ std::vector<xcb_window_t> childrenOf(XConnection& x, xcb_window_t window)
 std::vector<xcb_window_t> topLevelWindows(XConnection& x)
 {
     std::vector<xcb_window_t> windows = x.property32(x.root(), x.atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    for (xcb_window_t child : childrenOf(x, x.root())) {
-        windows.push_back(child);
-        for (xcb_window_t grandChild : childrenOf(x, child))
-            windows.push_back(grandChild);
-    }
+    const std::vector<xcb_window_t> children = childrenOf(x, {x.root()});
+    const std::vector<xcb_window_t> grandChildren = childrenOf(x, children);
+    windows.insert(windows.end(), children.begin(), children.end());
+    windows.insert(windows.end(), grandChildren.begin(), grandChildren.end());
     std::sort(windows.begin(), windows.end());
     windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
     return windows;
-}
-
-bool isMapped(XConnection& x, xcb_window_t window)
-{
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr));
-    return attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
 const std::string desktopKey = "Control Panel\\desktop";
@@ -61,16 +61,28 @@ void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenLis
         const xcb_atom_t type = x->atom(windowType);
         const xcb_atom_t pidProperty = x->atom("_NET_WM_PID");
         const auto ourPid = static_cast<std::uint32_t>(getpid());
-        for (xcb_window_t window : topLevelWindows(*x)) {
-            const auto types = x->property32(window, typeProperty, XCB_ATOM_ATOM);
-            if (std::find(types.begin(), types.end(), type) == types.end())
+        // A window manager makes dozens of windows for each frame: everything is
+        // asked about at once, in a few round trips instead of three per window.
+        struct Asked {
+            xcb_window_t window;
+            xcb_get_property_cookie_t types, pid;
+            xcb_get_window_attributes_cookie_t attributes;
+        };
+        std::vector<Asked> windows;
+        for (xcb_window_t window : topLevelWindows(*x))
+            windows.push_back({window, x->askProperty32(window, typeProperty, XCB_ATOM_ATOM),
+                               x->askProperty32(window, pidProperty, XCB_ATOM_CARDINAL),
+                               xcb_get_window_attributes(x->get(), window)});
+        for (const Asked& asked : windows) {
+            const auto types = x->property32(asked.types, XCB_ATOM_ATOM);
+            const bool ours = x->property32(asked.pid, XCB_ATOM_CARDINAL) == std::vector{ourPid};
+            Reply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(x->get(), asked.attributes, nullptr));
+            const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+            if (std::find(types.begin(), types.end(), type) == types.end() || ours || !mapped)
                 continue;
-            if (x->property32(window, pidProperty, XCB_ATOM_CARDINAL) == std::vector{ourPid})
-                continue;
-            if (!isMapped(*x, window))
-                continue;
-            xcb_unmap_window(x->get(), window);
-            hidden.push_back(window);
+            xcb_unmap_window(x->get(), asked.window);
+            hidden.push_back(asked.window);
         }
         rememberHidden(*x, hiddenList, hidden);
     }

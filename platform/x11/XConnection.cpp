@@ -28,8 +28,17 @@ xcb_atom_t XConnection::atom(const std::string& name)
 
 std::vector<std::uint32_t> XConnection::property32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    auto cookie = xcb_get_property(connection_, 0, window, property, type, 0, UINT32_MAX / 4);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+    return property32(askProperty32(window, property, type), type);
+}
+
+xcb_get_property_cookie_t XConnection::askProperty32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    return xcb_get_property(connection_, 0, window, property, type, 0, UINT32_MAX / 4);
+}
+
+std::vector<std::uint32_t> XConnection::property32(xcb_get_property_cookie_t asked, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, asked, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));

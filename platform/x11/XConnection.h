@@ -37,6 +37,10 @@ public:
     // A property in 32-bit format (atoms, windows, pixmaps, cardinals); empty when
     // the window lacks it or it has another type or format.
     std::vector<std::uint32_t> property32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    // The same, asked now and read later: requests sent before the first answer is
+    // awaited cost one round trip together instead of one each.
+    xcb_get_property_cookie_t askProperty32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    std::vector<std::uint32_t> property32(xcb_get_property_cookie_t asked, xcb_atom_t type);
     void setProperty32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                        const std::vector<std::uint32_t>& values);
 
