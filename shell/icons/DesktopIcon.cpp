@@ -85,14 +85,17 @@ DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
     font.setBold(true);
     captionShadow_ = new EventLabel(this);
     caption_ = new EventLabel(this);
-    for (EventLabel* l : {captionShadow_, caption_}) {
-        l->setFont(font);
-        l->setText(QString::fromUtf8(row.caption));
-        l->adjustSize();
-        l->setFixedHeight(kCaptionHeight);
-    }
-    caption_->move(row.captionLeft, kCaptionTop);
-    captionShadow_->move(row.shadowLeft, kCaptionTop + 1);
+    // Each caption runs to the window's right edge, its text at the left: it looks
+    // the same as a label fitted to its text, and needs no font measured before
+    // the icon is first painted, which keeps loading the font off the way to the
+    // desktop's first appearance.
+    const auto placeCaption = [&](EventLabel* label, int left, int top) {
+        label->setFont(font);
+        label->setText(QString::fromUtf8(row.caption));
+        label->setGeometry(left, top, kIconWindowSize.width() - left, kCaptionHeight);
+    };
+    placeCaption(caption_, row.captionLeft, kCaptionTop);
+    placeCaption(captionShadow_, row.shadowLeft, kCaptionTop + 1);
     caption_->setFontColor(Qt::white);
     captionShadow_->setFontColor(Qt::black);
 
