@@ -222,6 +222,16 @@ int main(int argc, char** argv)
 
     const double d = desktop.medianMs(), b = bare.medianMs();
     std::printf("window manager %s, %d runs, medians:\n", windowManager.c_str(), runs);
+    // Every run, fastest first: the machine's other work shows as a long tail.
+    const auto printRuns = [](const char* name, Figures& figures) {
+        std::sort(figures.ms.begin(), figures.ms.end());
+        std::printf("  %s runs (ms):", name);
+        for (double ms : figures.ms)
+            std::printf(" %.0f", ms);
+        std::printf("\n");
+    };
+    printRuns("desktop", desktop);
+    printRuns("bare Qt", bare);
     std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident\n", d, desktop.medianMB());
     std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
     std::printf("  desktop / bare Qt: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,

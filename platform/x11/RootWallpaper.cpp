@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/xcb_image.h>
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 
 namespace platform::x11 {
@@ -22,6 +24,7 @@ namespace {
 // Decoding and sending a screenful yields to the desktop's own start and input:
 // the wallpaper may come a moment later, the panels should not.
 constexpr int kWorkerNiceness = 10;
+constexpr std::chrono::milliseconds kSettleTime{250};
 
 const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
 {
@@ -157,8 +160,11 @@ void WallpaperWorker::startWhenIdle()
         start();
         return;
     }
-    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_, [this] { start(); },
-                     Qt::SingleShotConnection);
+    // Idle once, then a moment more: the window manager is still putting the
+    // desktop's first windows on the screen.
+    QObject::connect(
+        loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_,
+        [this] { QTimer::singleShot(kSettleTime, &idleWatch_, [this] { start(); }); }, Qt::SingleShotConnection);
 }
 
 void WallpaperWorker::start()

@@ -48,8 +48,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
         const TaskbarEntry& entry = row.taskbar;
         if (!entry.caption)
             continue;
-        auto* button = new TaskbarButton(QString::fromUtf8(entry.caption),
-                                         artPixmap(art::taskbarGlyph(entry.glyph)), this);
+        auto* button = new TaskbarButton(QString::fromUtf8(entry.caption), art::taskbarGlyph(entry.glyph), this);
         button->setGeometry(0, entry.top, entry.width, kButtonHeight);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, id = row.id] { guard([&] { restore(id); }); });

@@ -1,5 +1,7 @@
 #include "TaskbarButton.h"
 
+#include "base/widgets/Picture.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -12,8 +14,8 @@ constexpr int kGap = 2;
 constexpr int kFontPixels = 9;
 } // namespace
 
-TaskbarButton::TaskbarButton(const QString& caption, const QPixmap& glyph, QWidget* parent)
-    : QPushButton(caption, parent), glyph_(glyph)
+TaskbarButton::TaskbarButton(const QString& caption, const QString& glyphResource, QWidget* parent)
+    : QPushButton(caption, parent), glyphResource_(glyphResource)
 {
     QFont small = font();
     small.setPixelSize(kFontPixels);
@@ -63,7 +65,7 @@ void TaskbarButton::paintEvent(QPaintEvent*)
     bevel.icon = QIcon();
     bevel.rect = QRect(0, 0, visibleWidth_, height());
     painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
-    painter.drawPixmap(glyphRect(), glyph_);
+    painter.drawPixmap(glyphRect(), artPixmap(glyphResource_));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, shownCaption());
 }
