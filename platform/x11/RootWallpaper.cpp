@@ -25,6 +25,7 @@ namespace {
 // the wallpaper may come a moment later, the panels should not.
 constexpr int kWorkerNiceness = 10;
 constexpr std::chrono::milliseconds kSettleTime{250};
+constexpr std::chrono::milliseconds kLongestWait{2000};
 
 const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
 {
@@ -161,10 +162,12 @@ void WallpaperWorker::startWhenIdle()
         return;
     }
     // Idle once, then a moment more: the window manager is still putting the
-    // desktop's first windows on the screen.
+    // desktop's first windows on the screen. A loop that never waits (one driven
+    // by processEvents() alone) still gets it after the longest wait.
     QObject::connect(
         loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_,
         [this] { QTimer::singleShot(kSettleTime, &idleWatch_, [this] { start(); }); }, Qt::SingleShotConnection);
+    QTimer::singleShot(kLongestWait, &idleWatch_, [this] { start(); });
 }
 
 void WallpaperWorker::start()

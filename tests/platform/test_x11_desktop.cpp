@@ -216,6 +216,22 @@ private slots:
         QVERIFY(!old);
     }
 
+    void firstWallpaperWaitsForAnIdleEventLoopThenComes()
+    {
+        x11::X11Desktop desktop;
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::red), "a.png").toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
+        const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
+
+        x11::X11Desktop starting; // a new run: its first wallpaper waits for the loop to idle
+        QVERIFY(starting.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
+                                      WallpaperScope::Session));
+        QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
+        QTRY_VERIFY_WITH_TIMEOUT(rootPixmap("_XROOTPMAP_ID") != before, 5000);
+        starting.finishWallpaper();
+        QVERIFY(near(wallpaperAt(5, 5), Qt::green));
+    }
+
     void unreadablePictureChangesNothing_data()
     {
         QTest::addColumn<QString>("file");
