@@ -4,6 +4,7 @@
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
 // comes within the time-outs (shortened for the test through its setting).
 #include "tests/support/TestHelpers.h"
+#include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "LoopbackHttpServer.h"
@@ -83,11 +84,9 @@ private slots:
         QVERIFY(x_.ok());
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
         env.insert("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", QStringLiteral("%1,%2").arg(kConnectMs).arg(kStallMs));
-        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(desktop_->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), env);
+        QVERIFY(desktop_);
     }
 
     void applicationsInternetOpensTheBrowser()

@@ -2,6 +2,7 @@
 // opened through the menus and driven by real pointer input (xdotool). The display
 // is read the way a person copies it: a double click selects the number, which
 // becomes the X primary selection.
+#include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "support/PrivateXvfb.h"
@@ -95,13 +96,11 @@ private slots:
         QVERIFY(folder_.isValid());
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
         // A locale whose decimal separator is the point.
         for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
             env.insert(name, "en_US.UTF-8");
-        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(desktop_->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), env);
+        QVERIFY(desktop_);
     }
 
     // Applications > Accessories > Calcolatrice.

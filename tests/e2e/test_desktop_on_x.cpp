@@ -1,5 +1,6 @@
 // The real desktop on a private X server, with the x11 host layer, driven by real
 // pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
+#include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
@@ -70,11 +71,8 @@ private slots:
         dock_ = x_.createDock(QRect(0, SH - 30, SW, 30));
         QTRY_VERIFY(x_.isMapped(dock_));
 
-        QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(desktop_->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(desktop_);
     }
 
     void startupHidesTheHostDockAndSetsDesktopTwo()
@@ -144,11 +142,8 @@ private slots:
 
     void aKilledDesktopStillGivesTheDockBack()
     {
-        QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-        testsupport::ChildProcess second = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(second->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(second->processId()), 5, 15000);
+        testsupport::ChildProcess second = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(second);
         QTRY_VERIFY(!x_.isMapped(dock_));
         ::kill(static_cast<pid_t>(second->processId()), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(x_.isMapped(dock_), 3000);

@@ -1,6 +1,7 @@
 // Paint, the Album and Pacman in the real desktop on a private X server, opened
 // from the menus and driven with real pointer input (xdotool): a filled rectangle
 // survives minimizing and restoring from the taskbar and is saved as a bitmap.
+#include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
@@ -82,11 +83,8 @@ private slots:
         QVERIFY(x_.ok());
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QFile::remove(folder_.filePath("Users/User1/Home/Immagini/bitmap.bmp"));
-        QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(desktop_->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(desktop_);
     }
 
     void paintKeepsARectangleThroughMinimizeAndSavesIt()

@@ -1,6 +1,7 @@
 // The file manager on a private X server with the x11 host layer, driven by real
 // pointer input (xdotool): Remove and opening a picture in the Documents window, the
 // Home window opening the Music window, and the Trash showing what came in late.
+#include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "support/PrivateXvfb.h"
@@ -109,11 +110,8 @@ private slots:
             picture.fill(colour);
             QVERIFY(picture.save(home(QString("Documents/") + name)));
         }
-        QProcessEnvironment env;
-        env.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
-        desktop_ = xvfb_.start(folder_.filePath("brambleden"), {}, folder_.path(), env);
-        QVERIFY(desktop_->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid()), 5, 15000);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(desktop_);
     }
 
     void removeAPictureThenOpenTheOther()

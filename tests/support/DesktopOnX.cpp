@@ -1,0 +1,24 @@
+#include "DesktopOnX.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+constexpr int kStartLimitMs = 15000;
+}
+
+ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra)
+{
+    extra.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(folder).filePath(QStringLiteral("config")));
+    ChildProcess desktop = xvfb.start(QDir(folder).filePath(QStringLiteral("brambleden")), {}, folder, extra);
+    if (!desktop->waitForStarted())
+        return {};
+    const qint64 pid = desktop->processId();
+    if (!QTest::qWaitFor([&] { return x.mappedCount(pid) == kDesktopStartWindows; }, kStartLimitMs))
+        return {};
+    return desktop;
+}
+
+} // namespace testsupport
