@@ -67,8 +67,12 @@ QPixmap loadDesktopBackground(const QString& path)
     return cached;
 }
 
+// The icons lie on the desktop: the window manager does not frame, focus, raise or
+// list them, and each stays under every other window (showEvent). It also takes them
+// to the screen at once, without the work of managing a window.
 DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), row_(row), session_(session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint), row_(row),
+      session_(session)
 {
     setObjectName(QString::fromLatin1(row.name));
     setWindowTitle(QString::fromUtf8(row.caption));
@@ -108,6 +112,12 @@ void DesktopIcon::setBackground(const QPixmap& iconsArea)
     // The picture's pixel for a point of the screen stands on that point.
     background_->setGeometry(QRect(desktopIconsArea().topLeft() - pos(), iconsArea.size()));
     background_->setPicture(iconsArea);
+}
+
+void DesktopIcon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    lower();
 }
 
 void DesktopIcon::openWindow()

@@ -41,6 +41,9 @@ public:
     Picture* picture() const { return picture_; }
     EventLabel* caption() const { return caption_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const DesktopIconRow& row_;
     DesktopSession& session_;

@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(x_.find(pid(), "Help")->geometry.topLeft(), QPoint(380, 160));
     }
 
+    // The icons lie on the desktop: no window manager takes them on, and every other
+    // window covers them, also after a click on an icon.
+    void desktopIconsLieUnderEveryWindow()
+    {
+        const int before = x_.mappedCount(pid());
+        pointer({"mousemove", "85", "225", "click", "1"}); // the Home icon's picture
+        QTRY_COMPARE(x_.mappedCount(pid()), before + 1); // the Home window, over the icons
+        pointer({"mousemove", "85", "50", "click", "1"}); // the Computer icon's picture, above it
+        QTRY_COMPARE(x_.mappedCount(pid()), before + 2);
+
+        const std::vector<XWindows::Window> stack = x_.windowsOf(pid());
+        QVERIFY(stack.size() > 3);
+        const QList<QRect> icons{{32, 32, 108, 90}, {31, 190, 108, 90}, {32, 336, 108, 90}};
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const bool icon = icons.contains(stack[i].geometry);
+            QCOMPARE(icon, i < 3); // the three icons, and only they, at the bottom
+            QCOMPARE(stack[i].unmanaged, icon);
+        }
+
+        // Closed again: the Home window would cover the System menu.
+        for (const QPoint window : {QPoint(48, 73), QPoint(595, 95)})
+            pointer({"mousemove", QString::number(window.x() + 396 - 21), QString::number(window.y() + 13), "click", "1"});
+        QTRY_COMPARE(x_.mappedCount(pid()), before);
+    }
+
     void returnToWindowsGivesTheDockBackAndEnds()
     {
         pointer({"mousemove", "180", "11"});

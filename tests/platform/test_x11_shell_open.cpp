@@ -12,12 +12,16 @@ using namespace platform;
 namespace {
 
 // An executable shell script that writes its arguments, one per line, and its
-// working folder to `marker`.
+// working folder to `marker`. The marker appears whole or not at all: a test that
+// looks at it while the script runs never sees it half written. (The Wine rows run
+// it with a PATH of fakes only, hence the full path of mv.)
 void writeScript(const QString& path, const QString& marker)
 {
     QFile script(path);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + marker + "'\n").toUtf8());
+    script.write(("#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + marker +
+                  ".part' && /bin/mv '" + marker + ".part' '" + marker + "'\n")
+                     .toUtf8());
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 }

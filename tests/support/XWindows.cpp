@@ -55,7 +55,8 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
         auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
         if (!attrs || !geo)
             continue;
-        Window win{w, {}, QRect(geo->x, geo->y, geo->width, geo->height), attrs->map_state == XCB_MAP_STATE_VIEWABLE};
+        Window win{w, {}, QRect(geo->x, geo->y, geo->width, geo->height), attrs->map_state == XCB_MAP_STATE_VIEWABLE,
+                   attrs->override_redirect != 0};
         if (name)
             win.title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
                                           xcb_get_property_value_length(name.get()));

@@ -24,8 +24,9 @@ public:
         QString title;
         QRect geometry;
         bool mapped;
+        bool unmanaged; // override-redirect: no window manager takes it on
     };
-    // Top-level windows of the process `pid` (its _NET_WM_PID).
+    // Top-level windows of the process `pid` (its _NET_WM_PID), bottom one first.
     std::vector<Window> windowsOf(qint64 pid);
     std::optional<Window> find(qint64 pid, const QString& title);
     int mappedCount(qint64 pid);
