@@ -149,6 +149,14 @@ void Desktop::buildNextWindow()
         QTimer::singleShot(0, [failure = firstFailure_] { showErrorBox(failure); });
 }
 
+template <typename W>
+W* Desktop::builtBy(W* const& slot)
+{
+    while (!slot && nextWaiting_ < waiting_.size())
+        buildNextWindow();
+    return slot;
+}
+
 void Desktop::finishStart()
 {
     while (nextWaiting_ < waiting_.size())
@@ -157,10 +165,7 @@ void Desktop::finishStart()
 
 FramedWindow& Desktop::window(WindowId id)
 {
-    auto& window = framed_.at(static_cast<std::size_t>(id));
-    while (!window && nextWaiting_ < waiting_.size())
-        buildNextWindow();
-    return *window;
+    return *builtBy(framed_.at(static_cast<std::size_t>(id)));
 }
 
 QWidget& Desktop::menu(MenuId id)
@@ -170,10 +175,7 @@ QWidget& Desktop::menu(MenuId id)
 
 MenuWindow& Desktop::menuWindow(MenuId id)
 {
-    auto& menu = menus_.at(static_cast<std::size_t>(id));
-    while (!menu && nextWaiting_ < waiting_.size())
-        buildNextWindow();
-    return *menu;
+    return *builtBy(menus_.at(static_cast<std::size_t>(id)));
 }
 
 std::vector<QWidget*> Desktop::windowsInCreationOrder() const

@@ -55,6 +55,9 @@ private:
     void createMenu(MenuId id);
     void buildNextWindow();
     void scheduleNextWindow();
+    // The window of `slot`, built now with every one before it if its turn has not come.
+    template <typename W>
+    W* builtBy(W* const& slot);
     // Runs start work, keeping its first failure for the one error box.
     template <typename Work>
     void collectingFailures(Work work);

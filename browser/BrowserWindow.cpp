@@ -4,11 +4,11 @@
 #include "FailureDialog.h"
 #include "PageFile.h"
 #include "PageView.h"
-#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QCoreApplication>

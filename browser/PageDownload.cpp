@@ -120,7 +120,7 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     UrlHandle url(curl.url(), curl.urlCleanup);
     const QByteArray address = request.address.toUtf8();
     const CURLUcode parsed = curl.urlSet(url.get(), CURLUPART_URL, address.constData(),
-                                          CURLU_ALLOW_SPACE | CURLU_URLENCODE);
+                                         CURLU_ALLOW_SPACE | CURLU_URLENCODE);
     if (parsed != CURLUE_OK)
         return failed(AddressFailed, QString::fromUtf8(curl.urlStrerror(parsed)));
 

@@ -19,18 +19,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <functional>
-#include <poll.h>
 #include <memory>
+#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -2,10 +2,10 @@
 
 #include "FrameGrip.h"
 #include "IconView.h"
-#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 

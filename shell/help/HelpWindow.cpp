@@ -1,11 +1,11 @@
 #include "HelpWindow.h"
 
 #include "HelpPages.h"
-#include "base/widgets/Theme.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 // Start-up: the windows' order and visibility, the host calls of the top panel, and
 // what start-up does when the wallpaper list or a picture cannot be read.
 #include "DesktopFixture.h"
+#include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
+#include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
-#include "base/frame/FramedWindow.h"
-#include "shell/menus/MenuWindow.h"
 #include "shell/panels/TopPanel.h"
 
 #include <QtTest>
@@ -25,7 +25,6 @@ private slots:
             if (w->isVisible())
                 visible << w->objectName();
         }
-        // The windows shown at start come first; the framed windows follow in their order.
         // The windows shown at start come first; the menus and the framed windows follow in their order.
         const QStringList expected{
             "TopPanel", "BottomPanel", "ComputerIcon", "HomeIcon", "TrashIcon", "SystemMenu", "PlacesMenu",
