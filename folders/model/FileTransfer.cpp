@@ -8,54 +8,124 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
+#include <filesystem>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr qint64 COPY_CHUNK = 1 << 20;
 
-bool sameFile(const QFileInfo& source, const QFileInfo& destination)
+fs::path fsPath(const QString& path)
 {
-    return destination.exists() && source.canonicalFilePath() == destination.canonicalFilePath();
+    return fs::path(QFile::encodeName(hostPath(path)).toStdString());
 }
 
-// Writes to a temporary file beside the destination and renames it into place
-// after every byte arrived, so an interrupted copy leaves the destination as it was.
-bool copyBytes(const QString& source, qint64 expectedSize, const QString& destination, const CopyProgress& progress)
+// Writes the bytes of `source` into `out`, not yet put in place. Returns the
+// system's reason when it fails, else nothing.
+QString writeCopy(const QString& source, qint64 expectedSize, QSaveFile& out, const CopyProgress& progress)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(destination);
+        return in.errorString();
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return out.errorString();
     std::vector<char> buffer(static_cast<std::size_t>(COPY_CHUNK));
     qint64 copied = 0;
     for (;;) {
         const qint64 got = in.read(buffer.data(), COPY_CHUNK);
-        if (got < 0) {
-            out.cancelWriting();
-            return false;
-        }
+        if (got < 0)
+            return in.errorString();
         if (got == 0)
             break;
-        if (out.write(buffer.data(), got) != got) {
-            out.cancelWriting();
-            return false;
+        // A short write is tried again for the rest, which brings out the reason.
+        for (qint64 written = 0; written < got;) {
+            const qint64 now = out.write(buffer.data() + written, got - written);
+            if (now <= 0)
+                return out.errorString();
+            written += now;
         }
         copied += got;
         if (progress)
             progress(copied, expectedSize);
     }
-    if (copied != expectedSize) {
+    if (copied != expectedSize)
+        return QStringLiteral("the file changed while it was copied");
+    return out.flush() ? QString() : out.errorString();
+}
+
+// A free name beside `path` in its own folder, for a source making way.
+QString asidePath(const QString& path)
+{
+    const QFileInfo entry(hostPath(path));
+    return entry.dir().filePath(QStringLiteral(".%1.%2.moving").arg(entry.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+}
+
+// Puts the copy in place for a move: the source is first renamed aside in its own
+// folder, which needs the permission its removal needs, so a source that must stay
+// is known before anything is replaced. Returns the reason of a failure.
+QString commitMove(const QString& source, QSaveFile& out)
+{
+    const QString aside = asidePath(source);
+    std::error_code error;
+    fs::rename(fsPath(source), fsPath(aside), error);
+    const bool setAside = !error;
+    if (!setAside && entryExists(source)) {
         out.cancelWriting();
-        return false;
+        return QStringLiteral("\"%1\" cannot be removed: %2").arg(shownPath(source), systemReason(error));
     }
-    return out.commit();
+    // A source gone meanwhile leaves the copy the only one: it goes in place.
+    if (!out.commit()) {
+        if (setAside)
+            fs::rename(fsPath(aside), fsPath(source), error);
+        return out.errorString();
+    }
+    if (setAside && !fs::remove(fsPath(aside), error)) {
+        fs::rename(fsPath(aside), fsPath(source), error);
+        return QStringLiteral("\"%1\" cannot be removed").arg(shownPath(source));
+    }
+    return {};
+}
+
+TransferResult transferFile(const Transfer& transfer, const CopyProgress& progress)
+{
+    const auto failed = [&](const QString& reason) {
+        return TransferResult{CopyOutcome::Failed, QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
+                                                       .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"),
+                                                            shownPath(transfer.source), shownPath(transfer.destination), reason)};
+    };
+    const QFileInfo from(hostPath(transfer.source));
+    const QFileInfo to(hostPath(transfer.destination));
+    if (!from.exists())
+        return failed(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)));
+    if (!from.isFile())
+        return failed(QStringLiteral("only files are copied, not folders"));
+    if (isSameFile(transfer.source, transfer.destination))
+        return {CopyOutcome::SameFile, {}};
+    if (to.isDir())
+        return failed(QStringLiteral("a folder of that name is in the way"));
+    QSaveFile out(to.filePath());
+    QString reason = writeCopy(from.filePath(), from.size(), out, progress);
+    if (!reason.isEmpty()) {
+        out.cancelWriting();
+        return failed(reason);
+    }
+    if (!transfer.move)
+        reason = out.commit() ? QString() : out.errorString();
+    else
+        reason = commitMove(transfer.source, out);
+    return reason.isEmpty() ? TransferResult{CopyOutcome::Copied, {}} : failed(reason);
 }
 
 } // namespace
+
+QString systemReason(const std::error_code& error)
+{
+    return QString::fromLocal8Bit(error.message());
+}
 
 bool entryExists(const QString& path)
 {
@@ -63,31 +133,41 @@ bool entryExists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-CopyOutcome copyFile(const QString& source, const QString& destination, const CopyProgress& progress)
+void requireEntry(const QString& path)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(fsPath(path), error)))
+        return;
+    if (!error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    throw EError(QStringLiteral("Unable to open file \"%1\": %2").arg(shownPath(path), systemReason(error)));
+}
+
+bool isSameFile(const QString& source, const QString& destination)
 {
     const QFileInfo from(hostPath(source));
     const QFileInfo to(hostPath(destination));
-    if (!from.isFile())
-        return CopyOutcome::Failed;
-    if (sameFile(from, to))
-        return CopyOutcome::SameFile;
-    if (to.isDir())
-        return CopyOutcome::Failed;
-    return copyBytes(from.filePath(), from.size(), to.filePath(), progress) ? CopyOutcome::Copied : CopyOutcome::Failed;
+    return to.exists() && from.canonicalFilePath() == to.canonicalFilePath();
 }
 
-CopyOutcome moveFile(const QString& source, const QString& destination, const CopyProgress& progress)
+TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress)
 {
-    const CopyOutcome outcome = copyFile(source, destination, progress);
-    if (outcome == CopyOutcome::Copied)
-        QFile::remove(hostPath(source));
-    return outcome;
+    return transferFile({source, destination, false}, progress);
 }
 
-CopyOutcome runTransfer(const Transfer& transfer, const CopyProgress& progress)
+TransferResult moveFile(const QString& source, const QString& destination, const CopyProgress& progress)
 {
-    return transfer.move ? moveFile(transfer.source, transfer.destination, progress)
-                         : copyFile(transfer.source, transfer.destination, progress);
+    return transferFile({source, destination, true}, progress);
+}
+
+TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress)
+{
+    return transferFile(transfer, progress);
+}
+
+QString transferredName(const Transfer& transfer)
+{
+    return QFileInfo(hostPath(transfer.source)).fileName();
 }
 
 QString freeName(const QString& folder, const QString& name)
@@ -108,14 +188,27 @@ QString freeName(const QString& folder, const QString& name)
 
 bool renameEntry(const QString& folder, const QString& name, const QString& newName)
 {
+    const auto refused = [&](const QString& reason) {
+        return EError(QStringLiteral("Unable to rename \"%1\" to \"%2\": %3").arg(name, newName, reason));
+    };
     if (newName.contains(QLatin1Char('/')) || newName.contains(QLatin1Char('\\')))
-        throw EError(QStringLiteral("Unable to rename \"%1\" to \"%2\": a name cannot contain \"/\" or \"\\\"")
-                         .arg(name, newName));
+        throw refused(QStringLiteral("a name cannot contain \"/\" or \"\\\""));
     if (newName.isEmpty() || newName == name)
         return false;
     if (entryExists(folder + newName))
-        throw EError(QStringLiteral("Unable to rename \"%1\" to \"%2\": \"%2\" already exists").arg(name, newName));
-    if (!entryExists(folder + name))
-        return false;
-    return QDir().rename(hostPath(folder + name), hostPath(folder + newName));
+        throw refused(QStringLiteral("\"%1\" already exists").arg(newName));
+    std::error_code error;
+    fs::rename(fsPath(folder + name), fsPath(folder + newName), error);
+    if (error)
+        throw refused(systemReason(error));
+    return true;
+}
+
+void makeFolder(const QString& path)
+{
+    std::error_code error;
+    if (!fs::create_directory(fsPath(path), error) && !error)
+        error = std::make_error_code(std::errc::file_exists);
+    if (error)
+        throw EError(QStringLiteral("Unable to create directory \"%1\": %2").arg(shownPath(path), systemReason(error)));
 }

@@ -1,15 +1,24 @@
 #pragma once
-// Copying, moving and renaming the user's files so that nothing is ever lost: a
-// copy is written aside and put in place only once complete, a move deletes its
-// source only after that, and nothing replaces an entry by surprise.
+// Copying, moving, renaming and making the user's files so that nothing is ever
+// lost and no failure passes unseen: a copy is written aside and put in place only
+// once complete, a move puts its copy in place only once its source has made way,
+// nothing replaces an entry by surprise, and every failure says what failed and
+// the system's reason.
 #include <QString>
 
 #include <functional>
+#include <system_error>
 
 enum class CopyOutcome {
     Copied,
     SameFile, // source and destination are one file: nothing to do
     Failed,   // source missing or not a plain file, destination not writable, short write
+};
+
+// What came of one copy or move.
+struct TransferResult {
+    CopyOutcome outcome = CopyOutcome::Failed;
+    QString error; // when it failed: the error box's text, what failed and why
 };
 
 // Told the bytes copied so far and the file's size after every chunk, so a long
@@ -19,11 +28,13 @@ using CopyProgress = std::function<void(qint64 copied, qint64 total)>;
 // Copies the plain file `source` to `destination`, byte for byte. An existing file
 // at `destination` is replaced only by the complete copy, never truncated on the
 // way. Paths are as the desktop builds them ("\" counts as a separator).
-CopyOutcome copyFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
+TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
-// Copies, then deletes the source once the copy is complete. A failed copy keeps
-// the source; so does a move of a file onto itself.
-CopyOutcome moveFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
+// Copies, then removes the source. The copy is put in place only after the source
+// has made way, so a source that cannot be removed (its folder is read-only) keeps
+// the destination as it was: the move is undone whole and reported. A failed copy
+// keeps the source; so does a move of a file onto itself.
+TransferResult moveFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
 // One copy or move decided by a folder window, to be run where the window likes:
 // on its own thread, or on a worker while it shows progress. It touches the disk
@@ -33,16 +44,35 @@ struct Transfer {
     QString destination;
     bool move = false;
 };
-CopyOutcome runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
+TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
+
+// The name of the file a transfer copies, for the progress window: the last part
+// of its path, whichever separator comes before it.
+QString transferredName(const Transfer& transfer);
+
+// Whether two paths name one file.
+bool isSameFile(const QString& source, const QString& destination);
 
 // `name` itself when `folder` holds no entry of that name, else the first free of
 // "name (2).ext", "name (3).ext", ... (the number goes before the last ending).
 QString freeName(const QString& folder, const QString& name);
 
-// Renames the entry `name` of `folder` (file or folder) to `newName`. Raises EError
-// for a new name that is a path or that is taken, since a rename must never replace
-// another entry; returns false for any other failure, which changes nothing.
+// Renames the entry `name` of `folder` (file or folder) to `newName`; an empty or
+// unchanged name changes nothing and returns false. Raises EError for a new name
+// that is a path or that is taken, since a rename must never replace another
+// entry, and for any refusal of the file system, with its reason (a name too long,
+// the entry gone).
 bool renameEntry(const QString& folder, const QString& name, const QString& newName);
+
+// Makes the folder `path`; raises EError with the system's reason when it cannot.
+void makeFolder(const QString& path);
 
 // Whether an entry of this path exists (a dangling link counts).
 bool entryExists(const QString& path);
+
+// Raises "Unable to open file" with the system's reason when the entry at `path`
+// is gone.
+void requireEntry(const QString& path);
+
+// The system's reason for an error number, as the error box shows it.
+QString systemReason(const std::error_code& error);

@@ -4,8 +4,6 @@
 #include "base/core/Failure.h"
 #include "base/core/TextFile.h"
 
-#include <QDir>
-
 #include <utility>
 
 FolderListing::FolderListing(const QString& root, QSize windowSize, CaptionMeasure measure,
@@ -29,6 +27,7 @@ QString FolderListing::pathOf(int i) const
 void FolderListing::list()
 {
     renaming_.reset();
+    target_.reset();
     clipboard_.destination = currentFolder();
     scanFolder(grid_, currentFolder());
 }
@@ -51,15 +50,15 @@ bool FolderListing::forward()
 
 void FolderListing::goTo(const QString& root)
 {
+    if (const QString problem = unreadableFolderReason(root); !problem.isEmpty())
+        throw EError(QStringLiteral("Unable to open folder \"%1\": %2").arg(shownPath(root), problem));
     history_.restartAt(root);
     list();
 }
 
 void FolderListing::newFolder()
 {
-    const QString path = currentFolder() + NEW_FOLDER_NAME;
-    if (!QDir().mkdir(hostPath(path)))
-        throw EError(QStringLiteral("Unable to create directory \"%1\"").arg(path));
+    makeFolder(currentFolder() + NEW_FOLDER_NAME);
     list();
 }
 
@@ -68,6 +67,7 @@ OpenResult FolderListing::open(int i)
     if (!grid_.inUse(i))
         return {};
     const QString path = pathOf(i);
+    requireEntry(path);
     if (looksLikeFolder(grid_.pair(i).caption)) {
         if (!history_.enter(path + SUBFOLDER_SEPARATOR))
             return {};
@@ -84,20 +84,27 @@ OpenResult FolderListing::open(int i)
 
 void FolderListing::pressIcon(int i)
 {
-    target_ = i;
-    menuReduced_ = false;
+    target_ = grid_.inUse(i) ? std::optional<int>(i) : std::nullopt;
+}
+
+void FolderListing::pressFreeArea()
+{
+    target_.reset();
 }
 
 void FolderListing::clickFreeArea()
 {
     renaming_.reset();
-    if (hasMenu())
-        menuReduced_ = true;
+    target_.reset();
 }
 
-bool FolderListing::entryEnabled(FolderMenuEntry entry) const
+bool FolderListing::entryOffered(FolderMenuEntry entry) const
 {
-    return hasMenu() && (entry == FolderMenuEntry::Paste || !menuReduced_);
+    switch (entry) {
+    case FolderMenuEntry::Paste: return true;
+    case FolderMenuEntry::NewFolder: return !target_;
+    default: return targetInUse().has_value();
+    }
 }
 
 std::optional<int> FolderListing::targetInUse() const
@@ -109,7 +116,6 @@ std::optional<int> FolderListing::targetInUse() const
 
 OpenResult FolderListing::openTarget()
 {
-    menuEntryDone();
     const std::optional<int> target = targetInUse();
     return target ? open(*target) : OpenResult{};
 }
@@ -123,38 +129,32 @@ void FolderListing::pick(int i, bool cut)
 
 void FolderListing::copyTarget()
 {
-    menuEntryDone();
     if (const std::optional<int> target = targetInUse())
         pick(*target, false);
 }
 
 void FolderListing::cutTarget()
 {
-    menuEntryDone();
     if (const std::optional<int> target = targetInUse())
         pick(*target, true);
 }
 
-std::optional<Transfer> FolderListing::pasteTransfer()
+std::optional<Transfer> FolderListing::pasteTransfer(const AskReplace& ask)
 {
-    menuEntryDone();
     clipboard_.destination = currentFolder();
-    if (clipboard_.path.isEmpty())
-        return std::nullopt;
-    return Transfer{clipboard_.path, currentFolder() + clipboard_.name, clipboard_.cut};
+    return planPaste(clipboard_, currentFolder(), ask);
 }
 
-CopyOutcome FolderListing::paste()
+TransferResult FolderListing::paste(const AskReplace& ask)
 {
-    const std::optional<Transfer> transfer = pasteTransfer();
-    const CopyOutcome outcome = transfer ? runTransfer(*transfer) : CopyOutcome::Failed;
+    const std::optional<Transfer> transfer = pasteTransfer(ask);
+    const TransferResult result = transfer ? runTransfer(*transfer) : TransferResult{};
     list();
-    return outcome;
+    return result;
 }
 
 std::optional<RenameField> FolderListing::renameTarget()
 {
-    menuEntryDone();
     const std::optional<int> target = targetInUse();
     if (!target)
         return std::nullopt;
@@ -176,7 +176,6 @@ bool FolderListing::finishRename(const QString& newName)
 
 std::optional<Transfer> FolderListing::removeTransfer()
 {
-    menuEntryDone();
     const std::optional<int> target = targetInUse();
     if (!target)
         return std::nullopt;
@@ -188,7 +187,9 @@ std::optional<Transfer> FolderListing::removeTransfer()
 QString FolderListing::removeTarget()
 {
     const std::optional<Transfer> transfer = removeTransfer();
-    const bool moved = transfer && runTransfer(*transfer) == CopyOutcome::Copied;
+    const TransferResult result = transfer ? runTransfer(*transfer) : TransferResult{};
     list();
-    return moved ? transfer->destination.mid(trashFolder_.size()) : QString();
+    if (!result.error.isEmpty())
+        throw EError(result.error);
+    return result.outcome == CopyOutcome::Copied ? transfer->destination.mid(trashFolder_.size()) : QString();
 }

@@ -6,6 +6,7 @@
 #include "FileTransfer.h"
 #include "FolderHistory.h"
 #include "IconGrid.h"
+#include "PastePlan.h"
 #include "base/session/AlbumRequest.h"
 #include "base/session/FileClipboard.h"
 
@@ -27,7 +28,9 @@ struct OpenResult {
     QString path; // the entry's path as the history built it
 };
 
-enum class FolderMenuEntry { Open, Copy, Cut, Paste, Rename, Remove };
+// The context menu's entries in their order. New folder is offered only over the
+// folder itself.
+enum class FolderMenuEntry { Open, Copy, Cut, Paste, Rename, Remove, NewFolder };
 
 // Where the rename field appears and the text it starts with.
 struct RenameField {
@@ -58,31 +61,37 @@ public:
     void list();
     bool back();
     bool forward();
-    // Makes `root` the history's new root and lists it.
+    // Makes `root` the history's new root and lists it. A folder that cannot be read
+    // raises EError with the system's reason and changes nothing.
     void goTo(const QString& root);
-    // Makes "NewDir" in the current folder and lists it; raises EError if it cannot.
+    // Makes "NewDir" in the current folder and lists it; raises EError with the
+    // system's reason if it cannot.
     void newFolder();
-    // A double-click on pair `i`.
+    // A double-click on pair `i`. An entry gone since the listing raises EError.
     OpenResult open(int i);
 
-    // The context menu. A right press on an icon makes it the target and enables
-    // every entry; a click on the free area drops a rename and leaves only Paste.
-    // The target is a pair, looked up when an entry is chosen: after a new listing
-    // it may show another entry, or none.
+    // The context menu opens over an entry (a right press on its icon) or over the
+    // folder (a right press on the free area). Entries that act on a file are
+    // offered only over an entry of the listing shown: the target is dropped by
+    // every listing and by every press or click on the free area, so an entry can
+    // never act on a file the user did not point at. Over the folder only Paste
+    // and New folder are offered. A click on the free area also drops a rename.
     void pressIcon(int i);
+    void pressFreeArea();
     void clickFreeArea();
-    bool hasMenu() const { return target_.has_value(); }
-    bool entryEnabled(FolderMenuEntry entry) const;
+    bool entryOffered(FolderMenuEntry entry) const;
 
     OpenResult openTarget();
     void copyTarget();
     void cutTarget();
     // Copies or moves the clipboard's file into the current folder, then lists it.
-    // A file of that name is replaced, but only by the complete copy.
-    CopyOutcome paste();
+    // A file of that name is replaced only when `ask` says so, and only by the
+    // complete copy.
+    TransferResult paste(const AskReplace& ask);
     // Paste in two halves for a window that copies on a worker: the transfer to
-    // run (none when nothing was picked), then list() once it has run.
-    std::optional<Transfer> pasteTransfer();
+    // run (none when nothing was picked or the user cancelled), then list() once
+    // it has run.
+    std::optional<Transfer> pasteTransfer(const AskReplace& ask);
     // Starts a rename of the target; nothing when the target shows no entry.
     std::optional<RenameField> renameTarget();
     bool renaming() const { return renaming_.has_value(); }
@@ -92,14 +101,14 @@ public:
     bool finishRename(const QString& newName);
     // Moves the target into the Trash folder, under a free name if its own is taken
     // there, then lists the current folder. Returns the name it got in the Trash,
-    // empty when nothing moved.
+    // empty when nothing moved; a move that failed raises EError, and a source that
+    // cannot be removed leaves no copy in the Trash.
     QString removeTarget();
     // Remove in two halves, like Paste: the move into the Trash, then list().
     std::optional<Transfer> removeTransfer();
 
 private:
     std::optional<int> targetInUse() const;
-    void menuEntryDone() { menuReduced_ = false; }
     void pick(int i, bool cut);
 
     struct PendingRename {
@@ -113,6 +122,5 @@ private:
     FolderHistory history_;
     IconGrid grid_;
     std::optional<int> target_;
-    bool menuReduced_ = false;
     std::optional<PendingRename> renaming_;
 };

@@ -9,3 +9,7 @@
 // ends with a separator; text after the last separator keeps only the entries whose
 // names begin with it. A folder that cannot be read gives an empty grid.
 void scanFolder(IconGrid& grid, const QString& dir);
+
+// Why the folder part of `dir` (up to its last separator) cannot be read, with the
+// system's reason; empty when it can.
+QString unreadableFolderReason(const QString& dir);

@@ -32,8 +32,20 @@ QString TrashListing::entryPath(int i) const
 
 void TrashListing::list()
 {
+    target_.reset();
     clipboard_.destination = folder_;
     scanFolder(grid_, folder_);
+}
+
+void TrashListing::pressIcon(int i)
+{
+    menuMade_ = true;
+    target_ = grid_.inUse(i) ? std::optional<int>(i) : std::nullopt;
+}
+
+bool TrashListing::entryOffered(TrashMenuEntry entry) const
+{
+    return entry == TrashMenuEntry::Paste || targetInUse().has_value();
 }
 
 std::optional<int> TrashListing::targetInUse() const
@@ -43,10 +55,17 @@ std::optional<int> TrashListing::targetInUse() const
     return std::nullopt;
 }
 
+QString TrashListing::openPath(int i) const
+{
+    const QString path = entryPath(i);
+    requireEntry(path);
+    return path;
+}
+
 std::optional<QString> TrashListing::openTarget() const
 {
     if (const std::optional<int> target = targetInUse())
-        return entryPath(*target);
+        return openPath(*target);
     return std::nullopt;
 }
 
@@ -70,12 +89,10 @@ void TrashListing::cutTarget()
     pick(true);
 }
 
-std::optional<Transfer> TrashListing::pasteTransfer()
+std::optional<Transfer> TrashListing::pasteTransfer(const AskReplace& ask)
 {
     clipboard_.destination = folder_;
-    if (clipboard_.path.isEmpty())
-        return std::nullopt;
-    return Transfer{clipboard_.path, folder_ + clipboard_.name, clipboard_.cut};
+    return planPaste(clipboard_, folder_, ask);
 }
 
 void TrashListing::deleteTarget()

@@ -30,7 +30,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     connect(view(), &IconView::pairDoubleClicked, this, [this](int pair) { guard([&] { openPair(pair); }); });
     connect(view(), &IconView::pairRightPressed, this,
             [this](int pair, QPoint at) { guard([&] { pressIcon(pair, at); }); });
-    connect(view(), &IconView::freeAreaRightPressed, this, [this](QPoint at) { contextMenu()->popup(at); });
+    connect(view(), &IconView::freeAreaRightPressed, this, [this](QPoint at) { guard([&] { pressFreeArea(at); }); });
     guard([&] { listed(); });
 }
 
@@ -79,13 +79,26 @@ void TrashWindow::openPath(const std::optional<QString>& path)
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        openPath(listing_.entryPath(pair));
+        openPath(listing_.openPath(pair));
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)
 {
     listing_.pressIcon(pair);
+    refreshIconMenu();
     iconMenu_->popup(globalPos);
+}
+
+void TrashWindow::pressFreeArea(QPoint globalPos)
+{
+    listing_.pressFreeArea();
+    refreshIconMenu();
+    contextMenu()->popup(globalPos);
+}
+
+void TrashWindow::refreshIconMenu()
+{
+    offerEntries(actions_, [this](std::size_t i) { return listing_.entryOffered(static_cast<IconEntry>(i)); });
 }
 
 void TrashWindow::chooseIconEntry(IconEntry entry)
@@ -95,8 +108,8 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
     case IconEntry::Copy: listing_.copyTarget(); break;
     case IconEntry::Cut: listing_.cutTarget(); break;
     case IconEntry::Paste:
-        if (const std::optional<Transfer> transfer = listing_.pasteTransfer())
-            transfers_->run(*transfer, [this](CopyOutcome) { guard([&] { relist(); }); });
+        if (const std::optional<Transfer> transfer = listing_.pasteTransfer(replaceQuestion()))
+            transfers_->run(*transfer, [this] { relist(); });
         break;
     case IconEntry::Rename: break; // names in the Trash stay as they came
     case IconEntry::Delete:

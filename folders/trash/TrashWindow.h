@@ -13,7 +13,7 @@ class TransferRunner;
 class TrashWindow : public IconWindow {
     Q_OBJECT
 public:
-    enum class IconEntry { Open, Copy, Cut, Paste, Rename, Delete };
+    using IconEntry = TrashMenuEntry;
 
     explicit TrashWindow(DesktopSession& session);
 
@@ -27,6 +27,7 @@ public:
 
     void openPair(int pair);
     void pressIcon(int pair, QPoint globalPos);
+    void pressFreeArea(QPoint globalPos);
     void chooseIconEntry(IconEntry entry);
     void deleteAll();
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     void buildMenus();
+    void refreshIconMenu();
     void openPath(const std::optional<QString>& path);
     void relist();
 

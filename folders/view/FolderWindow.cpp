@@ -40,7 +40,7 @@ constexpr int NEW_FOLDER_LEFT = 69;
 constexpr QRect PATH_FIELD{128, 1, 90, 20};
 constexpr int GO_LEFT = 221;
 
-const char* const MENU_CAPTIONS[] = {"Open", "Copy", "Cut", "Paste", "Rename", "Remove"};
+const char* const MENU_CAPTIONS[] = {"Open", "Copy", "Cut", "Paste", "Rename", "Remove", "New folder"};
 } // namespace
 
 const FolderWindowRow& folderWindowRow(WindowId id)
@@ -74,12 +74,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
     connect(view(), &IconView::pairRightPressed, this,
             [this](int pair, QPoint at) { guard([&] { pressIcon(pair, at); }); });
     connect(view(), &IconView::freeAreaClicked, this, [this] { guard([&] { clickFreeArea(); }); });
-    connect(view(), &IconView::freeAreaRightPressed, this, [this](QPoint at) {
-        if (menu_) {
-            refreshMenu();
-            menu_->popup(at);
-        }
-    });
+    connect(view(), &IconView::freeAreaRightPressed, this, [this](QPoint at) { guard([&] { pressFreeArea(at); }); });
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
 }
 
@@ -96,7 +91,7 @@ void FolderWindow::buildToolbar()
     newFolder_ = tool(art::ToolbarNewFolder, NEW_FOLDER_LEFT);
     connect(back_, &EventLabel::clicked, this, [this] { guard([&] { if (listing_.back()) showListing(); }); });
     connect(forward_, &EventLabel::clicked, this, [this] { guard([&] { if (listing_.forward()) showListing(); }); });
-    connect(newFolder_, &EventLabel::clicked, this, [this] { guard([&] { listing_.newFolder(); showListing(); }); });
+    connect(newFolder_, &EventLabel::clicked, this, [this] { guard([&] { makeNewFolder(); }); });
 
     if (!table_.pathField)
         return;
@@ -129,8 +124,15 @@ void FolderWindow::buildMenu()
 
 void FolderWindow::refreshMenu()
 {
-    for (std::size_t i = 0; i < actions_.size(); ++i)
-        actions_[i]->setEnabled(listing_.entryEnabled(static_cast<FolderMenuEntry>(i)));
+    offerEntries(actions_, [this](std::size_t i) { return listing_.entryOffered(static_cast<FolderMenuEntry>(i)); });
+}
+
+void FolderWindow::popupMenu(QPoint globalPos)
+{
+    if (!menu_)
+        buildMenu();
+    refreshMenu();
+    menu_->popup(globalPos);
 }
 
 bool FolderWindow::transferring() const
@@ -168,18 +170,30 @@ void FolderWindow::handleOpen(const OpenResult& result)
 void FolderWindow::pressIcon(int pair, QPoint globalPos)
 {
     listing_.pressIcon(pair);
-    if (!menu_)
-        buildMenu();
-    refreshMenu();
-    menu_->popup(globalPos);
+    popupMenu(globalPos);
 }
 
+void FolderWindow::pressFreeArea(QPoint globalPos)
+{
+    listing_.pressFreeArea();
+    popupMenu(globalPos);
+}
+
+// The rename is dropped before its field goes: hiding the field moves the focus
+// on (to the path field in the Computer window), and the editing-done that brings
+// must find no rename left to finish.
 void FolderWindow::clickFreeArea()
 {
-    renameField_->hide();
     listing_.clickFreeArea();
+    renameField_->hide();
     if (menu_)
         refreshMenu();
+}
+
+void FolderWindow::makeNewFolder()
+{
+    listing_.newFolder();
+    showListing();
 }
 
 void FolderWindow::goToTypedPath()
@@ -194,9 +208,10 @@ void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
     case FolderMenuEntry::Open: handleOpen(listing_.openTarget()); break;
     case FolderMenuEntry::Copy: listing_.copyTarget(); break;
     case FolderMenuEntry::Cut: listing_.cutTarget(); break;
-    case FolderMenuEntry::Paste: transfer(listing_.pasteTransfer()); break;
+    case FolderMenuEntry::Paste: transfer(listing_.pasteTransfer(replaceQuestion())); break;
     case FolderMenuEntry::Rename: startRename(); break;
     case FolderMenuEntry::Remove: transfer(listing_.removeTransfer()); break;
+    case FolderMenuEntry::NewFolder: makeNewFolder(); break;
     }
     refreshMenu();
 }
@@ -234,17 +249,14 @@ void FolderWindow::finishRename()
 // whatever came of it.
 void FolderWindow::transfer(std::optional<Transfer> transfer)
 {
-    if (!transfer) {
+    const auto listAgain = [this] {
         listing_.list();
         showListing();
-        return;
-    }
-    transfers_->run(*transfer, [this](CopyOutcome) {
-        guard([&] {
-            listing_.list();
-            showListing();
-        });
-    });
+    };
+    if (transfer)
+        transfers_->run(*transfer, listAgain);
+    else
+        listAgain();
 }
 
 // A new listing ends a rename: the field goes with it.

@@ -43,7 +43,7 @@ public:
     QLineEdit* renameField() const { return renameField_; }
     QLineEdit* pathField() const { return pathField_; }
     Picture* goButton() const { return go_; }
-    // Null until the first right press on an icon.
+    // Null until the first right press in the view.
     QMenu* contextMenu() const { return menu_; }
     QAction* menuAction(FolderMenuEntry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
     // True while a copy or move of this window runs.
@@ -52,6 +52,7 @@ public:
     // The user's actions, each run as one event handler.
     void openPair(int pair);
     void pressIcon(int pair, QPoint globalPos);
+    void pressFreeArea(QPoint globalPos);
     void clickFreeArea();
     void goToTypedPath();
     void chooseMenuEntry(FolderMenuEntry entry);
@@ -61,6 +62,8 @@ private:
     void buildRenameField();
     void buildMenu();
     void refreshMenu();
+    void popupMenu(QPoint globalPos);
+    void makeNewFolder();
     void showListing();
     void handleOpen(const OpenResult& result);
     void startRename();
@@ -77,6 +80,6 @@ private:
     QLineEdit* pathField_ = nullptr;
     Picture* go_ = nullptr;
     QMenu* menu_ = nullptr;
-    std::array<QAction*, 6> actions_{};
+    std::array<QAction*, 7> actions_{};
     TransferRunner* transfers_ = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include "FrameGrip.h"
 #include "IconView.h"
+#include "ReplaceQuestion.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Theme.h"
 
+#include <QAction>
 #include <QEvent>
 
 namespace {
@@ -29,7 +31,18 @@ EventLabel* pagingLink(const QString& caption, QWidget* strip)
 }
 } // namespace
 
-IconWindow::IconWindow(WindowId id, DesktopSession& session) : FramedWindow(id, session) {}
+void offerEntries(std::span<QAction* const> actions, const std::function<bool(std::size_t)>& offered)
+{
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        actions[i]->setVisible(offered(i));
+        actions[i]->setEnabled(offered(i));
+    }
+}
+
+IconWindow::IconWindow(WindowId id, DesktopSession& session)
+    : FramedWindow(id, session), askReplace_([this](const QString& name) { return askReplace(this, name); })
+{
+}
 
 void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
 {

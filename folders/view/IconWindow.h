@@ -5,10 +5,19 @@
 // of showing, closing and minimizing.
 #include "base/frame/FramedWindow.h"
 #include "folders/model/IconGrid.h"
+#include "folders/model/PastePlan.h"
+
+#include <functional>
+#include <span>
 
 class EventLabel;
 class FrameGrip;
 class IconView;
+class QAction;
+
+// Shows and enables the menu entries that apply where a menu opens, by their
+// index; the others are neither shown nor chosen.
+void offerEntries(std::span<QAction* const> actions, const std::function<bool(std::size_t)>& offered);
 
 class IconWindow : public FramedWindow {
     Q_OBJECT
@@ -20,7 +29,12 @@ public:
     EventLabel* nextLink() const { return next_; }
     FrameGrip* grip() const { return grip_; }
 
+    // What a Paste asks before it writes over a file: the question box, unless a
+    // test gives its answer here.
+    void setReplaceQuestion(AskReplace ask) { askReplace_ = std::move(ask); }
+
 protected:
+    const AskReplace& replaceQuestion() const { return askReplace_; }
     // Builds the body over `grid`, which lives as long as the window. `helpFollows`:
     // the grip and enlarge move "Help" with the right edge.
     void buildBody(IconGrid& grid, bool helpFollows);
@@ -45,4 +59,5 @@ private:
     EventLabel* next_ = nullptr;
     FrameGrip* grip_ = nullptr;
     bool helpFollows_ = false;
+    AskReplace askReplace_;
 };

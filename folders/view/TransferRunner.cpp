@@ -1,11 +1,11 @@
 #include "TransferRunner.h"
 
+#include "base/core/Failure.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -38,15 +38,16 @@ void TransferRunner::startNext()
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const Transfer transfer = queue_.front().transfer;
-    auto outcome = std::make_shared<std::atomic<CopyOutcome>>(CopyOutcome::Failed);
+    // Written by the worker only, read once it has finished.
+    auto result = std::make_shared<TransferResult>();
     // The runner outlives the worker (its destructor waits), and a progress report
     // still queued when the runner goes is dropped with it.
-    worker_ = QThread::create([transfer, outcome, this] {
-        outcome->store(runTransfer(transfer, [this](qint64 copied, qint64 total) {
+    worker_ = QThread::create([transfer, result, this] {
+        *result = runTransfer(transfer, [this](qint64 copied, qint64 total) {
             QMetaObject::invokeMethod(this, [this, copied, total] { showProgress(copied, total); });
-        }));
+        });
     });
-    connect(worker_, &QThread::finished, this, [this, outcome] { finished(outcome->load()); });
+    connect(worker_, &QThread::finished, this, [this, result] { finished(*result); });
     worker_->start();
 }
 
@@ -56,7 +57,7 @@ void TransferRunner::showProgress(qint64 copied, qint64 total)
         progress_ = new QProgressDialog(window_);
         progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
         progress_->setWindowTitle(QStringLiteral("Copying"));
-        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(QFileInfo(queue_.front().transfer.source).fileName()));
+        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(queue_.front().transfer)));
         progress_->setCancelButton(nullptr); // a copy is finished, never left half done
         progress_->setMinimumDuration(PROGRESS_DELAY_MS);
         progress_->setRange(0, PROGRESS_STEPS);
@@ -65,7 +66,7 @@ void TransferRunner::showProgress(qint64 copied, qint64 total)
         progress_->setValue(static_cast<int>(copied * PROGRESS_STEPS / total));
 }
 
-void TransferRunner::finished(CopyOutcome outcome)
+void TransferRunner::finished(const TransferResult& result)
 {
     worker_->deleteLater();
     worker_ = nullptr;
@@ -75,6 +76,10 @@ void TransferRunner::finished(CopyOutcome outcome)
     Job job = std::move(queue_.front());
     queue_.pop_front();
     startNext();
-    if (job.done)
-        job.done(outcome);
+    guard([&] {
+        if (job.done)
+            job.done();
+        if (!result.error.isEmpty())
+            throw EError(result.error);
+    });
 }

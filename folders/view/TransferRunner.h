@@ -1,7 +1,8 @@
 #pragma once
 // Runs a window's copies and moves off the interface thread, one after another in
 // the order they were asked for, with a busy pointer and, for a copy that takes a
-// while, a small progress window. The window lists its folder when each is done.
+// while, a small progress window naming the file. The window lists its folder when
+// each is done; a failure is then shown in an error box.
 #include "folders/model/FileTransfer.h"
 
 #include <QObject>
@@ -17,7 +18,7 @@ class QWidget;
 class TransferRunner : public QObject {
     Q_OBJECT
 public:
-    using Done = std::function<void(CopyOutcome)>;
+    using Done = std::function<void()>;
 
     explicit TransferRunner(QWidget* window);
     ~TransferRunner() override; // waits for a copy under way: nothing is left half done
@@ -31,7 +32,7 @@ private:
         Done done;
     };
     void startNext();
-    void finished(CopyOutcome outcome);
+    void finished(const TransferResult& result);
     void showProgress(qint64 copied, qint64 total);
 
     QWidget* window_;

@@ -2,13 +2,51 @@
 // clipboard, against real temporary folders; and the context menu's target.
 #include "FolderFixture.h"
 #include "folders/model/FolderListing.h"
+#include "folders/trash/TrashListing.h"
 #include "base/core/Failure.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <thread>
+
+#include <sys/resource.h>
+
+namespace {
+// A file that not even root can remove: the link to an open file that /proc keeps
+// for the process. Reading it reads the file; removing it is refused.
+struct UnremovableFile {
+    QFile file;
+    explicit UnremovableFile(const QString& path) : file(path) { file.open(QIODevice::ReadWrite); }
+    QString linkFolder() const { return QStringLiteral("/proc/self/fd/"); }
+    QString linkName() const { return QString::number(file.handle()); }
+    QString link() const { return linkFolder() + linkName(); }
+};
+
+// Files written by this process may not grow past `bytes` while it lives: the way
+// a full disk refuses a write, and one that holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+} // namespace
 
 class FileOperationsTest : public QObject {
     Q_OBJECT
@@ -24,6 +62,18 @@ class FileOperationsTest : public QObject {
     {
         return std::make_unique<FolderListing>(folder, DESIGN_SIZE, measureCaption, clipboard, album, trash);
     }
+    // The Paste question answered with `choice`, the names it was asked about kept.
+    QStringList asked;
+    AskReplace answer(ReplaceChoice choice)
+    {
+        return [this, choice](const QString& name) {
+            asked << name;
+            return choice;
+        };
+    }
+    // A Paste that must not ask.
+    AskReplace noQuestion() { return answer(ReplaceChoice::Cancel); }
+
     // A right press on the entry's icon.
     static void press(FolderListing& listing, const QString& caption)
     {
@@ -44,6 +94,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(download + "a.txt", "hello"));
         clipboard = {};
+        asked.clear();
     }
 
     void pasteInAnotherWindow_data()
@@ -64,7 +115,8 @@ private slots:
         QCOMPARE(clipboard.cut, cut);
         QCOMPARE(entriesOf(download), QStringList{"a.txt"}); // nothing happens before Paste
 
-        QCOMPARE(to->paste(), CopyOutcome::Copied);
+        QCOMPARE(to->paste(noQuestion()).outcome, CopyOutcome::Copied);
+        QCOMPARE(asked, QStringList());
         QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
         QCOMPARE(captions(to->grid()), QStringList{"a.txt"});
         QCOMPARE(QFile::exists(download + "a.txt"), !cut);
@@ -79,21 +131,47 @@ private slots:
         auto listing = listingOf(download);
         press(*listing, "a.txt");
         cut ? listing->cutTarget() : listing->copyTarget();
-        QCOMPARE(listing->paste(), CopyOutcome::SameFile);
+        QCOMPARE(listing->paste(noQuestion()).outcome, CopyOutcome::SameFile);
+        QCOMPARE(asked, QStringList());
         QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
     }
 
-    void pasteReplacesSameNameWithCompleteCopy()
+    // A file of the same name is replaced only after a yes; Keep both pastes under
+    // the Trash's "name (2).ext" form; Cancel changes nothing, a cut source stays.
+    void pasteOverTheSameNameAsksFirst_data()
     {
+        QTest::addColumn<ReplaceChoice>("choice");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QStringList>("documentsAfter");
+        QTest::addColumn<QByteArray>("oldFileAfter");
+        const QStringList both{"a (2).txt", "a.txt"};
+        QTest::newRow("replace") << ReplaceChoice::Replace << false << QStringList{"a.txt"} << QByteArray("hello");
+        QTest::newRow("keep both") << ReplaceChoice::KeepBoth << false << both << QByteArray("older and longer");
+        QTest::newRow("cancel") << ReplaceChoice::Cancel << false << QStringList{"a.txt"} << QByteArray("older and longer");
+        QTest::newRow("cut, keep both") << ReplaceChoice::KeepBoth << true << both << QByteArray("older and longer");
+        QTest::newRow("cut, cancel") << ReplaceChoice::Cancel << true << QStringList{"a.txt"} << QByteArray("older and longer");
+    }
+    void pasteOverTheSameNameAsksFirst()
+    {
+        QFETCH(ReplaceChoice, choice);
+        QFETCH(bool, cut);
+        QFETCH(QStringList, documentsAfter);
+        QFETCH(QByteArray, oldFileAfter);
         QVERIFY(writeFile(documents + "a.txt", "older and longer"));
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "a.txt");
-        from->copyTarget();
-        QCOMPARE(to->paste(), CopyOutcome::Copied);
-        QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
-        QCOMPARE(entriesOf(documents), QStringList{"a.txt"}); // no scratch file left behind
+        cut ? from->cutTarget() : from->copyTarget();
+        const TransferResult result = to->paste(answer(choice));
+        QCOMPARE(asked, QStringList{"a.txt"});
+        QCOMPARE(result.error, QString());
+        QCOMPARE(sorted(entriesOf(documents)), documentsAfter); // no scratch file left behind
+        QCOMPARE(readFile(documents + "a.txt"), oldFileAfter);
+        if (choice == ReplaceChoice::KeepBoth)
+            QCOMPARE(readFile(documents + "a (2).txt"), QByteArray("hello"));
+        QCOMPARE(QFile::exists(download + "a.txt"), !cut || choice == ReplaceChoice::Cancel);
+        QCOMPARE(sorted(captions(to->grid())), documentsAfter);
     }
 
     void secondPasteAfterCutFindsNoSource()
@@ -102,8 +180,10 @@ private slots:
         auto to = listingOf(documents);
         press(*from, "a.txt");
         from->cutTarget();
-        QCOMPARE(to->paste(), CopyOutcome::Copied);
-        QCOMPARE(to->paste(), CopyOutcome::Failed);
+        QCOMPARE(to->paste(noQuestion()).outcome, CopyOutcome::Copied);
+        const TransferResult second = to->paste(noQuestion());
+        QCOMPARE(second.outcome, CopyOutcome::Failed);
+        QCOMPARE(second.error, QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download, documents));
         QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
     }
 
@@ -114,7 +194,9 @@ private slots:
         auto to = listingOf(documents);
         press(*from, "a.txt");
         from->cutTarget();
-        QCOMPARE(to->paste(), CopyOutcome::Failed);
+        const TransferResult result = to->paste(answer(ReplaceChoice::Replace));
+        QCOMPARE(result.outcome, CopyOutcome::Failed);
+        QVERIFY2(result.error.endsWith(": a folder of that name is in the way"), qPrintable(result.error));
         QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
         QVERIFY(QFileInfo(documents + "a.txt").isDir());
     }
@@ -128,7 +210,7 @@ private slots:
         auto to = listingOf(documents);
         press(*from, "big.bin");
         from->cutTarget();
-        const std::optional<Transfer> transfer = to->pasteTransfer();
+        const std::optional<Transfer> transfer = to->pasteTransfer(noQuestion());
         QVERIFY(transfer);
         QCOMPARE(transfer->destination, documents + "big.bin");
 
@@ -139,7 +221,7 @@ private slots:
             outcome = runTransfer(*transfer, [&](qint64 copied, qint64 total) {
                 reportedTotal = total;
                 progress << copied;
-            });
+            }).outcome;
         });
         worker.join();
         QCOMPARE(outcome, CopyOutcome::Copied);
@@ -156,7 +238,9 @@ private slots:
     void pasteWithNothingPickedCopiesNothing()
     {
         auto to = listingOf(documents);
-        QCOMPARE(to->paste(), CopyOutcome::Failed);
+        const TransferResult result = to->paste(noQuestion());
+        QCOMPARE(result.outcome, CopyOutcome::Failed);
+        QCOMPARE(result.error, QString()); // nothing to report
         QCOMPARE(entriesOf(documents), QStringList());
     }
 
@@ -168,12 +252,106 @@ private slots:
         auto to = listingOf(documents);
         press(*from, "sub");
         from->cutTarget();
-        QCOMPARE(to->paste(), CopyOutcome::Failed);
+        QVERIFY(to->paste(noQuestion()).error.endsWith(": only files are copied, not folders"));
         press(*from, "sub");
-        QCOMPARE(from->removeTarget(), QString());
+        QVERIFY_THROWS_EXCEPTION(EError, from->removeTarget());
         QCOMPARE(entriesOf(download + "sub"), QStringList{"inner.txt"});
         QCOMPARE(entriesOf(documents), QStringList());
         QCOMPARE(entriesOf(trash), QStringList());
+    }
+
+    // A cut or Remove whose source cannot be removed undoes its copy and says why,
+    // every time it is tried; a file it would have replaced stays as it was.
+    void moveWhoseSourceStaysUndoesItsCopy()
+    {
+        QVERIFY(writeFile(download + "b.txt", "kept"));
+        const UnremovableFile source(download + "b.txt");
+        QVERIFY(source.file.isOpen());
+        QVERIFY(writeFile(documents + "b.txt", "older"));
+        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .destination = {}};
+        auto to = listingOf(documents);
+        const TransferResult pasted = to->paste(answer(ReplaceChoice::Replace));
+        QCOMPARE(pasted.outcome, CopyOutcome::Failed);
+        QVERIFY2(pasted.error.startsWith(QString("Unable to move \"%1\" to \"%2b.txt\": \"%1\" cannot be removed: ")
+                                             .arg(source.link(), documents)),
+                 qPrintable(pasted.error));
+        QCOMPARE(readFile(documents + "b.txt"), QByteArray("older"));
+        QCOMPARE(entriesOf(documents), QStringList{"b.txt"});
+
+        auto links = listingOf(source.linkFolder());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            press(*links, source.linkName());
+            try {
+                links->removeTarget();
+                QFAIL("no error raised");
+            } catch (const EError& e) {
+                QVERIFY2(QString(e.what()).contains("cannot be removed"), e.what());
+            }
+            QCOMPARE(entriesOf(trash), QStringList());
+        }
+        QCOMPARE(readFile(download + "b.txt"), QByteArray("kept"));
+    }
+
+    // A disk that takes no more: the error box says so and the old file stays.
+    void pasteOntoAFullDiskSaysSo()
+    {
+        QVERIFY(writeFile(download + "big.bin", QByteArray(64 * 1024, 'n')));
+        QVERIFY(writeFile(documents + "big.bin", "old"));
+        auto from = listingOf(download);
+        auto to = listingOf(documents);
+        press(*from, "big.bin");
+        from->copyTarget();
+        TransferResult result;
+        {
+            const FileSizeLimit full(4096);
+            result = to->paste(answer(ReplaceChoice::Replace));
+        }
+        QCOMPARE(result.outcome, CopyOutcome::Failed);
+        QCOMPARE(result.error, QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download, documents));
+        QCOMPARE(readFile(documents + "big.bin"), QByteArray("old"));
+        QCOMPARE(entriesOf(documents), QStringList{"big.bin"});
+    }
+
+    // Go, Open, Rename and New folder say what failed and the system's reason.
+    void failuresGiveTheSystemsReason()
+    {
+        auto listing = listingOf(download);
+        const auto raised = [](const std::function<void()>& action) {
+            try {
+                action();
+            } catch (const EError& e) {
+                return QString(e.what());
+            }
+            return QString("<nothing raised>");
+        };
+        QCOMPARE(raised([&] { listing->goTo(download + "gone/"); }),
+                 QString("Unable to open folder \"%1gone/\": No such file or directory").arg(download));
+        QCOMPARE(listing->currentFolder(), download);
+
+        QVERIFY(QFile::remove(download + "a.txt"));
+        QCOMPARE(raised([&] { listing->open(0); }),
+                 QString("Unable to open file \"%1a.txt\": No such file or directory").arg(download));
+        QCOMPARE(album.picture, QString());
+
+        QVERIFY(writeFile(download + "a.txt", "hello"));
+        listing->list();
+        press(*listing, "a.txt");
+        QVERIFY(listing->renameTarget());
+        const QString tooLong(300, 'x');
+        QCOMPARE(raised([&] { listing->finishRename(tooLong); }),
+                 QString("Unable to rename \"a.txt\" to \"%1\": File name too long").arg(tooLong));
+        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
+
+        listing->newFolder();
+        QCOMPARE(raised([&] { listing->newFolder(); }),
+                 QString("Unable to create directory \"%1NewDir\": File exists").arg(download));
+    }
+
+    // The progress window names the file, whatever separators its path mixes.
+    void transferredNameIsTheFilesName()
+    {
+        QCOMPARE(transferredName({.source = ".\\Users\\User1\\Home\\Trash\\a b.txt", .destination = {}}), QString("a b.txt"));
+        QCOMPARE(transferredName({.source = "./Users/User1/Home/Download/Sub\\b.txt", .destination = {}}), QString("b.txt"));
     }
 
     void renameChangesCaptionInPlace()
@@ -296,47 +474,88 @@ private slots:
         QCOMPARE(captions(listing->grid()), QStringList{"a.txt"});
     }
 
-    void menuEnableRules()
+    // Entries that act on a file are offered only with a file under the pointer in
+    // the listing shown; over the folder only Paste and New folder are.
+    void menuOffersWhatAppliesWherePressed()
     {
+        using enum FolderMenuEntry;
+        const QList<int> onFile{int(Open), int(Copy), int(Cut), int(Paste), int(Rename), int(Remove)};
+        const QList<int> onFolder{int(Paste), int(NewFolder)};
+        auto offered = [](const FolderListing& listing) {
+            QList<int> entries;
+            for (int e = int(Open); e <= int(NewFolder); ++e)
+                if (listing.entryOffered(FolderMenuEntry(e)))
+                    entries << e;
+            return entries;
+        };
         auto listing = listingOf(download);
-        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Paste));
+        QCOMPARE(offered(*listing), onFolder);
+        press(*listing, "a.txt");
+        QCOMPARE(offered(*listing), onFile);
+        listing->pressFreeArea();
+        QCOMPARE(offered(*listing), onFolder);
+        press(*listing, "a.txt");
         listing->clickFreeArea();
-        QVERIFY(!listing->hasMenu());
-
-        listing->pressIcon(0);
-        for (FolderMenuEntry entry : {FolderMenuEntry::Open, FolderMenuEntry::Copy, FolderMenuEntry::Cut, FolderMenuEntry::Paste,
-                                FolderMenuEntry::Rename, FolderMenuEntry::Remove})
-            QVERIFY(listing->entryEnabled(entry));
-        listing->clickFreeArea();
-        QVERIFY(listing->entryEnabled(FolderMenuEntry::Paste));
-        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Copy));
-        QVERIFY(!listing->entryEnabled(FolderMenuEntry::Remove));
-        listing->paste();
-        QVERIFY(listing->entryEnabled(FolderMenuEntry::Copy));
+        QCOMPARE(offered(*listing), onFolder);
+        press(*listing, "a.txt");
+        listing->list();
+        QCOMPARE(offered(*listing), onFolder);
+        listing->pressIcon(1); // no entry there
+        QCOMPARE(offered(*listing), onFolder);
     }
 
-    // The target is the pair pressed; after a listing it is whatever that pair shows now.
-    void targetFollowsThePairNotTheName()
+    // A right press on one file, Escape, another folder, a right press on the free
+    // area: no entry acts on a file the user never pointed at.
+    void staleTargetActsOnNothing()
     {
         QVERIFY(QDir().mkpath(download + "sub"));
         QVERIFY(writeFile(download + "sub/z.txt", "z"));
         auto listing = listingOf(download);
-        listing->pressIcon(indexOf(listing->grid(), "sub"));
-        listing->openTarget();
-        QCOMPARE(listing->grid().count(), 1);
-
-        listing->pressIcon(0);
-        QVERIFY(listing->back());
-        listing->copyTarget();
-        QCOMPARE(clipboard.name, listing->grid().pair(0).caption);
-
-        clipboard = {};
-        listing->pressIcon(1);
-        QVERIFY(listing->forward());
-        listing->copyTarget(); // pair 1 shows nothing in "sub"
-        QCOMPARE(clipboard.path, QString());
+        press(*listing, "a.txt");
+        listing->open(indexOf(listing->grid(), "sub"));
+        listing->pressFreeArea();
         QCOMPARE(listing->removeTarget(), QString());
+        listing->copyTarget();
+        QVERIFY(!listing->renameTarget());
+        QCOMPARE(listing->openTarget().action, OpenAction::Nothing);
+
+        // The menu left open over a file while the folder is listed anew.
+        press(*listing, "z.txt");
+        QVERIFY(listing->back());
+        QCOMPARE(listing->removeTarget(), QString());
+        listing->cutTarget();
+        QCOMPARE(clipboard.path, QString());
         QCOMPARE(entriesOf(download + "sub"), QStringList{"z.txt"});
+        QCOMPARE(sorted(entriesOf(download)), (QStringList{"a.txt", "sub"}));
+        QCOMPARE(entriesOf(trash), QStringList());
+    }
+
+    // The Trash deletes for good: its menu follows the same rule.
+    void trashMenuNeverActsOnAStaleTarget()
+    {
+        QVERIFY(writeFile(trash + "old.txt", "old"));
+        QVERIFY(writeFile(trash + "older.txt", "older"));
+        TrashListing bin(DESIGN_SIZE, measureCaption, clipboard, trash);
+        bin.pressIcon(0);
+        for (TrashMenuEntry entry : {TrashMenuEntry::Open, TrashMenuEntry::Delete, TrashMenuEntry::Paste})
+            QVERIFY(bin.entryOffered(entry));
+        bin.pressFreeArea();
+        QVERIFY(!bin.entryOffered(TrashMenuEntry::Delete));
+        QVERIFY(!bin.entryOffered(TrashMenuEntry::Copy));
+        QVERIFY(bin.entryOffered(TrashMenuEntry::Paste));
+        bin.deleteTarget();
+        QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
+
+        bin.pressIcon(0);
+        bin.list(); // shown again: the listing may put another file at that pair
+        QVERIFY(!bin.entryOffered(TrashMenuEntry::Delete));
+        bin.deleteTarget();
+        QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
+        QVERIFY(!bin.openTarget());
+
+        bin.pressIcon(indexOf(bin.grid(), "old.txt"));
+        bin.deleteTarget();
+        QCOMPARE(entriesOf(trash), QStringList{"older.txt"});
     }
 };
 

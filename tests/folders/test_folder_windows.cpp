@@ -42,6 +42,16 @@ QPoint pictureCentre(const IconGrid& grid, int i)
     return grid.pair(i).picture + QPoint(IconGrid::PICTURE_SIZE / 3, IconGrid::PICTURE_SIZE / 3);
 }
 
+// The captions of the entries a menu shows.
+QStringList shownEntries(const QMenu& menu)
+{
+    QStringList captions;
+    for (QAction* action : menu.actions())
+        if (action->isVisible())
+            captions << action->text();
+    return captions;
+}
+
 // A right press on a pair through the view, then the menu entry.
 template <typename Window, typename Entry>
 void rightPressAndChoose(Window& window, int pair, Entry entry)
@@ -151,11 +161,12 @@ private slots:
         QTest::mouseClick(computer.goButton(), Qt::LeftButton);
         QCOMPARE(captions(computer.listing().grid()), QStringList{"Documents"});
 
+        // A folder that is not there is reported, and the view stays where it was.
         computer.pathField()->setText("./no such folder/");
         QTest::keyClick(computer.pathField(), Qt::Key_Return);
-        QCOMPARE(computer.listing().grid().count(), 0);
+        QCOMPARE(desktop.errors, QStringList{"Unable to open folder \"./no such folder/\": No such file or directory"});
+        QCOMPARE(captions(computer.listing().grid()), QStringList{"Documents"});
         QCOMPARE(computer.pathField()->text(), QString("./no such folder/")); // navigation leaves it alone
-        QVERIFY(desktop.errors.isEmpty());
     }
 
     void openingRoutesPicturesFoldersAndTheRest()
@@ -205,10 +216,7 @@ private slots:
         QTest::mousePress(documents.view(), Qt::RightButton, {}, pictureCentre(grid, a));
         QTRY_VERIFY(documents.contextMenu() && documents.contextMenu()->isVisible());
         documents.contextMenu()->hide();
-        QStringList captionsShown;
-        for (QAction* action : documents.contextMenu()->actions())
-            captionsShown << action->text();
-        QCOMPARE(captionsShown, (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
+        QCOMPARE(shownEntries(*documents.contextMenu()), (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
 
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, QPoint(380, 60)); // free area
         QVERIFY(!documents.menuAction(FolderMenuEntry::Open)->isEnabled());
@@ -246,6 +254,48 @@ private slots:
         QVERIFY(QFile::exists(HOME + "Documents/d.pdf"));
     }
 
+    // A right press on a file, Escape, another folder, a right press on the free
+    // area: the menu offers only Paste and New folder, in the Trash only "Incolla".
+    void freeAreaMenusOfferOnlyTheFolderEntries()
+    {
+        DesktopFixture desktop;
+        writeFile(HOME + "Documents/a.txt", "a");
+        QDir().mkpath(HOME + "Documents/Sub");
+        writeFile(HOME + "Documents/Sub/b.txt", "b");
+        writeFile(HOME + "Trash/old.txt", "old");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        documents.show();
+        const IconGrid& grid = documents.listing().grid();
+        const QPoint freeArea(380, 250);
+
+        QTest::mousePress(documents.view(), Qt::RightButton, {}, pictureCentre(grid, indexOf(grid, "a.txt")));
+        QTRY_VERIFY(documents.contextMenu()->isVisible());
+        QTest::keyClick(documents.contextMenu(), Qt::Key_Escape);
+        documents.openPair(indexOf(grid, "Sub"));
+        QTest::mousePress(documents.view(), Qt::RightButton, {}, freeArea);
+        QTRY_VERIFY(documents.contextMenu()->isVisible());
+        QCOMPARE(shownEntries(*documents.contextMenu()), (QStringList{"Paste", "New folder"}));
+        documents.menuAction(FolderMenuEntry::Remove)->trigger();
+        documents.menuAction(FolderMenuEntry::NewFolder)->trigger();
+        documents.contextMenu()->hide();
+        QCOMPARE(sorted(entriesOf(HOME + "Documents/Sub")), (QStringList{"NewDir", "b.txt"}));
+        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"old.txt"});
+
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        QTest::mousePress(trash.view(), Qt::RightButton, {}, pictureCentre(trash.listing().grid(), 0));
+        QTRY_VERIFY(trash.contextMenu()->isVisible());
+        QTest::keyClick(trash.contextMenu(), Qt::Key_Escape);
+        QTest::mousePress(trash.view(), Qt::RightButton, {}, freeArea);
+        QTRY_VERIFY(trash.contextMenu()->isVisible());
+        QCOMPARE(shownEntries(*trash.contextMenu()), QStringList{"Incolla"});
+        trash.iconMenuAction(TrashWindow::IconEntry::Delete)->trigger();
+        trash.contextMenu()->hide();
+        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"old.txt"});
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
     // Remove in Documents, "Taglia" in the Trash, Paste in Documents: the file is back,
     // and the Trash lists what the folder holds each time it is shown.
     void restoreRoundTripThroughTheTrash()
@@ -276,6 +326,61 @@ private slots:
         QCOMPARE(readFile(HOME + "Documents/letter (2).txt"), QByteArray("dear"));
         QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"letter.txt"});
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Paste over a file of the same name asks through the window's question; a
+    // copy that fails is listed and then reported in one error box.
+    void pasteAsksBeforeReplacingAndReportsFailures()
+    {
+        DesktopFixture desktop;
+        writeFile(HOME + "Documents/a.txt", "new");
+        writeFile(HOME + "Trash/a.txt", "old");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        QStringList asked;
+        const auto answer = [&asked](ReplaceChoice choice) {
+            return [&asked, choice](const QString& name) {
+                asked << name;
+                return choice;
+            };
+        };
+        documents.setReplaceQuestion(answer(ReplaceChoice::KeepBoth));
+        trash.setReplaceQuestion(answer(ReplaceChoice::Cancel));
+        documents.listing().list();
+        trash.show();
+
+        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "a.txt"), FolderMenuEntry::Copy);
+        rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
+        QTRY_VERIFY(!trash.transferring());
+        QCOMPARE(readFile(HOME + "Trash/a.txt"), QByteArray("old"));
+
+        rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Copy);
+        documents.pressFreeArea(QPoint());
+        documents.contextMenu()->hide();
+        documents.chooseMenuEntry(FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(asked, (QStringList{"a.txt", "a.txt"}));
+        QCOMPARE(readFile(HOME + "Documents/a.txt"), QByteArray("new"));
+        QCOMPARE(readFile(HOME + "Documents/a (2).txt"), QByteArray("old"));
+        QVERIFY(desktop.errors.isEmpty());
+
+        QVERIFY(QFile::remove(HOME + "Trash/a.txt"));
+        documents.chooseMenuEntry(FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(desktop.errors.size(), 1);
+        QVERIFY2(desktop.errors[0].endsWith(": No such file or directory"), qPrintable(desktop.errors[0]));
+        QCOMPARE(sorted(captions(documents.listing().grid())), (QStringList{"a (2).txt", "a.txt"}));
+    }
+
+    // New folder where "NewDir" is already: the error box gives the reason.
+    void newFolderErrorGivesTheReason()
+    {
+        DesktopFixture desktop;
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        QTest::mouseClick(documents.newFolderButton(), Qt::LeftButton);
+        QTest::mouseClick(documents.newFolderButton(), Qt::LeftButton);
+        QCOMPARE(desktop.errors,
+                 QStringList{"Unable to create directory \"./Users/User1/Home/Documents/NewDir\": File exists"});
     }
 
     void trashMenuDeletesFilesOnly()

@@ -1,6 +1,7 @@
 // The file manager on a private X server with the x11 host layer, driven by real
 // pointer input (xdotool): Remove and opening a picture in the Documents window, the
-// Home window opening the Music window, and the Trash showing what came in late.
+// Home window opening the Music window, the Trash showing what came in late, and in
+// the Computer window the menu of the free area and a rename given up.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -33,6 +35,16 @@ void clickAt(QPoint at, const QString& button = "1")
     pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
 }
 
+void typeKeys(const QStringList& keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys);
+}
+
+void typeText(const QString& text)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", text});
+}
+
 void doubleClickAt(QPoint at)
 {
     pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "80", "1"});
@@ -49,6 +61,11 @@ QStringList listingOrder(const QString& folder)
     return names;
 }
 
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
 // How many pixels of the area are not white.
 int markedPixels(const QByteArray& pixels)
 {
@@ -60,6 +77,15 @@ int markedPixels(const QByteArray& pixels)
 
 // A pair's picture, the first row's first column, inside a folder window.
 constexpr QPoint FIRST_PICTURE{50 + 24, 80 + 24};
+// The next column of the first row.
+constexpr QPoint NEXT_COLUMN{150, 0};
+// Inside a folder window, right of and below every pair of a short listing.
+constexpr QPoint FREE_AREA{330, 230};
+// The Computer window's path field, in its toolbar strip.
+constexpr QPoint PATH_FIELD{3 + 128 + 45, 27 + 10};
+constexpr QPoint CLOSE_BUTTON{396 - 118 + 76 + 19, 13};
+constexpr int ICON_MENU_ENTRIES = 6;
+constexpr int RENAME_ENTRY = 4;
 } // namespace
 
 class FoldersOnXTest : public QObject {
@@ -97,6 +123,38 @@ private:
     }
 
     QRect geometryOf(const QString& title) { return framed(title)->geometry; }
+
+    // A right press at `at`, then the menu that came up.
+    std::optional<XWindows::Window> rightPressForMenu(QPoint at)
+    {
+        const int before = x_.mappedCount(pid());
+        clickAt(at, "3");
+        if (!QTest::qWaitFor([&] { return x_.mappedCount(pid()) == before + 1; }))
+            return std::nullopt;
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.mapped && (w.geometry.topLeft() - at).manhattanLength() < 8)
+                return w;
+        return std::nullopt;
+    }
+
+    // The middle of entry `i` of `count` entries of equal height.
+    static QPoint menuEntry(const XWindows::Window& menu, int i, int count)
+    {
+        return {menu.geometry.center().x(), menu.geometry.top() + menu.geometry.height() * (2 * i + 1) / (2 * count)};
+    }
+
+    // The Computer window, listing `folder`, typed into its path field.
+    QPoint computerAt(const QString& folder)
+    {
+        if (!shown("Computer"))
+            openFromPlaces(5, "Computer");
+        const QPoint window = geometryOf("Computer").topLeft();
+        clickAt(window + PATH_FIELD);
+        typeKeys({"ctrl+a"});
+        typeText(folder);
+        typeKeys({"Return"});
+        return window;
+    }
 
 private slots:
     void initTestCase()
@@ -140,6 +198,70 @@ private slots:
         // The view listed again: the remaining picture now stands first.
         doubleClickAt(window + FIRST_PICTURE);
         QTRY_VERIFY(shown("Album"));
+    }
+
+    // Run while nothing covers the Places menu.
+    // A right press on a file, Escape, another folder, a right press on the free
+    // area: the menu there offers Paste and New folder only, and its last entry
+    // makes a folder instead of removing a file nobody pointed at.
+    void freeAreaMenuNeverActsOnAStaleFile()
+    {
+        const QString menus = folder_.filePath("menus/");
+        QVERIFY(QDir().mkpath(menus + "Sub"));
+        QVERIFY(QFile(menus + "a.txt").open(QIODevice::WriteOnly));
+        QVERIFY(QFile(menus + "Sub/b.txt").open(QIODevice::WriteOnly));
+        const QStringList order = listingOrder(menus);
+        const QPoint window = computerAt(menus);
+        const auto pictureOf = [&](const QString& name) {
+            return window + FIRST_PICTURE + NEXT_COLUMN * int(order.indexOf(name));
+        };
+        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(pictureOf("Sub") - QPoint(20, 20), QSize(40, 40)))) > 100);
+
+        const std::optional<XWindows::Window> fileMenu = rightPressForMenu(pictureOf("a.txt"));
+        QVERIFY(fileMenu);
+        typeKeys({"Escape"});
+        QTRY_VERIFY(!x_.isMapped(fileMenu->id));
+        doubleClickAt(pictureOf("Sub"));
+        // Sub holds one entry: the second pair's place goes blank.
+        QTRY_COMPARE(markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE + NEXT_COLUMN - QPoint(20, 20), QSize(40, 40)))), 0);
+
+        const std::optional<XWindows::Window> folderMenu = rightPressForMenu(window + FREE_AREA);
+        QVERIFY(folderMenu);
+        QVERIFY(folderMenu->geometry.height() < fileMenu->geometry.height() / 2);
+        clickAt(menuEntry(*folderMenu, 1, 2));
+        QTRY_VERIFY(QFileInfo(menus + "Sub/NewDir").isDir());
+        QVERIFY(QFile::exists(menus + "Sub/b.txt"));
+        QVERIFY(QFile::exists(menus + "a.txt"));
+        QVERIFY(!QFile::exists(home("Trash/b.txt")));
+        QVERIFY(!QFile::exists(home("Trash/a.txt")));
+    }
+
+    // Clicking the free area gives up a rename in the Computer window as in every
+    // folder window; Enter still renames.
+    void computerWindowDropsAnAbandonedRename()
+    {
+        const QString folder = folder_.filePath("renames/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile(folder + "keep.txt").open(QIODevice::WriteOnly));
+        const QPoint window = computerAt(folder);
+        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE - QPoint(20, 20), QSize(40, 40)))) > 100);
+
+        for (const bool giveUp : {true, false}) {
+            const std::optional<XWindows::Window> menu = rightPressForMenu(window + FIRST_PICTURE);
+            QVERIFY(menu);
+            clickAt(menuEntry(*menu, RENAME_ENTRY, ICON_MENU_ENTRIES));
+            QTest::qWait(300);
+            typeText(giveUp ? "gone.txt" : "done.txt");
+            QTest::qWait(200);
+            if (giveUp)
+                clickAt(window + FREE_AREA);
+            else
+                typeKeys({"Return"});
+            QTest::qWait(500);
+            QCOMPARE(entriesOf(folder), QStringList{giveUp ? "keep.txt" : "done.txt"});
+        }
+        clickAt(window + CLOSE_BUTTON); // out of the way of the menus
+        QTRY_VERIFY(!shown("Computer"));
     }
 
     void homeOpensMusicWhichMinimizesToTheTaskbar()

@@ -1,0 +1,19 @@
+#include "PastePlan.h"
+
+std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
+{
+    if (clipboard.path.isEmpty())
+        return std::nullopt;
+    Transfer transfer{.source = clipboard.path, .destination = folder + clipboard.name, .move = clipboard.cut};
+    // Nothing to ask when the name is free, when a file is pasted onto itself (it
+    // is left alone) or when the source is gone (the transfer then says so).
+    if (!entryExists(transfer.destination) || isSameFile(transfer.source, transfer.destination) ||
+        !entryExists(transfer.source))
+        return transfer;
+    switch (ask(clipboard.name)) {
+    case ReplaceChoice::Replace: return transfer;
+    case ReplaceChoice::KeepBoth: transfer.destination = folder + freeName(folder, clipboard.name); return transfer;
+    case ReplaceChoice::Cancel: break;
+    }
+    return std::nullopt;
+}
