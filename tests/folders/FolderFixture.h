@@ -2,6 +2,7 @@
 // Small helpers for the folder tests: files in a temporary folder and a caption
 // measure that makes widths easy to reason about.
 #include "folders/model/IconGrid.h"
+#include "folders/model/PastePlan.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,4 +53,13 @@ inline QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Paste's question answered with `choice`; the names it was asked about go to `asked`.
+inline AskReplace answering(ReplaceChoice choice, QStringList& asked)
+{
+    return [&asked, choice](const QString& name) {
+        asked << name;
+        return choice;
+    };
 }

@@ -64,13 +64,7 @@ class FileOperationsTest : public QObject {
     }
     // The Paste question answered with `choice`, the names it was asked about kept.
     QStringList asked;
-    AskReplace answer(ReplaceChoice choice)
-    {
-        return [this, choice](const QString& name) {
-            asked << name;
-            return choice;
-        };
-    }
+    AskReplace answer(ReplaceChoice choice) { return answering(choice, asked); }
     // A Paste that must not ask.
     AskReplace noQuestion() { return answer(ReplaceChoice::Cancel); }
 

@@ -338,14 +338,8 @@ private slots:
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         QStringList asked;
-        const auto answer = [&asked](ReplaceChoice choice) {
-            return [&asked, choice](const QString& name) {
-                asked << name;
-                return choice;
-            };
-        };
-        documents.setReplaceQuestion(answer(ReplaceChoice::KeepBoth));
-        trash.setReplaceQuestion(answer(ReplaceChoice::Cancel));
+        documents.setReplaceQuestion(answering(ReplaceChoice::KeepBoth, asked));
+        trash.setReplaceQuestion(answering(ReplaceChoice::Cancel, asked));
         documents.listing().list();
         trash.show();
 
