@@ -166,7 +166,7 @@ private slots:
             QFAIL("no error raised");
         } catch (const EError& error) {
             QCOMPARE(QString::fromStdString(error.what()),
-                     QStringLiteral("Unable to create directory \"%1missing/NewDir\"").arg(root));
+                     QStringLiteral("Unable to create directory \"%1missing/NewDir\": No such file or directory").arg(root));
         }
     }
 
