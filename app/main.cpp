@@ -10,8 +10,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <string_view>
+
 int main(int argc, char** argv)
 {
+    // "brambleden --give-back": shows again what a desktop that died with its
+    // guardian left hidden; the autostart entry written while anything is hidden
+    // runs it at the next log-in.
+    if (argc == 2 && std::string_view(argv[1]) == platform::kGiveBackArgument) {
+        platform::giveBackHostDesktop();
+        return 0;
+    }
     platform::startHostGuardian();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));

@@ -1,10 +1,8 @@
 #include "FileRegistry.h"
+#include "AutostartEntry.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -17,6 +15,7 @@ namespace {
 const QString keysEntry = QStringLiteral("keys"); // the list of created keys
 const QString startupKey = QStringLiteral("hklm\\software\\microsoft\\windows\\currentversion\\run");
 const QString startupValue = QStringLiteral("brambleden");
+const QString startupEntryFile = QStringLiteral("brambleden.desktop");
 
 QString configFolder()
 {
@@ -59,32 +58,15 @@ bool keyExists(const QSettings& store, const QString& key)
     });
 }
 
-// Desktop entry strings keep a backslash only when it is doubled.
-QString desktopEntryString(QString text)
-{
-    return text.replace(u'\\', QLatin1String("\\\\"));
-}
-
-// Exec= takes the program as one quoted argument, with its own escapes inside.
-QString desktopEntryCommand(QString program)
-{
-    for (QChar c : {u'\\', u'"', u'`', u'$'})
-        program.replace(c, QString(u'\\') + c);
-    return desktopEntryString(u'"' + program.replace(u'%', QLatin1String("%%")) + u'"');
-}
-
-void writeAutostartEntry()
+void writeStartupEntry()
 {
     const QString program = QCoreApplication::applicationFilePath();
-    QSaveFile file(QString::fromStdString(FileRegistry::autostartFile()));
-    QDir().mkpath(QFileInfo(file.fileName()).path());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write("[Desktop Entry]\nType=Application\nName=Brambleden\n");
-        file.write(("Exec=" + desktopEntryCommand(program) + "\n").toUtf8());
-        file.write(("Path=" + desktopEntryString(QFileInfo(program).path()) + "\n").toUtf8());
-    }
-    if (!file.commit())
-        throw RegistryError("Cannot write the autostart entry " + file.fileName().toStdString());
+    const AutostartEntry entry{.fileName = startupEntryFile,
+                               .name = QStringLiteral("Brambleden"),
+                               .program = program,
+                               .workingDirectory = QFileInfo(program).path()};
+    if (!writeAutostartEntry(entry))
+        throw RegistryError("Cannot write the autostart entry " + FileRegistry::autostartFile());
 }
 
 class FileRegistryKey : public RegistryKey {
@@ -95,7 +77,7 @@ public:
     {
         store(name, QString::fromStdString(data));
         if (mirrorsStartup(name))
-            writeAutostartEntry();
+            writeStartupEntry();
     }
 
     void writeInteger(const std::string& name, std::uint32_t data) override { store(name, data); }
@@ -104,7 +86,7 @@ public:
     {
         store(name, QVariant());
         if (mirrorsStartup(name))
-            QFile::remove(QString::fromStdString(FileRegistry::autostartFile()));
+            removeAutostartEntry(startupEntryFile);
     }
 
 private:
@@ -138,7 +120,7 @@ std::string FileRegistry::storeFile()
 
 std::string FileRegistry::autostartFile()
 {
-    return (configFolder() + QLatin1String("/autostart/brambleden.desktop")).toStdString();
+    return autostartPath(startupEntryFile).toStdString();
 }
 
 std::unique_ptr<RegistryKey> FileRegistry::openKey(RegistryRoot root, const std::string& path, bool create)

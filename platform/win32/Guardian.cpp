@@ -54,8 +54,7 @@ std::optional<ProcessName> guardedDesktop()
     // Not found, or found under its id another process: the desktop has ended already.
     if (process && startTime(process) == desktop.started)
         WaitForSingleObject(process, INFINITE);
-    win32::giveBackHidden(win32::HiddenWindow::Taskbar);
-    win32::giveBackHidden(win32::HiddenWindow::DesktopIcons);
+    giveBackHostDesktop();
     ExitProcess(0);
 }
 
@@ -93,6 +92,14 @@ void startGuardian()
 }
 
 } // namespace
+
+void giveBackHostDesktop()
+{
+    // The notes in the registry name the windows; Windows' own session shows its
+    // taskbar and desktop again at the next log-in, so no autostart is needed.
+    win32::giveBackHidden(win32::HiddenWindow::Taskbar);
+    win32::giveBackHidden(win32::HiddenWindow::DesktopIcons);
+}
 
 void startHostGuardian()
 {

@@ -1,5 +1,5 @@
 #include "../Guardian.h"
-#include "HiddenWindows.h"
+#include "GiveBackRecord.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -29,12 +29,7 @@ constexpr int kWatchFd = 3;
     while (read(kWatchFd, &byte, 1) != 0) {
         // Nothing is ever written; only the end (0) or an interruption comes.
     }
-    x11::XConnection x;
-    if (x.ok() && x.screen()) {
-        x11::giveBackHidden(x, x11::kHiddenDocks);
-        x11::giveBackHidden(x, x11::kHiddenDesktops);
-        x.sync();
-    }
+    x11::giveBackServer(x11::serverName());
     _exit(0);
 }
 } // namespace
@@ -54,6 +49,11 @@ void startHostGuardian()
     if (pid < 0)
         close(ends[1]);
     // The write end stays open in the desktop until it ends.
+}
+
+void giveBackHostDesktop()
+{
+    x11::giveBackRecorded();
 }
 
 } // namespace platform

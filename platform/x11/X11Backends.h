@@ -54,7 +54,8 @@ private:
 
 // Docks (panels) and desktop windows of other programs are unmapped while hidden;
 // showing maps back those that a desktop hid, this one or an earlier one (the list
-// is kept on the root window). A persistent wallpaper is
+// is kept on the root window, and written down for "--give-back", see
+// GiveBackRecord.h). A persistent wallpaper is
 // remembered as the value "Wallpaper" of HKCU "Control Panel\desktop", which an
 // empty path applies again.
 class X11Desktop : public HostDesktop {

@@ -1,4 +1,5 @@
 #include "../Paths.h"
+#include "GiveBackRecord.h"
 #include "HiddenWindows.h"
 #include "X11Backends.h"
 
@@ -55,6 +56,7 @@ void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenLis
         return;
     if (visible) {
         giveBackHidden(*x, hiddenList);
+        recordHidden(*x);
     } else {
         std::vector<xcb_window_t> hidden;
         const xcb_atom_t typeProperty = x->atom("_NET_WM_WINDOW_TYPE");
@@ -81,10 +83,13 @@ void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenLis
             const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
             if (std::find(types.begin(), types.end(), type) == types.end() || ours || !mapped)
                 continue;
-            xcb_unmap_window(x->get(), asked.window);
             hidden.push_back(asked.window);
         }
+        // Written down before they go, so that an end at any moment leaves a note.
         rememberHidden(*x, hiddenList, hidden);
+        recordHidden(*x);
+        for (xcb_window_t window : hidden)
+            xcb_unmap_window(x->get(), window);
     }
     x->sync();
 }

@@ -2,9 +2,22 @@
 
 namespace platform::x11 {
 
-XConnection::XConnection()
+std::string serverName(const std::string& display)
 {
-    connection_ = xcb_connect(nullptr, &screenNumber_);
+    const char* name = display.empty() ? nullptr : display.c_str();
+    char* host = nullptr;
+    int number = 0;
+    if (!xcb_parse_display(name, &host, &number, nullptr))
+        return name ? display : std::string(); // empty: no display at all
+    std::string server = std::string(host) + ':' + std::to_string(number);
+    std::free(host);
+    return server;
+}
+
+XConnection::XConnection(const std::string& display)
+    : server_(serverName(display))
+{
+    connection_ = xcb_connect(display.empty() ? nullptr : display.c_str(), &screenNumber_);
     if (xcb_connection_has_error(connection_))
         return;
     auto it = xcb_setup_roots_iterator(xcb_get_setup(connection_));

@@ -18,9 +18,14 @@ struct FreeDeleter {
 template<class T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
+// The server a display name names ("host:number", the screen left out), so that
+// ":0" and ":0.0" are one; $DISPLAY when the name is empty.
+std::string serverName(const std::string& display = {});
+
 class XConnection {
 public:
-    XConnection();
+    // To the display named, or to $DISPLAY.
+    explicit XConnection(const std::string& display = {});
     ~XConnection();
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
@@ -30,6 +35,7 @@ public:
     int screenNumber() const { return screenNumber_; }
     xcb_screen_t* screen() const { return screen_; }
     xcb_window_t root() const { return screen_ ? screen_->root : xcb_window_t{XCB_WINDOW_NONE}; }
+    const std::string& server() const { return server_; } // as serverName() gives it
 
     // The atom of this name, created when missing.
     xcb_atom_t atom(const std::string& name);
@@ -51,6 +57,7 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_screen_t* screen_ = nullptr;
     int screenNumber_ = 0;
+    std::string server_;
 };
 
 // The connection held in `x`, opened on first use and opened again after the

@@ -5,6 +5,7 @@
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,26 @@ void pointer(const QStringList& actions)
     QProcess::execute(QStringLiteral("xdotool"), actions);
 }
 
+// The processes `pid` started that still run or wait to be reaped.
+QList<pid_t> childrenOf(qint64 pid)
+{
+    const QString path = QStringLiteral("/proc/%1/task/%1/children").arg(pid);
+    QList<pid_t> children;
+    for (const QByteArray& child : testsupport::fileContents(path).split(' '))
+        if (const int id = child.trimmed().toInt(); id > 0)
+            children << id;
+    return children;
+}
+
+// The command of a desktop entry's Exec line, split into its words.
+QStringList desktopEntryCommand(const QString& entry)
+{
+    for (const QByteArray& line : testsupport::fileContents(entry).split('\n'))
+        if (line.startsWith("Exec="))
+            return QProcess::splitCommand(QString::fromUtf8(line.mid(5)));
+    return {};
+}
+
 bool near(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
@@ -42,8 +63,42 @@ private:
     testsupport::ChildProcess desktop_;
     XWindows x_;
     xcb_window_t dock_ = 0;
+    xcb_window_t hostDesktop_ = 0; // the host's own desktop window
+    pid_t longProgram_ = 0;        // started from the launcher; ended with the test
 
     qint64 pid() const { return desktop_->processId(); }
+    bool hostShown() { return x_.isMapped(dock_) && x_.isMapped(hostDesktop_); }
+    bool hostHidden() { return !x_.isMapped(dock_) && !x_.isMapped(hostDesktop_); }
+    QString giveBackEntry() const { return folder_.filePath("config/autostart/brambleden-give-back.desktop"); }
+
+    // A program that runs until it is ended, started from the launcher ("Windows"):
+    // its process id, once it runs.
+    pid_t startLongProgramFromTheLauncher(qint64 desktop)
+    {
+        const QString marker = folder_.filePath("long-program.pid");
+        const QString program = folder_.filePath("long-program");
+        testsupport::writeFile(program, "#!/bin/sh\necho $$ > '" + marker.toUtf8() + ".part' && mv '"
+                                            + marker.toUtf8() + ".part' '" + marker.toUtf8() + "'\nexec sleep 600\n");
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const int shown = x_.mappedCount(desktop);
+        pointer({"mousemove", "50", "11"}); // over "Applications"
+        if (!QTest::qWaitFor([&] { return x_.mappedCount(desktop) == shown + 1; }))
+            return 0;
+        pointer({"mousemove", "77", QString::number(23 + 24)}); // over "Accessories"
+        if (!QTest::qWaitFor([&] { return x_.mappedCount(desktop) == shown + 2; }))
+            return 0;
+        pointer({"mousemove", "220", QString::number(23 + 48 * 2 + 24), "click", "1"}); // "Windows"
+        if (!QTest::qWaitFor([&] { return x_.find(desktop, "Windows").value_or(XWindows::Window{}).mapped; }))
+            return 0;
+        const QPoint launcher = x_.find(desktop, "Windows")->geometry.topLeft();
+        pointer({"mousemove", QString::number(launcher.x() + 100), QString::number(launcher.y() + 108), "click", "1"});
+        QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", program});
+        pointer({"mousemove", QString::number(launcher.x() + 125), QString::number(launcher.y() + 180), "click", "1"});
+        pid_t started = 0;
+        const bool running =
+            QTest::qWaitFor([&] { return (started = testsupport::fileContents(marker).trimmed().toInt()) > 0; }, 10000);
+        return running ? started : 0;
+    }
     QImage picture(const QString& name)
     {
         return QImage(folder_.filePath("Users/User1/Home/Immagini/" + name)).scaled(SW, SH);
@@ -69,7 +124,8 @@ private slots:
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         }
         dock_ = x_.createDock(QRect(0, SH - 30, SW, 30));
-        QTRY_VERIFY(x_.isMapped(dock_));
+        hostDesktop_ = x_.createDesktopWindow(QRect(500, 400, 200, 100));
+        QTRY_VERIFY(hostShown());
 
         desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
         QVERIFY(desktop_);
@@ -77,7 +133,7 @@ private slots:
 
     void startupHidesTheHostDockAndSetsDesktopTwo()
     {
-        QTRY_VERIFY(!x_.isMapped(dock_));
+        QTRY_VERIFY(hostHidden());
         const QPoint at(700, 620);
         const QColor desktop2 = picture(wallpaperName(1)).pixelColor(at);
         QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop2));
@@ -160,22 +216,59 @@ private slots:
         const QPoint dialog((SW - 396) / 2, (SH - 300) / 2);
         QTest::qWait(1500); // the dialog fades in
         pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click", "1"});
-        QTRY_VERIFY(x_.isMapped(dock_));
+        QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
+        QVERIFY(!QFile::exists(giveBackEntry()));
     }
 
-    void aKilledDesktopStillGivesTheDockBack()
+    // The programs it started keep running, and must not keep the guardian waiting.
+    void aKilledDesktopGivesBackWhileItsProgramsRun()
     {
         testsupport::ChildProcess second = testsupport::startDesktop(xvfb_, x_, folder_.path());
         QVERIFY(second);
-        QTRY_VERIFY(!x_.isMapped(dock_));
+        QTRY_VERIFY(hostHidden());
+        longProgram_ = startLongProgramFromTheLauncher(second->processId());
+        QVERIFY(longProgram_ > 0);
         ::kill(static_cast<pid_t>(second->processId()), SIGKILL);
-        QTRY_VERIFY_WITH_TIMEOUT(x_.isMapped(dock_), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(hostShown(), 3000);
+        QCOMPARE(::kill(longProgram_, 0), 0); // still running
+        QVERIFY(!QFile::exists(giveBackEntry()));
+    }
+
+    // Killed together with its guardian: the autostart entry left behind gives the
+    // host desktop back, run at the next log-in or by hand.
+    void aDesktopKilledWithItsGuardianIsGivenBackByItsEntry()
+    {
+        testsupport::ChildProcess third = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(third);
+        QTRY_VERIFY(hostHidden());
+        const QList<pid_t> guardian = childrenOf(third->processId());
+        QCOMPARE(guardian.size(), 1);
+        ::kill(guardian.front(), SIGKILL); // first, so that it never sees the desktop end
+        ::kill(static_cast<pid_t>(third->processId()), SIGKILL);
+        QVERIFY(third->waitForFinished(10000));
+        QTest::qWait(1000);
+        QVERIFY(hostHidden());
+
+        const QStringList command = desktopEntryCommand(giveBackEntry());
+        QCOMPARE(command.size(), 2);
+        QProcessEnvironment config;
+        config.insert("XDG_CONFIG_HOME", folder_.filePath("config"));
+        for (int run = 0; run < 2; ++run) { // the second finds nothing to do
+            testsupport::ChildProcess giveBack = xvfb_.start(command[0], command.mid(1), QDir::tempPath(), config);
+            QVERIFY(giveBack->waitForFinished(10000));
+            QCOMPARE(giveBack->exitCode(), 0);
+            QVERIFY(hostShown());
+            QVERIFY(!QFile::exists(giveBackEntry()));
+            QVERIFY(QDir(folder_.filePath("config/brambleden/hidden-windows")).isEmpty());
+        }
     }
 
     void cleanupTestCase()
     {
+        if (longProgram_ > 0)
+            ::kill(longProgram_, SIGKILL);
         desktop_.reset();
     }
 };

@@ -1,9 +1,14 @@
 // The x11 desktop and window-effect backends against a private Xvfb. The test's
 // own xcb connection plays the other programs: panels, desktops, a compositor.
+#include "platform/Guardian.h"
+#include "platform/x11/GiveBackRecord.h"
+#include "platform/x11/HiddenWindows.h"
 #include "platform/x11/X11Backends.h"
+#include "support/TestHelpers.h"
 #include "support/XvfbTestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -175,6 +180,60 @@ private slots:
         QVERIFY(!mapped(dock));
         desktop.setTaskbarVisible(true);
         QVERIFY(mapped(dock));
+    }
+
+    // Written down in the user's folder, with an autostart entry that gives them
+    // back at the next log-in, for exactly as long as anything is hidden.
+    void hiddenWindowsAreWrittenDownWhileHidden()
+    {
+        const QString autostart = dir_.filePath("config/autostart/brambleden-give-back.desktop");
+        const QDir records(x11::giveBackRecordFolder());
+        QVERIFY(records.path().startsWith(dir_.path()));
+        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
+        x11::X11Desktop desktop;
+
+        desktop.setTaskbarVisible(false);
+        desktop.setDesktopIconsVisible(false);
+        QCOMPARE(records.entryList(QDir::Files).size(), 1);
+        QVERIFY(testsupport::fileContents(autostart).contains("\"--give-back\"\n"));
+        desktop.setTaskbarVisible(true);
+        QCOMPARE(records.entryList(QDir::Files).size(), 1); // the desktop window is still hidden
+        QVERIFY(QFile::exists(autostart));
+        desktop.setDesktopIconsVisible(true);
+        QVERIFY(records.entryList(QDir::Files).isEmpty());
+        QVERIFY(!QFile::exists(autostart));
+    }
+
+    // "--give-back" after a desktop died with its guardian: what it hid comes back,
+    // and nothing else; the record and the autostart entry go.
+    void giveBackMapsOnlyWhatWeHidAndStillExists()
+    {
+        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
+        const xcb_window_t gone = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        const xcb_window_t another = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        {
+            x11::X11Desktop killed; // gives nothing back itself
+            killed.setTaskbarVisible(false);
+            killed.setDesktopIconsVisible(false);
+        }
+        const xcb_window_t notOurs = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid, false);
+        xcb_destroy_window(x_->get(), gone);
+        // Its id names another window by now, which we never hid: it has no mark.
+        xcb_delete_property(x_->get(), another, x_->atom(x11::kHiddenMark));
+        x_->sync();
+        QVERIFY(!mapped(dock) && !mapped(icons));
+
+        for (int run = 0; run < 2; ++run) { // the second run finds nothing to do
+            platform::giveBackHostDesktop();
+            QVERIFY(mapped(dock));
+            QVERIFY(mapped(icons));
+            QVERIFY(!mapped(another));
+            QVERIFY(!mapped(notOurs));
+            QVERIFY(QDir(x11::giveBackRecordFolder()).entryList(QDir::Files).isEmpty());
+            QVERIFY(!QFile::exists(dir_.filePath("config/autostart/brambleden-give-back.desktop")));
+        }
     }
 
     void wallpaperIsPublishedStretched_data()

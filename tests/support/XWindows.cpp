@@ -81,15 +81,25 @@ int XWindows::mappedCount(qint64 pid)
     return n;
 }
 
-xcb_window_t XWindows::createDock(QRect g)
+xcb_window_t XWindows::createDock(QRect geometry)
+{
+    return createHostWindow(geometry, "_NET_WM_WINDOW_TYPE_DOCK");
+}
+
+xcb_window_t XWindows::createDesktopWindow(QRect geometry)
+{
+    return createHostWindow(geometry, "_NET_WM_WINDOW_TYPE_DESKTOP");
+}
+
+xcb_window_t XWindows::createHostWindow(QRect g, const char* windowType)
 {
     const xcb_window_t w = xcb_generate_id(conn_);
     xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, root_, g.x(), g.y(), g.width(), g.height(), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    const xcb_atom_t typeValue = atom(windowType);
     const uint32_t pid = static_cast<uint32_t>(getpid());
-    xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, type, XCB_ATOM_ATOM, 32, 1, &dock);
+    xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, type, XCB_ATOM_ATOM, 32, 1, &typeValue);
     xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_map_window(conn_, w);
     xcb_flush(conn_);

@@ -31,8 +31,11 @@ public:
     std::optional<Window> find(qint64 pid, const QString& title);
     int mappedCount(qint64 pid);
 
-    // A window of type _NET_WM_WINDOW_TYPE_DOCK owned by this test process.
+    // Stand-ins for the host's own panel and desktop windows: mapped windows of
+    // type _NET_WM_WINDOW_TYPE_DOCK and _NET_WM_WINDOW_TYPE_DESKTOP owned by this
+    // test process.
     xcb_window_t createDock(QRect geometry);
+    xcb_window_t createDesktopWindow(QRect geometry);
     bool isMapped(xcb_window_t window);
 
     // What the screen shows in a rectangle, as raw pixels.
@@ -43,6 +46,7 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    xcb_window_t createHostWindow(QRect geometry, const char* windowType);
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
 };

@@ -6,6 +6,7 @@
 // <folder> holds shell_open_target.exe and desktop_stand_in.exe, and is where
 // pictures and markers go.
 // The registry values written here are read back from outside by the caller.
+#include "platform/Guardian.h"
 #include "platform/win32/HiddenWindows.h"
 #include "platform/win32/Win32Backends.h"
 
@@ -345,12 +346,14 @@ void checkNormalEnd(const std::string& folder)
         CloseHandle(desktop);
 }
 
-void checkLaterRunGivesBack(const std::string& folder, Win32Desktop& laterRun)
+// A desktop stand-in that hid the taskbar, then was killed together with its
+// guardian; false when it could not be started.
+bool killedWithItsGuardian(const std::string& folder)
 {
     HANDLE desktop = startStandIn(folder, "wait");
     if (!desktop) {
         check(false, "a desktop stand-in hides the taskbar and starts its guardian");
-        return;
+        return false;
     }
     // The guardian dies first, so nobody gives the taskbar back at the desktop's end.
     for (DWORD id : standIns(GetProcessId(desktop)))
@@ -363,10 +366,28 @@ void checkLaterRunGivesBack(const std::string& folder, Win32Desktop& laterRun)
     waitFor([&] { return ended(desktop); }, 10);
     CloseHandle(desktop);
     check(!taskbarShown() && noted(HiddenWindow::Taskbar), "with its guardian gone too, the taskbar stays hidden");
+    return true;
+}
+
+void checkLaterRunGivesBack(const std::string& folder, Win32Desktop& laterRun)
+{
+    if (!killedWithItsGuardian(folder))
+        return;
     laterRun.setTaskbarVisible(true);
     laterRun.setDesktopIconsVisible(true);
     check(taskbarShown() && iconsShown(), "a later run's \"Return to Windows\" gives back what the killed one hid");
     check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "and clears the notes");
+}
+
+void checkGiveBackCommand(const std::string& folder)
+{
+    if (!killedWithItsGuardian(folder))
+        return;
+    giveBackHostDesktop();
+    check(taskbarShown() && iconsShown(), "\"--give-back\" gives back what a killed desktop hid");
+    check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "and clears the notes");
+    giveBackHostDesktop();
+    check(taskbarShown() && iconsShown(), "a second \"--give-back\" with nothing noted changes nothing");
 }
 
 void checkOnlyNotedGivenBack(const std::string& folder)
@@ -392,6 +413,7 @@ void checkAll(const std::string& folder, Win32Desktop& desktop)
     checkKilled(folder);
     checkNormalEnd(folder);
     checkLaterRunGivesBack(folder, desktop);
+    checkGiveBackCommand(folder);
     checkOnlyNotedGivenBack(folder);
 }
 
