@@ -12,15 +12,6 @@ QString hostPath(const QString& path)
     return QString::fromStdString(platform::nativePath(path.toStdString()));
 }
 
-QString shownPath(const QString& path)
-{
-    constexpr qsizetype kHead = 120;
-    constexpr qsizetype kTail = 40;
-    if (path.size() <= kHead + kTail + 1)
-        return path;
-    return path.left(kHead) + QChar(0x2026) + path.right(kTail);
-}
-
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
 
@@ -57,7 +48,7 @@ QStringList readTextLines(const QString& path, LineLimits limits)
     QFile file(hostPath(path));
     // Only a regular file: a folder cannot be read and a pipe would never end.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(shownPath(path)));
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
 
     QStringList lines;
     QByteArray line;
@@ -75,7 +66,7 @@ QStringList readTextLines(const QString& path, LineLimits limits)
         lines << QString::fromLocal8Bit(line);
     }
     if (file.error() != QFileDevice::NoError)
-        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(shownPath(path)));
+        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
     return lines;
 }
 
