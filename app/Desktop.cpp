@@ -160,7 +160,9 @@ bool Desktop::startWindowsOnScreen() const
 {
     std::vector<const QWidget*> windows{topPanel_, bottomPanel_};
     windows.insert(windows.end(), icons_.begin(), icons_.end());
-    return std::ranges::all_of(windows, [](const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); });
+    return std::ranges::all_of(windows, [](const QWidget* w) {
+        return w->windowHandle() && w->windowHandle()->isExposed();
+    });
 }
 
 void Desktop::reportFirstFailure()

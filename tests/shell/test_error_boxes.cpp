@@ -43,7 +43,8 @@ QPoint screenCentre()
 
 // The desktop's kind of window: frameless, on top, with a button whose handler fails.
 struct FailingWindow : QWidget {
-    explicit FailingWindow(QRect place) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    explicit FailingWindow(QRect place)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     {
         setGeometry(place);
         connect(&button, &QPushButton::clicked, this, [this] {
@@ -89,7 +90,8 @@ private slots:
 
         const QPoint expected = hidesFirst ? screenCentre() : failing.frameGeometry().center();
         const SeenBox box = boxOf([&] { QTest::mouseClick(&failing.button, Qt::LeftButton); });
-        QVERIFY2(near(box.frame.center(), expected), qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(box.frame.x()).arg(box.frame.y()).arg(box.frame.width()).arg(box.frame.height())));
+        QVERIFY2(near(box.frame.center(), expected),
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.frame.center().x()).arg(box.frame.center().y())));
         QVERIFY(box.parentless); // closing the window does not take the box along
         QVERIFY(box.staysOnTop);
     }
@@ -108,7 +110,8 @@ private slots:
     // whole, and the box stays inside the screen.
     void aLongNameIsWrappedNotCut()
     {
-        const QString text = QStringLiteral("Unable to load picture \"./Users/User1/Home/Immagini/%1\"").arg(QString(600, 'n'));
+        const QString name = QStringLiteral("./Users/User1/Home/Immagini/") + QString(600, 'n');
+        const QString text = QStringLiteral("Unable to load picture \"%1\"").arg(name);
         const SeenBox box = boxOf([&] { showErrorBox(text); });
         QCOMPARE(box.text, text);
         QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(box.frame));

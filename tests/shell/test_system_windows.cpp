@@ -182,7 +182,8 @@ private slots:
         QTest::mouseClick(desktop.bottomPanel().desktopButton(1), Qt::LeftButton);
         QCOMPARE(desktop.errors.size(), 1);
         // The whole line is named: the error box wraps it instead of cutting it.
-        QVERIFY2(desktop.errors[0].contains(desktop.session().wallpapers().name(1)), qPrintable(desktop.errors[0].left(400)));
+        QVERIFY2(desktop.errors[0].contains(desktop.session().wallpapers().name(1)),
+                 qPrintable(desktop.errors[0].left(400)));
     }
 
     void onlyARegularFileIsReadAsTheWallpaperList()
