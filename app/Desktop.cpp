@@ -25,8 +25,15 @@
 #include "shell/shutdown/ShutdownDialog.h"
 
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <type_traits>
+#include <utility>
+
+namespace {
+constexpr int kOnScreenCheckMs = 20;
+}
 
 Desktop::Desktop()
 {
@@ -91,7 +98,7 @@ void Desktop::createMenu(MenuId id)
 template <typename Work>
 void Desktop::collectingFailures(Work work)
 {
-    ErrorBoxSink previous = setErrorBoxSink([this](const QString& text) {
+    ErrorBoxSink previous = setErrorBoxSink([this](const QString& text, ErrorBoxPlace) {
         if (firstFailure_.isEmpty())
             firstFailure_ = text;
     });
@@ -146,7 +153,26 @@ void Desktop::buildNextWindow()
     if (nextWaiting_ < waiting_.size())
         scheduleNextWindow();
     else if (!firstFailure_.isEmpty())
-        QTimer::singleShot(0, [failure = firstFailure_] { showErrorBox(failure); });
+        QTimer::singleShot(0, &turns_, [this] { reportFirstFailure(); });
+}
+
+bool Desktop::startWindowsOnScreen() const
+{
+    std::vector<const QWidget*> windows{topPanel_, bottomPanel_};
+    windows.insert(windows.end(), icons_.begin(), icons_.end());
+    return std::ranges::all_of(windows, [](const QWidget* w) {
+        return w->windowHandle() && w->windowHandle()->isExposed();
+    });
+}
+
+void Desktop::reportFirstFailure()
+{
+    // A box shown before the desktop is on screen may come up under it, or not at all.
+    if (!startWindowsOnScreen()) {
+        QTimer::singleShot(kOnScreenCheckMs, &turns_, [this] { reportFirstFailure(); });
+        return;
+    }
+    showErrorBox(std::exchange(firstFailure_, {}), ErrorBoxPlace::OnScreen);
 }
 
 template <typename W>

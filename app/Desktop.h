@@ -31,6 +31,8 @@ public:
     void start();
     // Builds at once the windows still waiting for their turn.
     void finishStart();
+    // Every window is built, and the start-up's first failure, if any, was shown.
+    bool startDone() const { return nextWaiting_ == waiting_.size() && firstFailure_.isEmpty(); }
 
     DesktopSession& session() { return session_; }
 
@@ -61,6 +63,10 @@ private:
     // Runs start work, keeping its first failure for the one error box.
     template <typename Work>
     void collectingFailures(Work work);
+    // The first failure of the start-up, in the middle of the screen, once the start
+    // windows are on screen.
+    void reportFirstFailure();
+    bool startWindowsOnScreen() const;
 
     DesktopSession session_; // outlives every window
     std::vector<std::unique_ptr<QWidget>> created_;

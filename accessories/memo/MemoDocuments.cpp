@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -46,12 +45,7 @@ void saveMemoDocument(const QString& name, const QString& text)
     fileText.replace(FILE_LINE_BREAK, TEXT_LINE_BREAK); // no CR CR LF from a stray CR LF
     fileText.replace(TEXT_LINE_BREAK, FILE_LINE_BREAK);
 
-    QSaveFile file(hostPath(memoDocumentPath(name)));
-    if (!file.open(QIODevice::WriteOnly))
-        throw unableToCreate(name);
-    file.write(fileText.toUtf8());
-    if (!file.commit())
-        throw unableToCreate(name);
+    replaceFile(memoDocumentPath(name), fileText.toUtf8());
 }
 
 QString openMemoDocument(const QString& name)

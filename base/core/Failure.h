@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <stdexcept>
 
@@ -17,11 +19,32 @@ public:
 // Runs one event handler under the failure model.
 void guard(const std::function<void()>& handler);
 
+// Where an error box stands. Over its window: in the middle of the window the user
+// was working in when the error happened (the one clicked, typed into or shown
+// last), or of the screen when that window is gone. On the screen: in the middle
+// of the screen, whatever window is active. Either way above every other window.
+enum class ErrorBoxPlace { OverItsWindow, OnScreen };
+
 // Where error boxes go: a message box normally, a recorder in tests.
-using ErrorBoxSink = std::function<void(const QString& text)>;
+using ErrorBoxSink = std::function<void(const QString& text, ErrorBoxPlace place)>;
 // Returns the sink it replaces.
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
-void showErrorBox(const QString& text);
+void showErrorBox(const QString& text, ErrorBoxPlace place = ErrorBoxPlace::OverItsWindow);
+
+// Runs a window's handler of its own activation under guard(). The activation that
+// comes back to the window when its own error box closes is no new one: running the
+// handler then would show the same error again, without end.
+class ActivationHandler {
+public:
+    // Call whenever the window becomes the active window.
+    void activated(const QWidget& window, const std::function<void()>& handler);
+    // Call when the window is hidden: its next activation is a new one.
+    void hidden() { returningFromErrorBox_ = false; }
+
+private:
+    bool running_ = false;
+    bool returningFromErrorBox_ = false;
+};
 
 // Connects a signal to a window's handler, running the handler under guard().
 template <typename Sender, typename Signal, typename Receiver, typename... Args>

@@ -12,15 +12,6 @@ QString hostPath(const QString& path)
     return QString::fromStdString(platform::nativePath(path.toStdString()));
 }
 
-QString shownPath(const QString& path)
-{
-    constexpr qsizetype kHead = 120;
-    constexpr qsizetype kTail = 40;
-    if (path.size() <= kHead + kTail + 1)
-        return path;
-    return path.left(kHead) + QChar(0x2026) + path.right(kTail);
-}
-
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
 
@@ -57,7 +48,7 @@ QStringList readTextLines(const QString& path, LineLimits limits)
     QFile file(hostPath(path));
     // Only a regular file: a folder cannot be read and a pipe would never end.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(shownPath(path)));
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
 
     QStringList lines;
     QByteArray line;
@@ -75,21 +66,26 @@ QStringList readTextLines(const QString& path, LineLimits limits)
         lines << QString::fromLocal8Bit(line);
     }
     if (file.error() != QFileDevice::NoError)
-        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(shownPath(path)));
+        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
     return lines;
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    // The bytes go to a temporary file that is put in place only when all of them
+    // were written. QSaveFile itself puts it in place even after a write or the flush
+    // before it failed (a full disk, a file-size limit), so both are checked first;
+    // a file given up on is removed and the old one stays.
+    QSaveFile file(hostPath(path));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (!written || !file.commit())
+        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
 }
 
 void writeTextLines(const QString& path, const QStringList& lines)
 {
-    // Written whole to a temporary file and then put in place, so a failure never
-    // leaves half a file behind.
-    QSaveFile file(hostPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
-    for (const QString& line : lines) {
-        file.write(line.toLocal8Bit());
-        file.write("\r\n", 2);
-    }
-    if (!file.commit())
-        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLocal8Bit() + "\r\n";
+    replaceFile(path, bytes);
 }

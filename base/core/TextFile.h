@@ -16,6 +16,8 @@ struct LineLimits {
 };
 QStringList readTextLines(const QString& path, LineLimits limits = {});
 
-// A path short enough for an error box: a long one keeps its start and end.
-QString shownPath(const QString& path);
+// Replaces the file whole, or leaves the old one as it was when any write fails.
+// Raises "Unable to create file "<path>"".
+void replaceFile(const QString& path, const QByteArray& bytes);
+// The lines, each ended by CR LF, as one file replaced whole.
 void writeTextLines(const QString& path, const QStringList& lines);

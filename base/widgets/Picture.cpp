@@ -56,6 +56,6 @@ QPixmap loadPicture(const QString& path)
     QImageReader reader(hostPath(path));
     QImage image = reader.read();
     if (image.isNull())
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(shownPath(path), reader.errorString()));
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
     return QPixmap::fromImage(std::move(image));
 }

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include <utility>
 
 namespace {
 constexpr QRect kView{8, 56, 600, 450};
@@ -50,24 +49,8 @@ void AlbumWindow::showEvent(QShowEvent* event)
 void AlbumWindow::changeEvent(QEvent* event)
 {
     FramedWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activating_)
-        return;
-    // Coming back from the error box of a failed activation is no new activation:
-    // showing the same error again would never end.
-    if (std::exchange(returningFromErrorBox_, false))
-        return;
-    activating_ = true;
-    bool failed = false;
-    guard([&] {
-        try {
-            activated();
-        } catch (...) {
-            failed = true;
-            throw;
-        }
-    });
-    activating_ = false;
-    returningFromErrorBox_ = failed && !isActiveWindow();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activation_.activated(*this, [this] { activated(); });
 }
 
 void AlbumWindow::activated()

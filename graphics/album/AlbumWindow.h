@@ -3,6 +3,7 @@
 // stretched over a fixed view, previous and next buttons. On activation it shows the
 // picture a folder window handed over, or else the folder's first entry.
 #include "AlbumBrowser.h"
+#include "base/core/Failure.h"
 #include "base/frame/FramedWindow.h"
 
 class QListWidget;
@@ -38,6 +39,5 @@ private:
     QListWidget* list_ = nullptr;
     Picture* previous_ = nullptr;
     Picture* next_ = nullptr;
-    bool activating_ = false;            // an activation is being handled
-    bool returningFromErrorBox_ = false; // its error box took the activation away
+    ActivationHandler activation_;
 };

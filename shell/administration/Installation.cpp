@@ -1,12 +1,10 @@
 #include "Installation.h"
 
-#include "base/core/Failure.h"
 #include "base/core/ProgramFolder.h"
 #include "base/core/TextFile.h"
 #include "platform/Host.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace installation {
 
@@ -51,12 +49,6 @@ void storeDesktopSettings()
     host.desktop->setScreenSaverActive(false);
 }
 
-void createMarker()
-{
-    QSaveFile marker(hostPath(programfolder::kInstalledMarker));
-    if (!marker.open(QIODevice::WriteOnly) || !marker.commit())
-        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(programfolder::kInstalledMarker));
-}
 } // namespace
 
 void install()
@@ -65,7 +57,7 @@ void install()
     runOnStartup(kStartupName, kStartupCommand, false);
     storeDesktopSettings();
     hideDesktopIcons(true);
-    createMarker();
+    replaceFile(programfolder::kInstalledMarker, {}); // empty: that it exists is all that counts
 }
 
 void uninstall()

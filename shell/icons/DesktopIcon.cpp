@@ -61,7 +61,7 @@ QPixmap loadDesktopBackground(const QString& path)
     reader.setScaledClipRect(desktopIconsArea());
     QImage image = reader.read();
     if (image.isNull())
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(shownPath(path), reader.errorString()));
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
     cached = QPixmap::fromImage(std::move(image));
     cachedKey = key;
     return cached;

@@ -39,16 +39,25 @@ PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(Win
     tabs_->setCurrentIndex(0);
 }
 
+void PreferencesWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    // A shown window is the active one: its lists and previews are rebuilt, and a
+    // preview that cannot be loaded is reported, as it comes on screen.
+    activateWindow();
+}
+
 void PreferencesWindow::changeEvent(QEvent* event)
 {
     FramedWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        guard([this] { refresh(); });
+        activation_.activated(*this, [this] { refresh(); });
 }
 
 void PreferencesWindow::hideEvent(QHideEvent* event)
 {
     FramedWindow::hideEvent(event);
+    activation_.hidden();
     // Close, minimize and minimize-all all hide the window: each writes the list.
     guard([this] { session().wallpapers().write(); });
 }

@@ -3,6 +3,7 @@
 // choices; a tab per desktop lists the pictures folder. A choice takes effect in the
 // session's wallpapers at once, is written to the wallpaper list whenever the window
 // is hidden, and shows on the screen at the next click on that desktop's button.
+#include "base/core/Failure.h"
 #include "base/frame/FramedWindow.h"
 
 #include <array>
@@ -25,6 +26,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -32,4 +34,5 @@ private:
     std::array<Picture*, 4> previews_{};
     std::array<QListWidget*, 4> lists_{};
     QTabWidget* tabs_;
+    ActivationHandler activation_;
 };

@@ -1,6 +1,7 @@
 // The Memo's documents on disk, in a temporary program folder.
 #include "accessories/memo/MemoDocuments.h"
 #include "base/core/Failure.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -161,6 +162,28 @@ private slots:
             QCOMPARE(raisedBy([&] { openMemoDocument(name); }), message);
         QCOMPARE(snapshot(programFolder_.path()), before);
         QVERIFY(!QFile::exists(programFolder_.path() + "/outside"));
+    }
+
+    // A disk that fills up or a file-size limit midway: the save fails and the old
+    // document stays whole, with no temporary file left beside it.
+    void saveCutShortKeepsTheOldDocument_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("held back until the end") << qsizetype(1000);
+        QTest::newRow("written at once") << qsizetype(200'000);
+    }
+
+    void saveCutShortKeepsTheOldDocument()
+    {
+        QFETCH(qsizetype, size);
+        writeBytes(DOCUMENTS + "note", "old text");
+        const auto before = snapshot(programFolder_.path());
+        {
+            testsupport::FileSizeLimit limit(100);
+            QCOMPARE(raisedBy([&] { saveMemoDocument("note", QString(size, 'x')); }),
+                     QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\""));
+        }
+        QCOMPARE(snapshot(programFolder_.path()), before);
     }
 
     void missingDocumentsFolderFailsBothWays()

@@ -4,10 +4,10 @@
 #include "data/artwork/ArtResources.h"
 #include "folders/model/IconTable.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::currentPath())
 {
@@ -43,7 +43,7 @@ ProgramFolder::~ProgramFolder()
 void useRecordingHost(const std::shared_ptr<platform::CallLog>& log, QStringList* errors)
 {
     platform::installHost(platform::makeRecordingHost(log));
-    setErrorBoxSink([errors](const QString& text) { errors->append(text); });
+    setErrorBoxSink([errors](const QString& text, ErrorBoxPlace) { errors->append(text); });
 }
 
 DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
@@ -53,5 +53,6 @@ DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(opt
     desktop_ = std::make_unique<Desktop>();
     desktop_->start();
     desktop_->finishStart();
-    QCoreApplication::processEvents(); // an error of the start-up is shown from the event loop
+    // An error of the start-up is shown from the event loop, once the desktop is on screen.
+    QTest::qWaitFor([this] { return desktop_->startDone(); });
 }

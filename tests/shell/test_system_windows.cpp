@@ -14,6 +14,7 @@
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/preferences/PreferencesWindow.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,56 @@ private slots:
         QCOMPARE(wallpaperFile(), QByteArray("one.png\r\ntwo.png\r\none.png\r\nfour.png\r\n"));
     }
 
+    // The list cannot be written whole (a file-size limit, as on a full disk): the
+    // error box says so, the old list stays, and the choice stays with the window,
+    // written at the next close that succeeds.
+    void aListThatCannotBeWrittenShowsTheErrorAndKeepsTheChoice()
+    {
+        DesktopFixture desktop;
+        auto& preferences = static_cast<PreferencesWindow&>(desktop.window(Preferences));
+        activate(preferences);
+        clickItem(preferences.list(3), "one.png");
+        const QByteArray before = wallpaperFile();
+        {
+            testsupport::FileSizeLimit limit(10);
+            QTest::mouseClick(preferences.pieces().closeButton, Qt::LeftButton);
+            QTRY_VERIFY(!preferences.isVisible());
+        }
+        QCOMPARE(desktop.errors, QStringList{"Unable to create file \"./System/settings/wallpaper.txt\""});
+        QCOMPARE(wallpaperFile(), before);
+        QCOMPARE(QDir("System/settings").entryList(QDir::Files), QStringList{"wallpaper.txt"});
+
+        activate(preferences);
+        QCOMPARE(desktop.session().wallpapers().name(3), QString("one.png"));
+        QCOMPARE(previewColour(preferences, 3), QColor(Qt::red));
+        preferences.hide();
+        QCOMPARE(wallpaperFile(), QByteArray("one.png\r\ntwo.png\r\none.png\r\nfour.png\r\n"));
+    }
+
+    // A preview that cannot be loaded is reported once per activation: the
+    // activation that comes back to the window when its error box closes is no new
+    // one, and brings no second box.
+    void aPreviewErrorIsShownOnceAndNotAgainWhenItsBoxCloses()
+    {
+        DesktopFixture desktop({.pictures = {{"one.png", Qt::red}, {"two.png", Qt::green}}});
+        auto& preferences = static_cast<PreferencesWindow&>(desktop.window(Preferences));
+        QWidget& elsewhere = desktop.topPanel();
+        setErrorBoxSink([&](const QString& text, ErrorBoxPlace) {
+            desktop.errors << text;
+            QApplication::setActiveWindow(&elsewhere); // the box takes the activation
+        });
+        preferences.show();
+        QApplication::setActiveWindow(&preferences);
+        QTRY_COMPARE(desktop.errors.size(), 1);
+        QVERIFY(desktop.errors[0].contains("three.png"));
+
+        QApplication::setActiveWindow(&preferences); // the box closed
+        QCOMPARE(desktop.errors.size(), 1);
+        QApplication::setActiveWindow(&elsewhere); // the user comes back later
+        QApplication::setActiveWindow(&preferences);
+        QCOMPARE(desktop.errors.size(), 2);
+    }
+
     void aFolderOrAnEmptyChoiceShowsAnErrorAndChangesNothing()
     {
         DesktopFixture desktop;
@@ -119,7 +170,7 @@ private slots:
         QCOMPARE(desktop.session().wallpapers().name(1), QString("one.png"));
     }
 
-    void aHugeWallpaperLineCostsNothingAndFailsShortly()
+    void aHugeWallpaperLineCostsNothingAndFailsNamingItWhole()
     {
         // One line of 50 MB, then three good ones.
         ProgramFolderOptions options;
@@ -130,7 +181,9 @@ private slots:
         QCOMPARE(desktop.session().wallpapers().name(2), QString("two.png"));
         QTest::mouseClick(desktop.bottomPanel().desktopButton(1), Qt::LeftButton);
         QCOMPARE(desktop.errors.size(), 1);
-        QVERIFY2(desktop.errors[0].size() < 400, qPrintable(desktop.errors[0].left(400)));
+        // The whole line is named: the error box wraps it instead of cutting it.
+        QVERIFY2(desktop.errors[0].contains(desktop.session().wallpapers().name(1)),
+                 qPrintable(desktop.errors[0].left(400)));
     }
 
     void onlyARegularFileIsReadAsTheWallpaperList()
@@ -195,6 +248,17 @@ private slots:
         QVERIFY(desktop.log->matching("screensaver").empty());
         QCOMPARE(desktop.log->matching("registry integer").size(), size_t(1));
         QVERIFY(QFile::exists("System/settings/installed"));
+    }
+
+    // A folder where the marker goes: Install cannot create it, and says so.
+    void aMarkerThatCannotBeWrittenFailsTheInstall()
+    {
+        DesktopFixture desktop;
+        QVERIFY(QDir().mkpath("System/settings/installed"));
+        auto& administration = static_cast<AdministrationWindow&>(desktop.window(Administration));
+        QTest::mouseClick(administration.installButton(), Qt::LeftButton);
+        QCOMPARE(desktop.errors, QStringList{"Unable to create file \"./System/settings/installed\""});
+        QVERIFY(QFileInfo("System/settings/installed").isDir());
     }
 
     void onLinuxUninstallLeavesNoAutostartEntry()

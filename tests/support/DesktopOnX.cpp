@@ -9,11 +9,19 @@ namespace {
 constexpr int kStartLimitMs = 15000;
 }
 
-ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra)
+ChildProcess launchDesktop(const PrivateXvfb& xvfb, const QString& folder, QProcessEnvironment extra)
 {
     extra.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(folder).filePath(QStringLiteral("config")));
     ChildProcess desktop = xvfb.start(QDir(folder).filePath(QStringLiteral("brambleden")), {}, folder, extra);
     if (!desktop->waitForStarted())
+        return {};
+    return desktop;
+}
+
+ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra)
+{
+    ChildProcess desktop = launchDesktop(xvfb, folder, std::move(extra));
+    if (!desktop)
         return {};
     const qint64 pid = desktop->processId();
     if (!QTest::qWaitFor([&] { return x.mappedCount(pid) == kDesktopStartWindows; }, kStartLimitMs))

@@ -1,13 +1,16 @@
 #pragma once
-// Small helpers the tests share: files read and written whole, and the text of the
-// error a call raises.
+// Small helpers the tests share: files read and written whole, the text of the
+// error a call raises, and a file-size limit that holds for root as well.
 #include "base/core/Failure.h"
+
+#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -37,5 +40,29 @@ inline std::optional<QString> errorOf(const std::function<void()>& call)
     }
     return std::nullopt;
 }
+
+// While it lives, no file of this process grows past `bytes`: a write past it fails
+// (EFBIG) instead of ending the process with SIGXFSZ, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+};
 
 } // namespace testsupport

@@ -1,0 +1,138 @@
+// Error boxes of the real desktop on a private X server: the first failure of the
+// start-up in the middle of the screen, above the panels, at every start; and a
+// Preferences preview that cannot be loaded reported once, over the window, as the
+// window comes on screen.
+#include "support/DesktopOnX.h"
+#include "support/FolderCopy.h"
+#include "support/PrivateXvfb.h"
+#include "support/XvfbTestMain.h"
+#include "support/XWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+constexpr int SW = 1280;
+constexpr int SH = 1024;
+constexpr int kStarts = 10;
+constexpr int kBoxLimitMs = 20000; // a start on a loaded machine
+const QString kProgramTitle = QStringLiteral("Brambleden");
+
+void pointer(const QStringList& actions)
+{
+    QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+bool near(QPoint a, QPoint b)
+{
+    return (a - b).manhattanLength() <= 4;
+}
+
+// Where the error box stands among the desktop's windows, bottom one first. The box
+// is a window of the program's title made after the windows in `before`; the
+// panels are the program's other windows of that title as wide as the screen.
+struct BoxInStack {
+    XWindows::Window box;
+    std::size_t index;
+    std::vector<std::size_t> panels;
+};
+
+std::optional<BoxInStack> errorBox(XWindows& x, qint64 pid, const QSet<xcb_window_t>& before = {})
+{
+    std::optional<BoxInStack> found;
+    std::vector<std::size_t> panels;
+    const std::vector<XWindows::Window> stack = x.windowsOf(pid);
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        if (!stack[i].mapped || stack[i].title != kProgramTitle)
+            continue;
+        if (stack[i].geometry.width() == SW)
+            panels.push_back(i);
+        else if (!before.contains(stack[i].id))
+            found = BoxInStack{stack[i], i, {}};
+    }
+    if (found)
+        found->panels = panels;
+    return found;
+}
+
+void writeWallpaperList(const QString& folder, const QByteArray& lines)
+{
+    QFile list(QDir(folder).filePath(QStringLiteral("System/settings/wallpaper.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(lines);
+}
+} // namespace
+
+class ErrorBoxesOnXTest : public QObject {
+    Q_OBJECT
+public:
+    explicit ErrorBoxesOnXTest(testsupport::PrivateXvfb& xvfb) : xvfb_(xvfb) {}
+
+private:
+    testsupport::PrivateXvfb& xvfb_;
+    QTemporaryDir folder_;
+    XWindows x_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x_.ok());
+        testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
+    }
+
+    // With the wallpaper list missing: the box comes once the five start windows
+    // are on screen, in the middle of the screen and above both panels.
+    void theStartUpFailureShowsAtEveryStart()
+    {
+        QVERIFY(QFile::remove(folder_.filePath("System/settings/wallpaper.txt")));
+        for (int start = 1; start <= kStarts; ++start) {
+            const QByteArray which = QByteArray("start ") + QByteArray::number(start);
+            testsupport::ChildProcess desktop = testsupport::launchDesktop(xvfb_, folder_.path());
+            QVERIFY2(desktop, which);
+            const qint64 pid = desktop->processId();
+            QVERIFY2(QTest::qWaitFor([&] { return errorBox(x_, pid).has_value(); }, kBoxLimitMs), which);
+            const BoxInStack seen = *errorBox(x_, pid);
+            QVERIFY2(x_.mappedCount(pid) == testsupport::kDesktopStartWindows + 1, which);
+            QVERIFY2(near(seen.box.geometry.center(), QRect(0, 0, SW, SH).center()), which);
+            QVERIFY2(seen.panels.size() == 2 && seen.index > std::max(seen.panels[0], seen.panels[1]), which);
+        }
+    }
+
+    // Desktop 4 names a picture that is not there: opening Preferences from the
+    // System menu shows its box at once, without a click into the window, and
+    // closing the box brings no second one.
+    void aPreferencesPreviewErrorShowsOnceAsTheWindowOpens()
+    {
+        writeWallpaperList(folder_.path(), "dawn.jpg\r\nbramble.jpg\r\nmeadow.jpg\r\nmissing.jpg\r\n");
+        testsupport::ChildProcess desktop = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(desktop);
+        const qint64 pid = desktop->processId();
+
+        pointer({"mousemove", "180", "11"}); // over "System"
+        QTRY_COMPARE(x_.mappedCount(pid), testsupport::kDesktopStartWindows + 1); // its menu
+        QSet<xcb_window_t> before;
+        for (const XWindows::Window& w : x_.windowsOf(pid))
+            before.insert(w.id);
+        pointer({"mousemove", "220", QString::number(23 + 24), "click", "1"}); // "Preferences"
+        QVERIFY(QTest::qWaitFor([&] { return errorBox(x_, pid, before).has_value(); }, kBoxLimitMs));
+        const std::optional<XWindows::Window> preferences = x_.find(pid, QStringLiteral("Preferences"));
+        QVERIFY(preferences && preferences->mapped);
+        QVERIFY(near(errorBox(x_, pid, before)->box.geometry.center(), preferences->geometry.center()));
+
+        pointer({"key", "Return"}); // the box's OK
+        QTRY_VERIFY(!errorBox(x_, pid, before));
+        QTest::qWait(1500); // time for a second box, if one were coming
+        QVERIFY(!errorBox(x_, pid, before));
+        QVERIFY(x_.find(pid, QStringLiteral("Preferences"))->mapped);
+    }
+};
+
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(ErrorBoxesOnXTest, SW, SH)
+
+#include "test_error_boxes_on_x.moc"

@@ -1,0 +1,122 @@
+// The standard error box: where it stands, that it stays above the desktop's
+// windows and outlives the window it came from, and long names in it.
+#include "base/core/Failure.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+struct SeenBox {
+    QRect frame;
+    QString text; // as the box reads, without its break opportunities
+    bool parentless = false;
+    bool staysOnTop = false;
+};
+
+// Runs `raise`, which fails under guard(), and reads the error box while it is up.
+SeenBox boxOf(const std::function<void()>& raise)
+{
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen = {box->frameGeometry(), box->text().remove(QChar(0x200B)), box->parentWidget() == nullptr,
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        box->accept();
+    });
+    poll.start(10);
+    raise();
+    return seen;
+}
+
+QPoint screenCentre()
+{
+    return QGuiApplication::primaryScreen()->geometry().center();
+}
+
+// The desktop's kind of window: frameless, on top, with a button whose handler fails.
+struct FailingWindow : QWidget {
+    explicit FailingWindow(QRect place)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setGeometry(place);
+        connect(&button, &QPushButton::clicked, this, [this] {
+            guard([this] {
+                if (hidesFirst)
+                    hide();
+                throw EError(QStringLiteral("Unable to create file \"./Users/User1/Home/Download/New folder\""));
+            });
+        });
+        show();
+    }
+    QPushButton button{QStringLiteral("New folder"), this};
+    bool hidesFirst = false;
+};
+
+bool near(QPoint a, QPoint b)
+{
+    return (a - b).manhattanLength() <= 4;
+}
+} // namespace
+
+class ErrorBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The box of a failing handler stands over that handler's window, whichever
+    // window the system holds active; over the screen when that window has gone.
+    void aHandlersBoxStandsOverItsWindow_data()
+    {
+        QTest::addColumn<bool>("hidesFirst");
+        QTest::newRow("window stays") << false;
+        QTest::newRow("window hidden by the handler") << true;
+    }
+
+    void aHandlersBoxStandsOverItsWindow()
+    {
+        QFETCH(bool, hidesFirst);
+        FailingWindow active(QRect(0, 0, 200, 150));
+        FailingWindow failing(QRect(480, 380, 300, 200));
+        failing.hidesFirst = hidesFirst;
+        QApplication::setActiveWindow(&active);
+        QTRY_VERIFY(active.isActiveWindow());
+
+        const QPoint expected = hidesFirst ? screenCentre() : failing.frameGeometry().center();
+        const SeenBox box = boxOf([&] { QTest::mouseClick(&failing.button, Qt::LeftButton); });
+        QVERIFY2(near(box.frame.center(), expected),
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.frame.center().x()).arg(box.frame.center().y())));
+        QVERIFY(box.parentless); // closing the window does not take the box along
+        QVERIFY(box.staysOnTop);
+    }
+
+    void aStartUpReportStandsInTheMiddleOfTheScreen()
+    {
+        FailingWindow lastUsed(QRect(0, 0, 200, 150));
+        QTest::mouseClick(&lastUsed, Qt::LeftButton);
+        QApplication::setActiveWindow(&lastUsed);
+        const SeenBox box = boxOf([] { showErrorBox(QStringLiteral("Unable to open file"), ErrorBoxPlace::OnScreen); });
+        QVERIFY(near(box.frame.center(), screenCentre()));
+        QVERIFY(box.staysOnTop);
+    }
+
+    // A name of hundreds of characters without a blank is wrapped inside the box,
+    // whole, and the box stays inside the screen.
+    void aLongNameIsWrappedNotCut()
+    {
+        const QString name = QStringLiteral("./Users/User1/Home/Immagini/") + QString(600, 'n');
+        const QString text = QStringLiteral("Unable to load picture \"%1\"").arg(name);
+        const SeenBox box = boxOf([&] { showErrorBox(text); });
+        QCOMPARE(box.text, text);
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(box.frame));
+    }
+};
+
+QTEST_MAIN(ErrorBoxesTest)
+#include "test_error_boxes.moc"
