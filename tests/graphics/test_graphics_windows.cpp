@@ -2,6 +2,7 @@
 // recording host: what the windows add to the rules (loading pictures, the
 // drawing area, the game's timer).
 #include "tests/shell/DesktopFixture.h"
+#include "tests/support/TestHelpers.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
@@ -11,6 +12,7 @@
 #include "shell/panels/TopPanel.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -100,6 +102,28 @@ private slots:
         showActive(desktop, album);
         QCOMPARE(viewColour(album), QColor(Qt::blue));
         QCOMPARE(album.list()->currentRow(), 0);
+    }
+
+    // A JPEG cut short would show half grey: an error box, and the picture stays.
+    void albumRefusesAPictureCutShort()
+    {
+        DesktopFixture desktop;
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPG"));
+        testsupport::writeFile(desktop.folder.path("Users/User1/Home/Documents/cut.jpg"), jpeg.left(jpeg.size() / 2));
+        auto& album = desktop.desktop().windowAs<AlbumWindow>(Album);
+        showActive(desktop, album);
+        const QColor shown = viewColour(album);
+        album.hide();
+        desktop.session().album() = {"./Users/User1/Home/Documents/cut.jpg", true};
+        showActive(desktop, album);
+        QCOMPARE(desktop.errors, QStringList{"Unable to load picture \"./Users/User1/Home/Documents/cut.jpg\": "
+                                             "the file ends before the picture does"});
+        QCOMPARE(viewColour(album), shown);
     }
 
     void paintKeepsItsDrawingThroughMinimizeAndSavesIt()
