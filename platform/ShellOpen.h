@@ -14,8 +14,10 @@ public:
     // A program file is started directly, with no arguments and no shell between;
     // any other file goes to the host's opener. A path that does not exist does
     // nothing; a backend may know more ways to start a program (Wine for a Windows
-    // program on Linux). Never waits for what it started and reports nothing.
-    virtual void open(const std::string& path) = 0;
+    // program on Linux). Never waits for what it started; answers whether it
+    // started something (a program, or the opener with the path), so a caller can
+    // tell the user when nothing could be.
+    virtual bool open(const std::string& path) = 0;
 
     // Starts the host's office program of this kind: on Windows every installation
     // path of Microsoft Office's program is tried; elsewhere the host's own office

@@ -34,3 +34,9 @@ void checkLaunchText(const QString& typed, const LaunchHost& host)
     if (!QFileInfo::exists(hostPath(typed)))
         throw EError(QStringLiteral("Unable to find \"%1\": no such program or file").arg(typed));
 }
+
+void checkStarted(bool started, const QString& typed)
+{
+    if (!started)
+        throw EError(QStringLiteral("Unable to start \"%1\": nothing on this computer opens it").arg(typed));
+}

@@ -19,3 +19,8 @@ LaunchHost currentLaunchHost();
 // not exist. A Windows drive path of a program ("C:\Windows\notepad.exe") passes
 // unchecked when Wine is installed, since Wine resolves drive letters itself.
 void checkLaunchText(const QString& typed, const LaunchHost& host);
+
+// Raises EError when the host shell started nothing for a text that passed the
+// check: a document or folder on a host without an opener, a program that would
+// not start.
+void checkStarted(bool started, const QString& typed);

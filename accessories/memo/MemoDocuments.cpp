@@ -2,15 +2,19 @@
 
 #include "base/core/TextFile.h"
 #include "base/core/Failure.h"
+#include "base/core/FolderNames.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
 const QString FILE_LINE_BREAK = QStringLiteral("\r\n");
 const QString TEXT_LINE_BREAK = QStringLiteral("\n");
-const QString PARENT_STEP = QStringLiteral("..");
+
+const QString UNABLE_TO_CREATE = QStringLiteral("Unable to create file");
+const QString UNABLE_TO_OPEN = QStringLiteral("Unable to open file");
+const QString DOCUMENTS_FOLDER = QStringLiteral("Documents folder");
 
 EError unableToCreate(const QString& name)
 {
@@ -21,6 +25,13 @@ EError unableToOpen(const QString& name)
 {
     return EError(QStringLiteral("Unable to open file \"%1\"").arg(memoDocumentPath(name)));
 }
+
+// A name that leaves the Documents folder is refused, with the reason.
+void refuseLeavingDocuments(const QString& action, const QString& name)
+{
+    if (!staysInDocuments(name))
+        throw EError(outsideFolderText(action, memoDocumentPath(name), DOCUMENTS_FOLDER));
+}
 } // namespace
 
 QString memoDocumentPath(const QString& name)
@@ -30,16 +41,13 @@ QString memoDocumentPath(const QString& name)
 
 bool staysInDocuments(const QString& name)
 {
-    const QString path = hostPath(name);
-    if (path.startsWith(u'/') || QDir::isAbsolutePath(path))
-        return false;
-    return !path.split(u'/').contains(PARENT_STEP);
+    // An empty name is the folder itself: opening and saving it fail as for any folder.
+    return name.isEmpty() || leadsIntoFolder(name);
 }
 
 void saveMemoDocument(const QString& name, const QString& text)
 {
-    if (!staysInDocuments(name))
-        throw unableToCreate(name);
+    refuseLeavingDocuments(UNABLE_TO_CREATE, name);
 
     QString fileText = text;
     fileText.replace(FILE_LINE_BREAK, TEXT_LINE_BREAK); // no CR CR LF from a stray CR LF
@@ -50,11 +58,12 @@ void saveMemoDocument(const QString& name, const QString& text)
 
 QString openMemoDocument(const QString& name)
 {
-    if (!staysInDocuments(name))
-        throw unableToOpen(name);
+    refuseLeavingDocuments(UNABLE_TO_OPEN, name);
 
-    QFile file(hostPath(memoDocumentPath(name)));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: reading a pipe or a device could wait for ever.
+    const QString path = hostPath(memoDocumentPath(name));
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw unableToOpen(name);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

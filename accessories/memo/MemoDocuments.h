@@ -11,13 +11,18 @@ inline const QString DOCUMENTS_DIR = QStringLiteral("./Users/User1/Home/Document
 // The Documents folder followed by the name. A name may reach into sub-folders.
 QString memoDocumentPath(const QString& name);
 
-// False for a name that leads out of the Documents folder: an absolute path or a
-// ".." step ("\" counts as a separator, as everywhere in the desktop).
+// False for a name that leads out of the Documents folder: an absolute path, a
+// drive, or ".." steps that climb out ("\" counts as a separator, as everywhere
+// in the desktop). ".." steps that stay inside are followed.
 bool staysInDocuments(const QString& name);
+
+// A name that leaves the Documents folder is refused with the reason:
+// "Unable to ... file "<path>": the name must lead into the Documents folder".
 
 // Replaces the document whole, or leaves the old one as it was: the text goes to a
 // temporary file first. Raises "Unable to create file "<path>"".
 void saveMemoDocument(const QString& name, const QString& text);
 
-// The document's text with "\n" between lines. Raises "Unable to open file "<path>"".
+// The document's text with "\n" between lines. Only regular files are opened.
+// Raises "Unable to open file "<path>"".
 QString openMemoDocument(const QString& name);

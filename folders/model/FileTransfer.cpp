@@ -75,7 +75,7 @@ QString commitMove(const QString& source, QSaveFile& out)
     const bool setAside = !error;
     if (!setAside && entryExists(source)) {
         out.cancelWriting();
-        return QStringLiteral("\"%1\" cannot be removed: %2").arg(shownPath(source), systemReason(error));
+        return QStringLiteral("\"%1\" cannot be removed: %2").arg(source, systemReason(error));
     }
     // A source gone meanwhile leaves the copy the only one: it goes in place.
     if (!out.commit()) {
@@ -85,7 +85,7 @@ QString commitMove(const QString& source, QSaveFile& out)
     }
     if (setAside && !fs::remove(fsPath(aside), error)) {
         fs::rename(fsPath(aside), fsPath(source), error);
-        return QStringLiteral("\"%1\" cannot be removed").arg(shownPath(source));
+        return QStringLiteral("\"%1\" cannot be removed").arg(source);
     }
     return {};
 }
@@ -95,7 +95,7 @@ TransferResult transferFile(const Transfer& transfer, const CopyProgress& progre
     const auto failed = [&](const QString& reason) {
         return TransferResult{CopyOutcome::Failed, QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
                                                        .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"),
-                                                            shownPath(transfer.source), shownPath(transfer.destination), reason)};
+                                                            transfer.source, transfer.destination, reason)};
     };
     const QFileInfo from(hostPath(transfer.source));
     const QFileInfo to(hostPath(transfer.destination));
@@ -140,7 +140,7 @@ void requireEntry(const QString& path)
         return;
     if (!error)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
-    throw EError(QStringLiteral("Unable to open file \"%1\": %2").arg(shownPath(path), systemReason(error)));
+    throw EError(QStringLiteral("Unable to open file \"%1\": %2").arg(path, systemReason(error)));
 }
 
 bool isSameFile(const QString& source, const QString& destination)
@@ -210,5 +210,5 @@ void makeFolder(const QString& path)
     if (!fs::create_directory(fsPath(path), error) && !error)
         error = std::make_error_code(std::errc::file_exists);
     if (error)
-        throw EError(QStringLiteral("Unable to create directory \"%1\": %2").arg(shownPath(path), systemReason(error)));
+        throw EError(QStringLiteral("Unable to create directory \"%1\": %2").arg(path, systemReason(error)));
 }

@@ -51,7 +51,7 @@ bool FolderListing::forward()
 void FolderListing::goTo(const QString& root)
 {
     if (const QString problem = unreadableFolderReason(root); !problem.isEmpty())
-        throw EError(QStringLiteral("Unable to open folder \"%1\": %2").arg(shownPath(root), problem));
+        throw EError(QStringLiteral("Unable to open folder \"%1\": %2").arg(root, problem));
     history_.restartAt(root);
     list();
 }

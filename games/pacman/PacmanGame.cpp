@@ -120,12 +120,12 @@ void PacmanGame::newGame()
     timerEnabled_ = true;
 }
 
-void PacmanGame::keyDown(int key)
+void PacmanGame::keyDown(int key, KeyStroke stroke)
 {
     if (!pacmanVisible_)
         return;
     // A held key repeats its key-down; only the first one after a key-up moves.
-    if (!moved_) {
+    if (!moved_ && stroke == KeyStroke::Press) {
         if (const auto direction = arrow(key); direction && pacman::canStep(pacmanCell_, *direction))
             movePacman(*direction);
         eat();

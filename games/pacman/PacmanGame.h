@@ -32,8 +32,13 @@ public:
 
     // "New": a fresh game on a full board, the ghosts at random, the tick on.
     void newGame();
-    // Key codes are Qt::Key values; only the arrows move the pacman.
-    void keyDown(int key);
+    // How a key-down came: pressed, or repeated by a held key.
+    enum class KeyStroke { Press, Repeat };
+
+    // Key codes are Qt::Key values; only the arrows move the pacman, one cell per
+    // press: a repeat, like any key-down before the key came up, only runs the
+    // catch test.
+    void keyDown(int key, KeyStroke stroke = KeyStroke::Press);
     void keyUp();
     // One tick of the timer: the ghosts step, and a caught pacman ends the game.
     void tick();

@@ -10,10 +10,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr QRect kNewLink{13, 0, 30, 23};
 constexpr QRect kHighScore{149, 0, 96, 23};
 constexpr QRect kScore{253, 0, 96, 23};
+constexpr int kCaptionGap = kScore.left() - (kHighScore.left() + kHighScore.width());
 constexpr QPoint kMessage{128, 288};
 constexpr int kMessagePixels = 32;
 constexpr QRect kStatusText{0, 0, 366, 23};
@@ -93,11 +96,22 @@ void PacmanWindow::followGame()
     else if (!game_.timerEnabled())
         timer_.stop();
     highScore_->setText(game_.highScoreText());
+    fitHighScore();
     score_->setText(game_.scoreText());
     message_->setText(game_.messageText());
     message_->adjustSize();
     message_->setVisible(game_.messageVisible());
     update();
+}
+
+void PacmanWindow::fitHighScore()
+{
+    // The best score is never cut off: its caption widens to its text, and the
+    // score caption keeps its distance to the right of it.
+    const int width = std::max(kHighScore.width(), highScore_->sizeHint().width());
+    highScore_->resize(width, kHighScore.height());
+    const int scoreLeft = std::max(kScore.left(), kHighScore.left() + width + kCaptionGap);
+    score_->move(scoreLeft, kScore.top());
 }
 
 void PacmanWindow::readPicture(const QString& file)
@@ -109,7 +123,12 @@ void PacmanWindow::readPicture(const QString& file)
 void PacmanWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    play([this, key] { game_.keyDown(key); });
+    // Events made up in the program carry no time; only real ones can match.
+    const bool releasedThisMoment = event->timestamp() != 0 && key == lastRelease_.key
+        && event->timestamp() == lastRelease_.time;
+    const auto stroke = event->isAutoRepeat() || releasedThisMoment ? PacmanGame::KeyStroke::Repeat
+                                                                     : PacmanGame::KeyStroke::Press;
+    play([this, key, stroke] { game_.keyDown(key, stroke); });
 }
 
 void PacmanWindow::keyReleaseEvent(QKeyEvent* event)
@@ -117,6 +136,7 @@ void PacmanWindow::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats only its key-down.
     if (event->isAutoRepeat())
         return;
+    lastRelease_ = {event->key(), event->timestamp()};
     play([this] { game_.keyUp(); });
 }
 

@@ -35,9 +35,19 @@ private:
     // Runs one step of the game under the failure model, then shows what it left.
     void play(const std::function<void()>& step);
     void followGame();
+    void fitHighScore();
     void readPicture(const QString& file);
 
+    // The last key release taken as real. Some X servers report a held key as
+    // releases and presses of one moment, and a release is not always seen to
+    // belong to a repeat; the press that follows it at the same moment shows it.
+    struct KeyRelease {
+        int key = 0;
+        quint64 time = 0;
+    };
+
     PacmanGame game_;
+    KeyRelease lastRelease_;
     QTimer timer_;
     QHash<QString, QPixmap> pictures_; // by file, as last loaded
     EventLabel* newLink_ = nullptr;

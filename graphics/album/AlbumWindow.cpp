@@ -2,9 +2,11 @@
 
 #include "base/core/Failure.h"
 #include "base/core/ProgramFolder.h"
+#include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
+#include "graphics/PictureFile.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -98,5 +100,10 @@ void AlbumWindow::showPicture(const std::optional<QString>& file)
 {
     if (!file)
         return;
-    view_->setPicture(loadPicture(*file));
+    // Decoded at most at the view's size: a large picture takes no more memory
+    // than the view shows of it.
+    const PictureRead read = readWholePicture(hostPath(*file), {.format = {}, .shownSize = kView.size()});
+    if (read.problem != PictureProblem::None)
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(*file, read.reason));
+    view_->setPicture(QPixmap::fromImage(read.image));
 }

@@ -1,13 +1,14 @@
 #include "PaintCanvas.h"
 
 #include "base/core/Failure.h"
+#include "base/core/FolderNames.h"
 #include "base/core/ProgramFolder.h"
 #include "base/core/TextFile.h"
+#include "graphics/PictureFile.h"
 
-#include <QDir>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -173,8 +174,14 @@ void PaintCanvas::drawShape(QPoint from, QPoint to)
         QPainter p(&image_);
         p.setPen(penColour_);
         p.setBrush(brushSolid_ ? QBrush(brushColour_) : QBrush(Qt::NoBrush));
+        // Qt's quick way with small ellipses can reach a pixel or two past the box,
+        // left of the press point and beyond the pixels a preview saves, even past a
+        // clip; drawn as a path, the ellipse is held to its box.
+        p.setClipRect(box);
         // A one-pixel outline adds a pixel to the box's size; the box excludes its far edges.
-        p.drawEllipse(box.adjusted(0, 0, -1, -1));
+        QPainterPath ellipse;
+        ellipse.addEllipse(QRectF(box.adjusted(0, 0, -1, -1)));
+        p.drawPath(ellipse);
         return;
     }
     default:
@@ -215,11 +222,14 @@ void PaintCanvas::save(const QString& path) const
 
 void PaintCanvas::open(const QString& path)
 {
-    QImageReader reader(hostPath(path), "bmp");
-    reader.setDecideFormatFromContent(false);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+    const PictureRead read = readWholePicture(hostPath(path), {.format = "bmp", .shownSize = {}});
+    const QString failure = QStringLiteral("Unable to open file \"%1\"").arg(path);
+    // A bitmap cut short would replace the drawing with a part of a picture.
+    if (read.problem == PictureProblem::CutShort || read.problem == PictureProblem::TooLarge)
+        throw EError(failure + QStringLiteral(": ") + read.reason);
+    if (read.problem != PictureProblem::None)
+        throw EError(failure);
+    const QImage& picture = read.image;
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), picture.convertToFormat(QImage::Format_RGB32));
@@ -228,13 +238,7 @@ void PaintCanvas::open(const QString& path)
 QString paintFilePath(const QString& name, const QString& refusal)
 {
     const QString path = programfolder::kPictures + name;
-    // Both separators lead into folders; a name that climbs out of the pictures
-    // folder, or starts afresh from a root or a drive, is not Paint's to touch.
-    const QString folder = QDir::cleanPath(QStringLiteral("/pictures"));
-    const QString inside = QDir::cleanPath(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const bool leaves = name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')) || !inside.startsWith(folder + QLatin1Char('/'));
-    if (leaves)
-        throw EError(QStringLiteral("%1 \"%2\": the name must lead into the pictures folder").arg(refusal, path));
+    if (!leadsIntoFolder(name))
+        throw EError(outsideFolderText(refusal, path, QStringLiteral("pictures folder")));
     return path;
 }

@@ -58,7 +58,8 @@ public:
     // file whole.
     void save(const QString& path) const;
     // Reads a Windows bitmap and copies it pixel for pixel to the top left corner;
-    // pixels beyond a smaller picture stay as they were.
+    // pixels beyond a smaller picture stay as they were. A bitmap that does not
+    // decode whole (a file cut short) is refused, and the drawing stays.
     void open(const QString& path);
 
 private:

@@ -44,7 +44,11 @@ private:
 class RecordingShell : public ShellOpen {
 public:
     explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
-    void open(const std::string& path) override { log_->record("open " + path); }
+    bool open(const std::string& path) override
+    {
+        log_->record("open " + path);
+        return log_->shellOpens;
+    }
     void startOffice(OfficeProgram p) override
     {
         static const char* names[] = {"word-processor", "spreadsheet", "presentation"};

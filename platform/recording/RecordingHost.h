@@ -21,6 +21,7 @@ struct CallLog {
     // unless asked).
     std::vector<std::string> existingKeys;
     bool layered = true;   // what layeredWindowsAvailable() answers
+    bool shellOpens = true; // what the shell's open() answers
     int realPauseMs = 0;   // how long pause() really sleeps, whatever was asked
     bool recordOpacity = true;
 

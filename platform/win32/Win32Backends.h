@@ -18,7 +18,7 @@ public:
 
 class Win32ShellOpen : public ShellOpen {
 public:
-    void open(const std::string& path) override;
+    bool open(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 

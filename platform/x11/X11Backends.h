@@ -82,7 +82,7 @@ private:
 // Office programs are LibreOffice's, when it is installed.
 class X11ShellOpen : public ShellOpen {
 public:
-    void open(const std::string& path) override;
+    bool open(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 

@@ -26,17 +26,21 @@ bool startThroughWine(const std::string& path, const QFileInfo& file)
 }
 } // namespace
 
-void X11ShellOpen::open(const std::string& path)
+bool X11ShellOpen::open(const std::string& path)
 {
     const QFileInfo file(QString::fromStdString(nativePath(path)));
-    if (path.empty() || startThroughWine(path, file) || !file.exists())
-        return;
+    if (path.empty())
+        return false;
+    if (startThroughWine(path, file))
+        return true;
+    if (!file.exists())
+        return false;
     // Absolute, so that a bare name is never looked up on PATH and a name
     // starting with "-" is never taken for an option.
     if (file.isFile() && file.isExecutable())
-        QProcess::startDetached(file.absoluteFilePath(), {});
-    else
-        QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
+        return QProcess::startDetached(file.absoluteFilePath(), {});
+    // Fails when the host has no opener installed.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
 }
 
 void X11ShellOpen::startOffice(OfficeProgram program)

@@ -161,9 +161,11 @@ private slots:
         QTest::newRow("open a missing file") << "missing" << false << "Unable to open file \"" + dir + "missing\"";
         QTest::newRow("open with an empty name") << "" << false << "Unable to open file \"" + dir + "\"";
         QTest::newRow("save with an empty name") << "" << true << "Unable to create file \"" + dir + "\"";
-        QTest::newRow("save out of Documents") << "../escaped" << true << "Unable to create file \"" + dir + "../escaped\"";
+        const QString leaves = QStringLiteral(": the name must lead into the Documents folder");
+        QTest::newRow("save out of Documents") << "../escaped" << true
+                                               << "Unable to create file \"" + dir + "../escaped\"" + leaves;
         QTest::newRow("open out of Documents") << "..\\..\\Home\\x" << false
-                                               << "Unable to open file \"" + dir + "..\\..\\Home\\x\"";
+                                               << "Unable to open file \"" + dir + "..\\..\\Home\\x\"" + leaves;
         QTest::newRow("save into a missing folder") << "nowhere/x" << true << "Unable to create file \"" + dir + "nowhere/x\"";
     }
 
@@ -211,6 +213,8 @@ private slots:
                                  << QStringList{"Unable to find \"tools/none.exe\": no such program or file"};
         QTest::newRow("arguments are not split off") << "tools/app.exe -x" << QStringList{}
                                                      << QStringList{"Unable to find \"tools/app.exe -x\": no such program or file"};
+        QTest::newRow("trailing blank is part of the name") << "tools/app.exe " << QStringList{}
+                                                            << QStringList{"Unable to find \"tools/app.exe \": no such program or file"};
         QTest::newRow("empty") << "" << QStringList{} << QStringList{"Type the path of a program or a file to start"};
     }
 
@@ -236,6 +240,22 @@ private slots:
         QTEST(desktop_->errors, "errors");
         QVERIFY(launcher.isVisible());
         QCOMPARE(launcher.pathField()->text(), typed);
+        launcher.hide();
+    }
+
+    // A host that cannot open a document or a folder: the launcher says so.
+    void launcherSaysWhenNothingStarts()
+    {
+        auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.show();
+        const QString folder = QStringLiteral("./Users/User1/Home/Immagini");
+        launcher.pathField()->setText(folder);
+        desktop_->log->shellOpens = false;
+        QTest::mouseClick(launcher.okButton(), Qt::LeftButton);
+        desktop_->log->shellOpens = true;
+        QCOMPARE(desktop_->log->matching("open"), std::vector<std::string>{"open " + folder.toStdString()});
+        QCOMPARE(desktop_->errors, QStringList{"Unable to start \"" + folder + "\": nothing on this computer opens it"});
+        QVERIFY(launcher.isVisible());
         launcher.hide();
     }
 

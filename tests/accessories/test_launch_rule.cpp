@@ -74,6 +74,7 @@ private slots:
             row("missing") << "missing.exe" << host << notFound("missing.exe");
             row("program and arguments") << "app.exe -x" << host << notFound("app.exe -x");
             row("leading blank, not trimmed") << " app.exe" << host << notFound(" app.exe");
+            row("trailing blank, not trimmed") << "app.exe " << host << notFound("app.exe ");
             row("drive path of a document") << "C:\\notes.txt" << host << notFound("C:\\notes.txt");
         }
         // Wine finds programs on its own drives; nothing here can see them.

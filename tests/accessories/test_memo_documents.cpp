@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 const QString DOCUMENTS = QStringLiteral("Users/User1/Home/Documents/");
 
@@ -33,7 +35,10 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry = it.nextFileInfo();
-        files.insert(entry.filePath(), entry.isDir() ? QByteArray("<folder>") : fileBytes(entry.filePath()));
+        if (entry.isDir())
+            files.insert(entry.filePath(), "<folder>");
+        else
+            files.insert(entry.filePath(), entry.isFile() ? fileBytes(entry.filePath()) : "<not a file>");
     }
     return files;
 }
@@ -63,6 +68,8 @@ private slots:
         QVERIFY(QDir::setCurrent(programFolder_.path()));
         QVERIFY(QDir().mkpath(DOCUMENTS + "letters"));
         writeBytes("Users/User1/Home/secret", "kept");
+        // Nobody ever writes to it: opening it for reading would wait for ever.
+        QCOMPARE(mkfifo(QFile::encodeName(DOCUMENTS + "pipe").constData(), 0600), 0);
     }
 
     void cleanup()
@@ -115,6 +122,10 @@ private slots:
         QCOMPARE(fileBytes(DOCUMENTS + "letters/today"), QByteArray("backslash"));
         saveMemoDocument("./letters/./dots", "inside");
         QCOMPARE(fileBytes(DOCUMENTS + "letters/dots"), QByteArray("inside"));
+        // Down and back up again stays inside.
+        saveMemoDocument("letters/../back", "stayed");
+        QCOMPARE(fileBytes(DOCUMENTS + "back"), QByteArray("stayed"));
+        QCOMPARE(openMemoDocument("letters\\..\\back"), QStringLiteral("stayed"));
     }
 
     void openTakesFilesOfOtherEditors()
@@ -141,13 +152,17 @@ private slots:
         QTest::newRow("open a folder") << false << "letters" << open.arg("letters");
         QTest::newRow("save over a folder") << true << "letters" << create.arg("letters");
         QTest::newRow("save into missing folder") << true << "drafts/x" << create.arg("drafts/x");
-        QTest::newRow("open parent step") << false << "../secret" << open.arg("../secret");
-        QTest::newRow("save parent step") << true << "../secret" << create.arg("../secret");
-        QTest::newRow("save backslash parent") << true << "..\\secret" << create.arg("..\\secret");
-        QTest::newRow("save down then out") << true << "letters/../../secret" << create.arg("letters/../../secret");
+        QTest::newRow("open a pipe") << false << "pipe" << open.arg("pipe");
+        // A name that leaves the folder is refused with the reason.
+        const QString leaves = QStringLiteral(": the name must lead into the Documents folder");
+        QTest::newRow("open parent step") << false << "../secret" << open.arg("../secret") + leaves;
+        QTest::newRow("save parent step") << true << "../secret" << create.arg("../secret") + leaves;
+        QTest::newRow("save backslash parent") << true << "..\\secret" << create.arg("..\\secret") + leaves;
+        QTest::newRow("save down then out") << true << "letters/../../secret" << create.arg("letters/../../secret") + leaves;
         const QString absolute = programFolder_.path() + "/outside";
-        QTest::newRow("save absolute") << true << absolute << create.arg(absolute);
-        QTest::newRow("open absolute root") << false << "/etc/hostname" << open.arg("/etc/hostname");
+        QTest::newRow("save absolute") << true << absolute << create.arg(absolute) + leaves;
+        QTest::newRow("open absolute root") << false << "/etc/hostname" << open.arg("/etc/hostname") + leaves;
+        QTest::newRow("open on a drive") << false << "C:\\notes" << open.arg("C:\\notes") + leaves;
     }
 
     void failures()

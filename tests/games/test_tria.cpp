@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("fills the last cell, a draw")
             << true << QList{0, 3, 1, 4, 5, 8} << QList{4, 6, 1, 5} << "OXOOXXXOO" << "" << 0 << 0;
         // The block at 2 finishes the top row and the right column at once.
+        // The user's 7 finishes the middle column and the bottom row at once.
+        QTest::newRow("user completes two lines")
+            << false << QList{3, 5} << QList{1, 6, 4, 8, 7} << "OXOOXOXXX" << "You win" << 2 << 0;
         QTest::newRow("two lines at once") << true << QList{0, 1, 8} << QList{4, 7, 3, 6} << "OOOXXOXXO" << "I win" << 0 << 2;
     }
 

@@ -2,6 +2,7 @@
 // recording host: what the windows add to the rules (loading pictures, the
 // drawing area, the game's timer).
 #include "tests/shell/DesktopFixture.h"
+#include "tests/support/TestHelpers.h"
 #include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
@@ -11,9 +12,12 @@
 #include "shell/panels/TopPanel.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -36,7 +40,32 @@ void showActive(DesktopFixture& desktop, QWidget& window)
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
 }
+void writeBestScore(DesktopFixture& desktop, const QByteArray& line)
+{
+    QFile score(desktop.folder.path("System/settings/pacman.txt"));
+    QVERIFY(score.open(QIODevice::WriteOnly));
+    score.write(line);
+}
+
+// One key event as the window system hands it over: a press or a release, flagged
+// as a held key's repeat or not, at a moment in milliseconds.
+struct KeyStep {
+    QEvent::Type type;
+    bool autoRepeat;
+    quint64 time;
+};
+
+void sendKeys(QWidget& window, int key, const QList<KeyStep>& steps)
+{
+    for (const KeyStep& step : steps) {
+        QKeyEvent event(step.type, key, Qt::NoModifier, QString(), step.autoRepeat);
+        event.setTimestamp(step.time);
+        QApplication::sendEvent(&window, &event);
+    }
+}
 } // namespace
+
+Q_DECLARE_METATYPE(QList<KeyStep>)
 
 class GraphicsWindowsTest : public QObject {
     Q_OBJECT
@@ -73,6 +102,28 @@ private slots:
         showActive(desktop, album);
         QCOMPARE(viewColour(album), QColor(Qt::blue));
         QCOMPARE(album.list()->currentRow(), 0);
+    }
+
+    // A JPEG cut short would show half grey: an error box, and the picture stays.
+    void albumRefusesAPictureCutShort()
+    {
+        DesktopFixture desktop;
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPG"));
+        testsupport::writeFile(desktop.folder.path("Users/User1/Home/Documents/cut.jpg"), jpeg.left(jpeg.size() / 2));
+        auto& album = desktop.desktop().windowAs<AlbumWindow>(Album);
+        showActive(desktop, album);
+        const QColor shown = viewColour(album);
+        album.hide();
+        desktop.session().album() = {"./Users/User1/Home/Documents/cut.jpg", true};
+        showActive(desktop, album);
+        QCOMPARE(desktop.errors, QStringList{"Unable to load picture \"./Users/User1/Home/Documents/cut.jpg\": "
+                                             "the file ends before the picture does"});
+        QCOMPARE(viewColour(album), shown);
     }
 
     void paintKeepsItsDrawingThroughMinimizeAndSavesIt()
@@ -138,6 +189,59 @@ private slots:
         QCOMPARE(desktop.errors.size(), 1);
         QVERIFY(!pacman.timer().isActive());
         QVERIFY(pacman.game().pacmanVisible());
+    }
+
+    // However long, the best score shows whole, clear of the score beside it.
+    void pacmanHighScoreIsNeverCut()
+    {
+        DesktopFixture desktop;
+        writeBestScore(desktop, "12345\r\n");
+        auto& pacman = desktop.desktop().windowAs<PacmanWindow>(Pacman);
+        showActive(desktop, pacman);
+        QTest::mouseClick(pacman.newLink(), Qt::LeftButton);
+        const QLabel* best = pacman.highScoreLabel();
+        QCOMPARE(best->text(), "Highest score 12345");
+        QVERIFY(best->width() >= best->sizeHint().width());
+        QVERIFY(best->geometry().right() < pacman.scoreLabel()->geometry().left());
+    }
+
+    // A held arrow walks one cell, however the window system reports its repeats.
+    void pacmanHeldKeyWalksOneCell_data()
+    {
+        using enum QEvent::Type;
+        QTest::addColumn<QList<KeyStep>>("held");
+        QTest::newRow("repeats flagged") << QList<KeyStep>{
+            {KeyPress, false, 10}, {KeyRelease, true, 40}, {KeyPress, true, 40},
+            {KeyRelease, true, 70}, {KeyPress, true, 70}, {KeyRelease, false, 90}};
+        // The server's repeat comes as a release and a press of one moment, and
+        // the release was not seen to belong to it.
+        QTest::newRow("repeats as real releases") << QList<KeyStep>{
+            {KeyPress, false, 10}, {KeyRelease, false, 40}, {KeyPress, false, 40},
+            {KeyRelease, false, 70}, {KeyPress, false, 70}, {KeyRelease, false, 90}};
+        QTest::newRow("seen once, missed once") << QList<KeyStep>{
+            {KeyPress, false, 10}, {KeyRelease, false, 40}, {KeyPress, false, 40},
+            {KeyRelease, true, 70}, {KeyPress, true, 70}, {KeyRelease, false, 90}};
+    }
+
+    void pacmanHeldKeyWalksOneCell()
+    {
+        QFETCH(QList<KeyStep>, held);
+        DesktopFixture desktop;
+        writeBestScore(desktop, "0\r\n");
+        // The pacman's picture is read afresh at every move.
+        QImage facing(50, 50, QImage::Format_ARGB32);
+        facing.fill(Qt::yellow);
+        QVERIFY(facing.save(desktop.folder.path("icone/pacmanright.png")));
+        auto& pacman = desktop.desktop().windowAs<PacmanWindow>(Pacman);
+        showActive(desktop, pacman);
+        QTest::mouseClick(pacman.newLink(), Qt::LeftButton);
+        sendKeys(pacman, Qt::Key_Right, held);
+        QCOMPARE(desktop.errors, QStringList{});
+        QVERIFY2(pacman.game().pacmanVisible(), "a ghost stands in the way");
+        QCOMPARE(pacman.game().pacmanCell(), QPoint(1, 0));
+        // The next press, at a later moment, walks on.
+        sendKeys(pacman, Qt::Key_Right, {{QEvent::KeyPress, false, 200}, {QEvent::KeyRelease, false, 230}});
+        QCOMPARE(pacman.game().pacmanCell(), QPoint(2, 0));
     }
 };
 

@@ -138,6 +138,46 @@ private slots:
         QVERIFY(straight.image() != before);
     }
 
+    // Flat ellipses are where a rasterizer is tempted past the box; nothing of an
+    // ellipse lies outside the box its drag spans, and no preview leaves a trace.
+    void ellipseStaysInItsBox_data()
+    {
+        QTest::addColumn<PaintTool>("tool");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        for (const auto& [name, tool] : {std::pair{"outline", PaintTool::Ellipse}, std::pair{"filled", PaintTool::FilledEllipse}}) {
+            QTest::addRow("%s, flat", name) << tool << QPoint(100, 100) << QPoint(114, 104);
+            QTest::addRow("%s, flat, dragged back", name) << tool << QPoint(114, 104) << QPoint(100, 100);
+            QTest::addRow("%s, small", name) << tool << QPoint(100, 100) << QPoint(106, 103);
+        }
+    }
+    void ellipseStaysInItsBox()
+    {
+        QFETCH(PaintTool, tool);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        PaintCanvas canvas;
+        canvas.chooseFillColour(Qt::blue);
+        canvas.setTool(tool);
+        drag(canvas, from, {to});
+        const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QSize(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+        for (int y = box.top() - 5; y <= box.bottom() + 5; ++y)
+            for (int x = box.left() - 5; x <= box.right() + 5; ++x)
+                if (!box.contains(x, y) && canvas.image().pixel(x, y) != rgb(Qt::white))
+                    QFAIL(qPrintable(QStringLiteral("drawn outside the box at %1, %2").arg(x).arg(y)));
+
+        PaintCanvas wandering = scribbled();
+        PaintCanvas straight = scribbled();
+        for (PaintCanvas* c : {&wandering, &straight}) {
+            c->chooseFillColour(Qt::blue);
+            c->setTool(tool);
+        }
+        drag(wandering, from, {to, from + QPoint(12, 2), from + QPoint(40, 30)});
+        drag(straight, from, {from + QPoint(40, 30)});
+        QCOMPARE(wandering.image(), straight.image());
+    }
+
     void savedAreaStartsOneRowAboveTheShape()
     {
         PaintCanvas canvas;
@@ -264,6 +304,18 @@ private slots:
             const QString path = dir.filePath(name);
             QCOMPARE(errorOf([&] { canvas.open(path); }), QStringLiteral("Unable to open file \"%1\"").arg(path));
         }
+        QCOMPARE(canvas.image(), before);
+
+        // A bitmap cut short would replace the drawing with part of a picture.
+        const QString cut = dir.filePath("cut.bmp");
+        PaintCanvas drawn;
+        drawn.setTool(PaintTool::FilledRectangle);
+        drag(drawn, {10, 10}, {{300, 300}});
+        drawn.save(cut);
+        QFile file(cut);
+        QVERIFY(file.resize(file.size() / 2));
+        QCOMPARE(errorOf([&] { canvas.open(cut); }),
+                 QStringLiteral("Unable to open file \"%1\": the file ends before the picture does").arg(cut));
         QCOMPARE(canvas.image(), before);
         const QString unwritable = dir.filePath("no-such-folder/x.bmp");
         QCOMPARE(errorOf([&] { canvas.save(unwritable); }), QStringLiteral("Unable to create file \"%1\"").arg(unwritable));

@@ -92,7 +92,7 @@ private slots:
         QString path = at(target);
         if (backslashes)
             path.replace(u'/', u'\\');
-        shell_.open(path.toStdString());
+        QCOMPARE(shell_.open(path.toStdString()), !expected.isEmpty());
 
         if (expected.isEmpty()) {
             QTest::qWait(300);
@@ -168,6 +168,26 @@ private slots:
         QFETCH(QString, option);
         shell_.startOffice(static_cast<OfficeProgram>(program));
         QTRY_COMPARE_WITH_TIMEOUT(linesOf(at("office.txt")).mid(1), QStringList{option}, 5000);
+    }
+
+    // Without an opener a document or a folder starts nothing, and open() says so;
+    // a program still starts.
+    void withoutOpenerOnlyProgramsStart()
+    {
+        QVERIFY(QDir().mkpath(at("tool dir")));
+        writeScript(at("tool dir/my tool"), at("program.txt"));
+        QFile letter(at("letter.txt"));
+        QVERIFY(letter.open(QIODevice::WriteOnly));
+        letter.close();
+        qputenv("PATH", fakes().toUtf8() + "/missing");
+        const bool document = shell_.open(at("letter.txt").toStdString());
+        const bool folder = shell_.open(at("tool dir").toStdString());
+        const bool program = shell_.open(at("tool dir/my tool").toStdString());
+        qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
+        QVERIFY(!document);
+        QVERIFY(!folder);
+        QVERIFY(program);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(at("program.txt")), 5000);
     }
 
     void officeWithoutSuiteDoesNothing()
