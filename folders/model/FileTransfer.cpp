@@ -90,17 +90,40 @@ CopyOutcome runTransfer(const Transfer& transfer, const CopyProgress& progress)
                          : copyFile(transfer.source, transfer.destination, progress);
 }
 
+namespace {
+
+// The longest name the host's file systems take, in the bytes they store it in.
+constexpr qsizetype NAME_MAX_BYTES = 255;
+
+qsizetype nameBytes(const QString& name)
+{
+    return QFile::encodeName(name).size();
+}
+
+// `stem` shortened by whole characters until `stem` + `tail` fits in a name.
+QString fitStem(QString stem, const QString& tail)
+{
+    while (!stem.isEmpty() && nameBytes(stem + tail) > NAME_MAX_BYTES)
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem;
+}
+
+} // namespace
+
 QString freeName(const QString& folder, const QString& name)
 {
     if (!entryExists(folder + name))
         return name;
-    // A leading dot starts a hidden name, not an ending.
+    // A leading dot starts a hidden name, not an ending; nor is an "ending" so long
+    // that no stem would fit before it.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasEnding = dot > 0;
+    const bool hasEnding = dot > 0 && nameBytes(name.mid(dot)) <= NAME_MAX_BYTES / 2;
     const QString stem = hasEnding ? name.left(dot) : name;
     const QString ending = hasEnding ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(ending);
+        // A name near the length limit gives up the end of its stem for the number.
+        const QString tail = QStringLiteral(" (%1)%2").arg(n).arg(ending);
+        const QString candidate = fitStem(stem, tail) + tail;
         if (!entryExists(folder + candidate))
             return candidate;
     }

@@ -36,7 +36,8 @@ struct Transfer {
 CopyOutcome runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
 
 // `name` itself when `folder` holds no entry of that name, else the first free of
-// "name (2).ext", "name (3).ext", ... (the number goes before the last ending).
+// "name (2).ext", "name (3).ext", ... (the number goes before the last ending). The
+// stem loses characters at its end where the number would make the name too long.
 QString freeName(const QString& folder, const QString& name);
 
 // Renames the entry `name` of `folder` (file or folder) to `newName`. Raises EError

@@ -266,6 +266,37 @@ private slots:
         QCOMPARE(readFile(trash + "a (3).txt"), QByteArray("hello"));
     }
 
+    // A name at the length limit has no room for " (2)": its stem gives way, whole
+    // characters at a time, and the file still leaves the folder for the Trash.
+    void removeOfLongestNameWhenTrashHoldsIt_data()
+    {
+        QTest::addColumn<QString>("stemCharacter");
+        QTest::newRow("one byte per character") << "a";
+        QTest::newRow("two bytes per character") << "\u00e9";
+        QTest::newRow("four bytes per character") << "\U0001F600";
+    }
+    void removeOfLongestNameWhenTrashHoldsIt()
+    {
+        QFETCH(QString, stemCharacter);
+        constexpr int LONGEST = 255;
+        const QString ending = ".txt";
+        QString name;
+        while (QFile::encodeName(name + stemCharacter + ending).size() <= LONGEST)
+            name += stemCharacter;
+        name += ending;
+        QVERIFY(writeFile(download + name, "hello") && writeFile(trash + name, "first"));
+
+        auto listing = listingOf(download);
+        press(*listing, name);
+        const QString inTrash = listing->removeTarget();
+        QVERIFY(inTrash.endsWith(" (2)" + ending));
+        QVERIFY(QFile::encodeName(inTrash).size() <= LONGEST);
+        QVERIFY(name.startsWith(inTrash.chopped(ending.size() + 4)));
+        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
+        QCOMPARE(readFile(trash + name), QByteArray("first"));
+        QCOMPARE(readFile(trash + inTrash), QByteArray("hello"));
+    }
+
     void freeNames_data()
     {
         QTest::addColumn<QString>("name");
