@@ -2,7 +2,6 @@
 
 #include "FolderScan.h"
 #include "base/core/Failure.h"
-#include "base/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,14 +58,14 @@ bool copyBytes(const QString& source, qint64 expectedSize, const QString& destin
 
 bool entryExists(const QString& path)
 {
-    const QFileInfo info(hostPath(path));
+    const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 
 CopyOutcome copyFile(const QString& source, const QString& destination, const CopyProgress& progress)
 {
-    const QFileInfo from(hostPath(source));
-    const QFileInfo to(hostPath(destination));
+    const QFileInfo from(source);
+    const QFileInfo to(destination);
     if (!from.isFile())
         return CopyOutcome::Failed;
     if (sameFile(from, to))
@@ -80,7 +79,7 @@ CopyOutcome moveFile(const QString& source, const QString& destination, const Co
 {
     const CopyOutcome outcome = copyFile(source, destination, progress);
     if (outcome == CopyOutcome::Copied)
-        QFile::remove(hostPath(source));
+        QFile::remove(source);
     return outcome;
 }
 
@@ -140,5 +139,5 @@ bool renameEntry(const QString& folder, const QString& name, const QString& newN
         throw EError(QStringLiteral("Unable to rename \"%1\" to \"%2\": \"%2\" already exists").arg(name, newName));
     if (!entryExists(folder + name))
         return false;
-    return QDir().rename(hostPath(folder + name), hostPath(folder + newName));
+    return QDir().rename(folder + name, folder + newName);
 }

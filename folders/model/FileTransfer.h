@@ -18,7 +18,8 @@ using CopyProgress = std::function<void(qint64 copied, qint64 total)>;
 
 // Copies the plain file `source` to `destination`, byte for byte. An existing file
 // at `destination` is replaced only by the complete copy, never truncated on the
-// way. Paths are as the desktop builds them ("\" counts as a separator).
+// way. Paths here and below are as the host's file system names them: the
+// desktop's own separators made the host's (hostPath()), names as they are.
 CopyOutcome copyFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
 // Copies, then deletes the source once the copy is complete. A failed copy keeps

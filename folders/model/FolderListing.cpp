@@ -13,6 +13,7 @@ FolderListing::FolderListing(const QString& root, QSize windowSize, CaptionMeasu
     : clipboard_(clipboard)
     , album_(album)
     , trashFolder_(std::move(trashFolder))
+    , trashOnHost_(hostPath(trashFolder_))
     , history_(root)
     , grid_(FOLDER_GRID, windowSize, std::move(measure))
 {
@@ -25,12 +26,17 @@ QString FolderListing::pathOf(int i) const
     return currentFolder() + grid_.pair(i).caption;
 }
 
+QString FolderListing::pathOnHost(int i) const
+{
+    return history_.currentOnHost() + grid_.pair(i).caption;
+}
+
 // A listing changes what every pair shows, so a rename begun on one is dropped.
 void FolderListing::list()
 {
     renaming_.reset();
     clipboard_.destination = currentFolder();
-    scanFolder(grid_, currentFolder());
+    scanFolder(grid_, history_.currentOnHost());
 }
 
 bool FolderListing::back()
@@ -58,7 +64,7 @@ void FolderListing::goTo(const QString& root)
 void FolderListing::newFolder()
 {
     const QString path = currentFolder() + NEW_FOLDER_NAME;
-    if (!QDir().mkdir(hostPath(path)))
+    if (!QDir().mkdir(history_.currentOnHost() + NEW_FOLDER_NAME))
         throw EError(QStringLiteral("Unable to create directory \"%1\"").arg(path));
     list();
 }
@@ -69,7 +75,7 @@ OpenResult FolderListing::open(int i)
         return {};
     const QString path = pathOf(i);
     if (looksLikeFolder(grid_.pair(i).caption)) {
-        if (!history_.enter(path + SUBFOLDER_SEPARATOR))
+        if (!history_.enter(grid_.pair(i).caption))
             return {};
         list();
         return {OpenAction::EnteredFolder, history_.current()};
@@ -117,6 +123,7 @@ OpenResult FolderListing::openTarget()
 void FolderListing::pick(int i, bool cut)
 {
     clipboard_.path = pathOf(i);
+    clipboard_.pathOnHost = pathOnHost(i);
     clipboard_.name = grid_.pair(i).caption;
     clipboard_.cut = cut;
 }
@@ -141,7 +148,7 @@ std::optional<Transfer> FolderListing::pasteTransfer()
     clipboard_.destination = currentFolder();
     if (clipboard_.path.isEmpty())
         return std::nullopt;
-    return Transfer{clipboard_.path, currentFolder() + clipboard_.name, clipboard_.cut};
+    return Transfer{clipboard_.pathOnHost, history_.currentOnHost() + clipboard_.name, clipboard_.cut};
 }
 
 CopyOutcome FolderListing::paste()
@@ -168,7 +175,7 @@ bool FolderListing::finishRename(const QString& newName)
     if (!renaming_)
         return false;
     const PendingRename rename = *std::exchange(renaming_, std::nullopt);
-    if (!renameEntry(currentFolder(), rename.name, newName))
+    if (!renameEntry(history_.currentOnHost(), rename.name, newName))
         return false;
     grid_.renamePair(rename.pair, newName);
     return true;
@@ -180,9 +187,9 @@ std::optional<Transfer> FolderListing::removeTransfer()
     const std::optional<int> target = targetInUse();
     if (!target)
         return std::nullopt;
-    const QString name = freeName(trashFolder_, grid_.pair(*target).caption);
+    const QString name = freeName(trashOnHost_, grid_.pair(*target).caption);
     clipboard_.destination = trashFolder_ + name;
-    return Transfer{pathOf(*target), clipboard_.destination, true};
+    return Transfer{pathOnHost(*target), trashOnHost_ + name, true};
 }
 
 QString FolderListing::removeTarget()
@@ -190,5 +197,5 @@ QString FolderListing::removeTarget()
     const std::optional<Transfer> transfer = removeTransfer();
     const bool moved = transfer && runTransfer(*transfer) == CopyOutcome::Copied;
     list();
-    return moved ? transfer->destination.mid(trashFolder_.size()) : QString();
+    return moved ? transfer->destination.mid(trashOnHost_.size()) : QString();
 }

@@ -1,17 +1,14 @@
 #include "FolderScan.h"
 
-#include "base/core/TextFile.h"
-
 #include <QDir>
 #include <QDirIterator>
-
-#include <algorithm>
 
 void scanFolder(IconGrid& grid, const QString& dir)
 {
     grid.beginListing();
-    const qsizetype cut = std::max(dir.lastIndexOf(QLatin1Char('/')), dir.lastIndexOf(QLatin1Char('\\'))) + 1;
-    const QString folder = cut > 0 ? hostPath(dir.left(cut)) : QStringLiteral(".");
+    // Only the host's own separators split: elsewhere a "\" belongs to a name.
+    const qsizetype cut = QDir::fromNativeSeparators(dir).lastIndexOf(QLatin1Char('/')) + 1;
+    const QString folder = cut > 0 ? dir.left(cut) : QStringLiteral(".");
     const QString prefix = dir.mid(cut);
 
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Lists `dir` into the grid, in the order the file system gives the entries: files
+// Lists `dir`, a path as the host's file system names it (see hostPath()), into the grid, in the order the file system gives the entries: files
 // and folders, hidden ones too, "." and ".." skipped, nothing sorted. `dir` normally
 // ends with a separator; text after the last separator keeps only the entries whose
 // names begin with it. A folder that cannot be read gives an empty grid.

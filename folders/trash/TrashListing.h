@@ -19,8 +19,10 @@ public:
     const IconGrid& grid() const { return grid_; }
     IconGrid& grid() { return grid_; }
     const QString& folder() const { return folder_; }
-    // A pair's path as its single-entry actions use it.
+    // A pair's path as its single-entry actions build it.
     QString entryPath(int i) const;
+    // The same entry as the host's file system names it.
+    QString entryOnHost(int i) const;
 
     // Lists the Trash folder again: every time the window is shown, so it never
     // shows what is no longer there.
@@ -48,6 +50,7 @@ private:
 
     FileClipboard& clipboard_;
     QString folder_;
+    QString folderOnHost_;
     IconGrid grid_;
     std::optional<int> target_;
 };

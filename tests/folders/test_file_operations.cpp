@@ -2,6 +2,7 @@
 // clipboard, against real temporary folders; and the context menu's target.
 #include "FolderFixture.h"
 #include "folders/model/FolderListing.h"
+#include "folders/trash/TrashListing.h"
 #include "base/core/Failure.h"
 
 #include <QTemporaryDir>
@@ -325,6 +326,45 @@ private slots:
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
         QCOMPARE(entriesOf(trash), QStringList{"b.png"});
         QCOMPARE(captions(listing->grid()), QStringList{"a.txt"});
+    }
+
+    // Where a name may hold a "\\", the file system's names are used as they are:
+    // only the separators the desktop writes itself count as separators.
+    void namesHoldingABackslashAreTakenAsTheyAre()
+    {
+        if (QDir::separator() == QLatin1Char('\\'))
+            QSKIP("no name holds a \\ on this host");
+        const QString file = "a\\b.txt";
+        const QString folder = "x\\y";
+        QVERIFY(writeFile(download + file, "named") && QDir().mkpath(download + folder));
+        QVERIFY(writeFile(download + folder + "/in.txt", "inside"));
+        auto listing = listingOf(download);
+
+        QCOMPARE(listing->open(indexOf(listing->grid(), folder)).action, OpenAction::EnteredFolder);
+        QCOMPARE(listing->currentFolder(), download + folder + "\\");
+        QCOMPARE(captions(listing->grid()), QStringList{"in.txt"});
+        QVERIFY(listing->back());
+
+        press(*listing, file);
+        listing->copyTarget();
+        QCOMPARE(listingOf(documents)->paste(), CopyOutcome::Copied);
+        QCOMPARE(readFile(documents + file), QByteArray("named"));
+
+        press(*listing, file);
+        QVERIFY(listing->renameTarget());
+        QVERIFY(listing->finishRename("c.txt"));
+        QCOMPARE(readFile(download + "c.txt"), QByteArray("named"));
+
+        auto docs = listingOf(documents);
+        press(*docs, file);
+        QCOMPARE(docs->removeTarget(), file);
+        QCOMPARE(entriesOf(documents), QStringList());
+        QCOMPARE(readFile(trash + file), QByteArray("named"));
+
+        TrashListing bin(DESIGN_SIZE, measureCaption, clipboard, trash);
+        bin.pressIcon(indexOf(bin.grid(), file));
+        bin.deleteTarget();
+        QCOMPARE(entriesOf(trash), QStringList());
     }
 
     void menuEnableRules()
