@@ -1,7 +1,9 @@
 #include "FolderScan.h"
 
+#include "platform/FolderEntries.h"
+
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 
 void scanFolder(IconGrid& grid, const QString& dir)
 {
@@ -11,11 +13,9 @@ void scanFolder(IconGrid& grid, const QString& dir)
     const QString folder = cut > 0 ? dir.left(cut) : QStringLiteral(".");
     const QString prefix = dir.mid(cut);
 
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext() && !grid.truncated()) {
-        entries.next();
-        const QString name = entries.fileName();
+    platform::forEachEntryName(QFile::encodeName(folder).toStdString(), [&](const char* entry) {
+        const QString name = QFile::decodeName(entry);
         if (name.startsWith(prefix))
             grid.add(name);
-    }
+    });
 }
