@@ -6,5 +6,5 @@ struct FileClipboard {
     QString name;        // its bare name
     bool cut = false;    // true when the pick was Cut (a move)
     QString destination; // scratch destination: the folder listed last, the folder pasted into, the Trash path at Remove
-    QString pathOnHost;  // the picked file as the host's file system names it (see hostPath())
+    QString pathOnHost = {}; // the picked file as the host's file system names it (see hostPath())
 };
