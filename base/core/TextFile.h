@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// Every path the desktop builds goes through here before it reaches the file system.
+// Every path the desktop builds goes through here before it reaches the file system:
+// the "\" the desktop writes as a separator becomes the host's. Only for text the
+// desktop wrote itself: a name read from the file system may hold a "\" of its own
+// on some hosts, so it is appended after this, never passed through it.
 QString hostPath(const QString& path);
 
 // Reads the lines of a regular file (anything else cannot be opened). With limits,

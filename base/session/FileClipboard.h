@@ -2,8 +2,9 @@
 // The file picked with Copy or Cut in a folder or Trash window, for Paste.
 #include <QString>
 struct FileClipboard {
-    QString path;        // full path of the picked file
+    QString path;        // full path of the picked file, as the window built it
     QString name;        // its bare name
     bool cut = false;    // true when the pick was Cut (a move)
     QString destination; // scratch destination: the folder listed last, the folder pasted into, the Trash path at Remove
+    QString pathOnHost = {}; // the picked file as the host's file system names it (see hostPath())
 };

@@ -1,39 +1,131 @@
-// Figures for the folder view's logic, with captions measured by the real font:
-//  - listing a folder of 1,000 files (target: 5 ms at most),
-//  - one pointer move over the grip re-placing 1,001 pairs (target: 2 ms at most),
-//  - making the pairs of seven folder windows over that folder.
+// Figures for the folder view's logic, with captions measured as the windows measure them, for
+// folders of 1,000, 10,000 and 100,000 files, so the growth shows:
+//  - listing the folder, names not measured before and again
+//    (targets: 5 ms for 1,000 files, 100 ms for 100,000),
+//  - paging to the last row at once, and one "Next >" from there (target: 5 ms),
+//  - one pointer move over the held grip, resizing the window and placing every
+//    pair again (target at 1,000 files: 2 ms),
+//  - making the pairs of seven folder windows over the 1,000 files.
+// Each figure is a median of wall-clock times, with the process's CPU time beside
+// the listings': on a machine shared with other work the CPU time is the fairer one.
 // Runs on the offscreen platform unless told otherwise.
 // Usage: folder_model_bench [rounds]
 #include "folders/model/FolderListing.h"
+#include "folders/view/IconView.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int FILES = 1000;
 constexpr int FOLDER_WINDOWS = 7;
+constexpr QSize DESIGN_SIZE{396, 300};
 
-double medianMs(int rounds, const std::function<void()>& work)
+struct Figure {
+    double wallMs;
+    double cpuMs;
+};
+
+Figure median(int rounds, const std::function<void()>& work)
 {
-    std::vector<double> times;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
+}
+
+double medianMs(int rounds, const std::function<void()>& work)
+{
+    return median(rounds, work).wallMs;
+}
+
+bool makeFiles(const QString& root, int files)
+{
+    for (int i = 0; i < files; ++i) {
+        QFile file(root + QStringLiteral("document %1.txt").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+struct Measures {
+    CaptionMeasure font;    // the whole caption with the font every time, as before the table of advances
+    CaptionMeasure windows; // what the windows use; made once for the whole run, as the windows share it
+};
+
+// The figures for one folder of `files` files; false when the files cannot be made.
+bool benchFolder(int files, int rounds, const Measures& measures)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    if (!makeFiles(root, files))
+        return false;
+    FileClipboard clipboard;
+    AlbumRequest album;
+    // Fewer rounds for the big folders, but at least three for a median.
+    const int listRounds = std::max(3, rounds * 1000 / files);
+
+    const Figure fontList = median(3, [&] { FolderListing fresh(root, DESIGN_SIZE, measures.font, clipboard, album); });
+    const Figure firstList = median(listRounds, [&] {
+        FolderListing fresh(root, DESIGN_SIZE, measures.windows, clipboard, album);
+    });
+    FolderListing listing(root, DESIGN_SIZE, measures.windows, clipboard, album);
+    const Figure list = median(listRounds, [&] { listing.list(); });
+
+    IconGrid& grid = listing.grid();
+    const double lastRowMs = medianMs(rounds, [&] {
+        grid.firstRow();
+        grid.lastRow();
+    });
+    const double nextMs = medianMs(rounds, [&] { grid.nextRow(); });
+
+    bool wide = false;
+    const double gripMs = medianMs(rounds, [&] {
+        wide = !wide;
+        grid.gripMoved(QSize(wide ? 800 : 396, 300));
+    });
+
+    std::printf("%6d files: listing %8.3f ms (CPU %8.3f), again %8.3f ms (CPU %8.3f); each caption shaped whole: "
+                "%8.3f ms (CPU %8.3f)\n",
+                files, firstList.wallMs, firstList.cpuMs, list.wallMs, list.cpuMs, fontList.wallMs, fontList.cpuMs);
+    std::printf("%6d files: last row at once %6.3f ms, Next > %6.3f ms, grip move %6.3f ms\n", files, lastRowMs,
+                nextMs, gripMs);
+    return true;
+}
+
+double folderWindowsMs(const Measures& measures)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    if (!makeFiles(root, 1000))
+        return -1;
+    FileClipboard clipboard;
+    AlbumRequest album;
+    std::vector<std::unique_ptr<FolderListing>> windows;
+    return medianMs(1, [&] {
+        for (int i = 0; i < FOLDER_WINDOWS; ++i)
+            windows.push_back(std::make_unique<FolderListing>(root, DESIGN_SIZE, measures.windows, clipboard, album));
+    });
 }
 
 } // namespace
@@ -42,46 +134,21 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
 
-    QTemporaryDir tmp;
-    const QString root = tmp.path() + "/";
-    for (int i = 0; i < FILES; ++i) {
-        QFile file(root + QStringLiteral("document %1.txt").arg(i));
-        if (!file.open(QIODevice::WriteOnly))
+    Measures measures;
+    measures.font = [metrics = QFontMetrics(captionFont())](const QString& text) {
+        return metrics.horizontalAdvance(text);
+    };
+    measures.windows = captionMeasure();
+
+    std::printf("medians of %d rounds (listing: fewer for the big folders); targets: listing 100,000 files 100 ms, "
+                "last row 5 ms\n", rounds);
+    for (const int files : {1000, 10000, 100000})
+        if (!benchFolder(files, rounds, measures))
             return 1;
-    }
-    const QFontMetrics metrics(QGuiApplication::font());
-    const CaptionMeasure fontMeasure = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    const CaptionMeasure measure = rememberingMeasure(fontMeasure);
-    FileClipboard clipboard;
-    AlbumRequest album;
-
-    FolderListing listing(root, {396, 300}, measure, clipboard, album);
-    const double firstListMs = medianMs(rounds, [&] {
-        FolderListing fresh(root, {396, 300}, fontMeasure, clipboard, album);
-    });
-    const double listMs = medianMs(rounds, [&] { listing.list(); });
-
-    bool wide = false;
-    const double gripMs = medianMs(rounds, [&] {
-        wide = !wide;
-        listing.grid().gripMoved(QSize(wide ? 800 : 396, 300));
-    });
-
-    std::vector<std::unique_ptr<FolderListing>> windows;
-    const double windowsMs = medianMs(1, [&] {
-        for (int i = 0; i < FOLDER_WINDOWS; ++i)
-            windows.push_back(std::make_unique<FolderListing>(root, QSize(396, 300), measure, clipboard, album));
-    });
-
-    std::printf("listing %d files, names not measured before: %.3f ms (median of %d; target 5 ms)\n", FILES,
-                firstListMs, rounds);
-    std::printf("listing %d files again: %.3f ms (median of %d; target 5 ms)\n", FILES, listMs, rounds);
-    std::printf("grip move over %d pairs: %.3f ms (median of %d; target 2 ms)\n", listing.grid().count(), gripMs,
-                rounds);
-    std::printf("%d folder windows made and listed: %.3f ms, %zu bytes per pair record\n", FOLDER_WINDOWS, windowsMs,
-                sizeof(IconPair));
+    std::printf("%d folder windows made and listed over 1,000 files: %.3f ms, %zu bytes per pair record\n",
+                FOLDER_WINDOWS, folderWindowsMs(measures), sizeof(IconPair));
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "FolderScan.h"
 #include "base/core/Failure.h"
-#include "base/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +20,7 @@ constexpr qint64 COPY_CHUNK = 1 << 20;
 
 fs::path fsPath(const QString& path)
 {
-    return fs::path(QFile::encodeName(hostPath(path)).toStdString());
+    return fs::path(QFile::encodeName(path).toStdString());
 }
 
 // Writes the bytes of `source` into `out`, not yet put in place. Returns the
@@ -60,7 +59,7 @@ QString writeCopy(const QString& source, qint64 expectedSize, QSaveFile& out, co
 // A free name beside `path` in its own folder, for a source making way.
 QString asidePath(const QString& path)
 {
-    const QFileInfo entry(hostPath(path));
+    const QFileInfo entry(path);
     return entry.dir().filePath(QStringLiteral(".%1.%2.moving").arg(entry.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
 }
 
@@ -97,8 +96,8 @@ TransferResult transferFile(const Transfer& transfer, const CopyProgress& progre
                                                        .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"),
                                                             transfer.source, transfer.destination, reason)};
     };
-    const QFileInfo from(hostPath(transfer.source));
-    const QFileInfo to(hostPath(transfer.destination));
+    const QFileInfo from(transfer.source);
+    const QFileInfo to(transfer.destination);
     if (!from.exists())
         return failed(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)));
     if (!from.isFile())
@@ -129,7 +128,7 @@ QString systemReason(const std::error_code& error)
 
 bool entryExists(const QString& path)
 {
-    const QFileInfo info(hostPath(path));
+    const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 
@@ -145,8 +144,8 @@ void requireEntry(const QString& path)
 
 bool isSameFile(const QString& source, const QString& destination)
 {
-    const QFileInfo from(hostPath(source));
-    const QFileInfo to(hostPath(destination));
+    const QFileInfo from(source);
+    const QFileInfo to(destination);
     return to.exists() && from.canonicalFilePath() == to.canonicalFilePath();
 }
 
@@ -167,20 +166,43 @@ TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progres
 
 QString transferredName(const Transfer& transfer)
 {
-    return QFileInfo(hostPath(transfer.source)).fileName();
+    return QFileInfo(transfer.source).fileName();
 }
+
+namespace {
+
+// The longest name the host's file systems take, in the bytes they store it in.
+constexpr qsizetype NAME_MAX_BYTES = 255;
+
+qsizetype nameBytes(const QString& name)
+{
+    return QFile::encodeName(name).size();
+}
+
+// `stem` shortened by whole characters until `stem` + `tail` fits in a name.
+QString fitStem(QString stem, const QString& tail)
+{
+    while (!stem.isEmpty() && nameBytes(stem + tail) > NAME_MAX_BYTES)
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem;
+}
+
+} // namespace
 
 QString freeName(const QString& folder, const QString& name)
 {
     if (!entryExists(folder + name))
         return name;
-    // A leading dot starts a hidden name, not an ending.
+    // A leading dot starts a hidden name, not an ending; nor is an "ending" so long
+    // that no stem would fit before it.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasEnding = dot > 0;
+    const bool hasEnding = dot > 0 && nameBytes(name.mid(dot)) <= NAME_MAX_BYTES / 2;
     const QString stem = hasEnding ? name.left(dot) : name;
     const QString ending = hasEnding ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(ending);
+        // A name near the length limit gives up the end of its stem for the number.
+        const QString tail = QStringLiteral(" (%1)%2").arg(n).arg(ending);
+        const QString candidate = fitStem(stem, tail) + tail;
         if (!entryExists(folder + candidate))
             return candidate;
     }

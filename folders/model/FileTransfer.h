@@ -27,7 +27,8 @@ using CopyProgress = std::function<void(qint64 copied, qint64 total)>;
 
 // Copies the plain file `source` to `destination`, byte for byte. An existing file
 // at `destination` is replaced only by the complete copy, never truncated on the
-// way. Paths are as the desktop builds them ("\" counts as a separator).
+// way. Paths here and below are as the host's file system names them: the
+// desktop's own separators made the host's (hostPath()), names as they are.
 TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
 // Copies, then removes the source. The copy is put in place only after the source
@@ -46,15 +47,15 @@ struct Transfer {
 };
 TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
 
-// The name of the file a transfer copies, for the progress window: the last part
-// of its path, whichever separator comes before it.
+// The name of the file a transfer copies, for the progress window.
 QString transferredName(const Transfer& transfer);
 
 // Whether two paths name one file.
 bool isSameFile(const QString& source, const QString& destination);
 
 // `name` itself when `folder` holds no entry of that name, else the first free of
-// "name (2).ext", "name (3).ext", ... (the number goes before the last ending).
+// "name (2).ext", "name (3).ext", ... (the number goes before the last ending). The
+// stem loses characters at its end where the number would make the name too long.
 QString freeName(const QString& folder, const QString& name);
 
 // Renames the entry `name` of `folder` (file or folder) to `newName`; an empty or

@@ -1,16 +1,21 @@
 #include "FolderHistory.h"
 
+#include "base/core/TextFile.h"
+
 FolderHistory::FolderHistory(const QString& root)
 {
-    slots_[0] = root;
+    restartAt(root);
 }
 
-bool FolderHistory::enter(const QString& folder)
+bool FolderHistory::enter(const QString& name)
 {
     if (depth_ + 1 >= SLOTS)
         return false;
+    const Place& here = place(depth_);
+    const Place deeper{here.path + name + SUBFOLDER_SEPARATOR,
+                       here.onHost + name + hostPath(QString(SUBFOLDER_SEPARATOR))};
     ++depth_;
-    slots_[static_cast<std::size_t>(depth_)] = folder;
+    slots_[static_cast<std::size_t>(depth_)] = deeper;
     return true;
 }
 
@@ -24,7 +29,7 @@ bool FolderHistory::back()
 
 bool FolderHistory::forward()
 {
-    if (depth_ + 1 >= SLOTS || slots_[static_cast<std::size_t>(depth_ + 1)].isEmpty())
+    if (depth_ + 1 >= SLOTS || place(depth_ + 1).path.isEmpty())
         return false;
     ++depth_;
     return true;
@@ -33,5 +38,5 @@ bool FolderHistory::forward()
 void FolderHistory::restartAt(const QString& root)
 {
     depth_ = 0;
-    slots_[0] = root;
+    slots_[0] = {root, hostPath(root)};
 }

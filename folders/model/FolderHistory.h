@@ -9,16 +9,23 @@
 class FolderHistory {
 public:
     static constexpr int SLOTS = 11;
+    // Entering a subfolder appends its name and this separator.
+    static constexpr QChar SUBFOLDER_SEPARATOR = QLatin1Char('\\');
 
     explicit FolderHistory(const QString& root);
 
     int depth() const { return depth_; }
-    // The folder shown; it ends with a separator.
-    const QString& current() const { return slots_[static_cast<std::size_t>(depth_)]; }
-    const QString& slot(int depth) const { return slots_[static_cast<std::size_t>(depth)]; }
+    // The folder shown, as the desktop builds it; it ends with a separator.
+    const QString& current() const { return place(depth_).path; }
+    // The same folder as the host's file system names it: the separators the
+    // desktop wrote are the host's, the names of the folders entered are as they
+    // came from the file system (on some hosts a name may hold a "\").
+    const QString& currentOnHost() const { return place(depth_).onHost; }
+    const QString& slot(int depth) const { return place(depth).path; }
 
-    // One level deeper, into `folder`. Refused (false) at the deepest slot.
-    bool enter(const QString& folder);
+    // One level deeper, into the subfolder `name` of the current folder. Refused
+    // (false) at the deepest slot.
+    bool enter(const QString& name);
     // Refused at the root.
     bool back();
     // Refused at the deepest slot and into a slot never filled.
@@ -27,6 +34,12 @@ public:
     void restartAt(const QString& root);
 
 private:
-    std::array<QString, SLOTS> slots_;
+    struct Place {
+        QString path;
+        QString onHost;
+    };
+    const Place& place(int depth) const { return slots_[static_cast<std::size_t>(depth)]; }
+
+    std::array<Place, SLOTS> slots_;
     int depth_ = 0;
 };

@@ -11,6 +11,7 @@ FolderListing::FolderListing(const QString& root, QSize windowSize, CaptionMeasu
     : clipboard_(clipboard)
     , album_(album)
     , trashFolder_(std::move(trashFolder))
+    , trashOnHost_(hostPath(trashFolder_))
     , history_(root)
     , grid_(FOLDER_GRID, windowSize, std::move(measure))
 {
@@ -23,13 +24,18 @@ QString FolderListing::pathOf(int i) const
     return currentFolder() + grid_.pair(i).caption;
 }
 
+QString FolderListing::pathOnHost(int i) const
+{
+    return history_.currentOnHost() + grid_.pair(i).caption;
+}
+
 // A listing changes what every pair shows, so a rename begun on one is dropped.
 void FolderListing::list()
 {
     renaming_.reset();
     target_.reset();
     clipboard_.destination = currentFolder();
-    scanFolder(grid_, currentFolder());
+    scanFolder(grid_, history_.currentOnHost());
 }
 
 bool FolderListing::back()
@@ -50,7 +56,7 @@ bool FolderListing::forward()
 
 void FolderListing::goTo(const QString& root)
 {
-    if (const QString problem = unreadableFolderReason(root); !problem.isEmpty())
+    if (const QString problem = unreadableFolderReason(hostPath(root)); !problem.isEmpty())
         throw EError(QStringLiteral("Unable to open folder \"%1\": %2").arg(root, problem));
     history_.restartAt(root);
     list();
@@ -58,7 +64,7 @@ void FolderListing::goTo(const QString& root)
 
 void FolderListing::newFolder()
 {
-    makeFolder(currentFolder() + NEW_FOLDER_NAME);
+    makeFolder(history_.currentOnHost() + NEW_FOLDER_NAME);
     list();
 }
 
@@ -67,9 +73,9 @@ OpenResult FolderListing::open(int i)
     if (!grid_.inUse(i))
         return {};
     const QString path = pathOf(i);
-    requireEntry(path);
+    requireEntry(pathOnHost(i));
     if (looksLikeFolder(grid_.pair(i).caption)) {
-        if (!history_.enter(path + SUBFOLDER_SEPARATOR))
+        if (!history_.enter(grid_.pair(i).caption))
             return {};
         list();
         return {OpenAction::EnteredFolder, history_.current()};
@@ -123,6 +129,7 @@ OpenResult FolderListing::openTarget()
 void FolderListing::pick(int i, bool cut)
 {
     clipboard_.path = pathOf(i);
+    clipboard_.pathOnHost = pathOnHost(i);
     clipboard_.name = grid_.pair(i).caption;
     clipboard_.cut = cut;
 }
@@ -142,7 +149,7 @@ void FolderListing::cutTarget()
 std::optional<Transfer> FolderListing::pasteTransfer(const AskReplace& ask)
 {
     clipboard_.destination = currentFolder();
-    return planPaste(clipboard_, currentFolder(), ask);
+    return planPaste(clipboard_, history_.currentOnHost(), ask);
 }
 
 TransferResult FolderListing::paste(const AskReplace& ask)
@@ -168,7 +175,7 @@ bool FolderListing::finishRename(const QString& newName)
     if (!renaming_)
         return false;
     const PendingRename rename = *std::exchange(renaming_, std::nullopt);
-    if (!renameEntry(currentFolder(), rename.name, newName))
+    if (!renameEntry(history_.currentOnHost(), rename.name, newName))
         return false;
     grid_.renamePair(rename.pair, newName);
     return true;
@@ -179,9 +186,9 @@ std::optional<Transfer> FolderListing::removeTransfer()
     const std::optional<int> target = targetInUse();
     if (!target)
         return std::nullopt;
-    const QString name = freeName(trashFolder_, grid_.pair(*target).caption);
+    const QString name = freeName(trashOnHost_, grid_.pair(*target).caption);
     clipboard_.destination = trashFolder_ + name;
-    return Transfer{pathOf(*target), clipboard_.destination, true};
+    return Transfer{pathOnHost(*target), trashOnHost_ + name, true};
 }
 
 QString FolderListing::removeTarget()
@@ -191,5 +198,5 @@ QString FolderListing::removeTarget()
     list();
     if (!result.error.isEmpty())
         throw EError(result.error);
-    return result.outcome == CopyOutcome::Copied ? transfer->destination.mid(trashFolder_.size()) : QString();
+    return result.outcome == CopyOutcome::Copied ? transfer->destination.mid(trashOnHost_.size()) : QString();
 }

@@ -42,8 +42,6 @@ class FolderListing {
 public:
     static inline const QString TRASH_FOLDER = QStringLiteral("./Users/User1/Home/Trash/");
     static inline const QString NEW_FOLDER_NAME = QStringLiteral("NewDir");
-    // Entering a subfolder appends its name and this separator.
-    static constexpr QChar SUBFOLDER_SEPARATOR = QLatin1Char('\\');
 
     // Lists `root` (ending with a separator) at once and applies the creation rule.
     FolderListing(const QString& root, QSize windowSize, CaptionMeasure measure, FileClipboard& clipboard,
@@ -56,6 +54,8 @@ public:
     const QString& currentFolder() const { return history_.current(); }
     // The path of a pair in use: the current folder followed by its caption.
     QString pathOf(int i) const;
+    // The same path as the host's file system names it: every file operation uses this.
+    QString pathOnHost(int i) const;
 
     // Lists the current folder again.
     void list();
@@ -119,6 +119,7 @@ private:
     FileClipboard& clipboard_;
     AlbumRequest& album_;
     QString trashFolder_;
+    QString trashOnHost_;
     FolderHistory history_;
     IconGrid grid_;
     std::optional<int> target_;

@@ -1,25 +1,24 @@
 #include "FolderScan.h"
 
-#include "base/core/TextFile.h"
+#include "platform/FolderEntries.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {
-// Where the folder part of `dir` ends: after its last separator.
+// Where the folder part of `dir` ends: after its last separator. Only the host's
+// own separators split: elsewhere a "\" belongs to a name.
 qsizetype folderEnd(const QString& dir)
 {
-    return std::max(dir.lastIndexOf(QLatin1Char('/')), dir.lastIndexOf(QLatin1Char('\\'))) + 1;
+    return QDir::fromNativeSeparators(dir).lastIndexOf(QLatin1Char('/')) + 1;
 }
 
 QString folderPart(const QString& dir)
 {
     const qsizetype cut = folderEnd(dir);
-    return cut > 0 ? hostPath(dir.left(cut)) : QStringLiteral(".");
+    return cut > 0 ? dir.left(cut) : QStringLiteral(".");
 }
 } // namespace
 
@@ -36,11 +35,9 @@ void scanFolder(IconGrid& grid, const QString& dir)
     const QString folder = folderPart(dir);
     const QString prefix = dir.mid(folderEnd(dir));
 
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext() && !grid.truncated()) {
-        entries.next();
-        const QString name = entries.fileName();
+    platform::forEachEntryName(QFile::encodeName(folder).toStdString(), [&](const char* entry) {
+        const QString name = QFile::decodeName(entry);
         if (name.startsWith(prefix))
             grid.add(name);
-    }
+    });
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRect>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -21,11 +22,28 @@ CaptionMeasure rememberingMeasure(CaptionMeasure measure)
     };
 }
 
+CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasure whole)
+{
+    constexpr char16_t FIRST_SHAPED = 0x300; // the combining diacritical marks
+    auto advances = std::make_shared<std::vector<double>>(FIRST_SHAPED);
+    for (char16_t c = 0; c < FIRST_SHAPED; ++c)
+        (*advances)[c] = advance(QChar(c));
+    return [advances, whole = std::move(whole)](const QString& text) {
+        double width = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= FIRST_SHAPED)
+                return whole(text);
+            width += (*advances)[c.unicode()];
+        }
+        return qRound(width);
+    };
+}
+
 IconGrid::IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure)
     : variant_(variant)
     , windowSize_(windowSize)
     , measure_(std::move(measure))
-    , pairs_(static_cast<std::size_t>(variant.pairCount))
+    , pairs_(static_cast<std::size_t>(variant.pairsAtStart))
 {
 }
 
@@ -43,16 +61,13 @@ void IconGrid::beginListing()
         pair.selected = false;
     }
     count_ = 0;
-    truncated_ = false;
     listingCursor_ = {};
 }
 
 void IconGrid::add(const QString& name)
 {
-    if (count_ == capacity()) {
-        truncated_ = true;
-        return;
-    }
+    if (static_cast<std::size_t>(count_) == pairs_.size())
+        pairs_.emplace_back();
     IconPair& pair = pairs_[static_cast<std::size_t>(count_)];
     pair.caption = name;
     pair.captionWidth = measure_(name);
@@ -139,6 +154,18 @@ void IconGrid::previousRow()
     shiftRows(ROW_STEP);
 }
 
+void IconGrid::firstRow()
+{
+    if (count_ > 0)
+        shiftRows(variant_.pictureTop - pairs_.front().picture.y());
+}
+
+void IconGrid::lastRow()
+{
+    if (count_ > 0)
+        shiftRows(variant_.pictureTop - pairs_[static_cast<std::size_t>(count_ - 1)].picture.y());
+}
+
 void IconGrid::gripMoved(std::optional<QSize> newSize)
 {
     if (variant_.gripPlacesFirst)
@@ -165,11 +192,24 @@ void IconGrid::select(int i)
         pairs_[static_cast<std::size_t>(j)].selected = (j == i);
 }
 
+IconGrid::Range IconGrid::pairsReaching(int top, int bottom) const
+{
+    // A caption ends within its picture's height; a row more spares a large font.
+    constexpr int REACH = PICTURE_SIZE + ROW_STEP;
+    const auto begin = pairs_.begin();
+    const auto end = begin + count_;
+    const auto above = [](const IconPair& pair, int y) { return pair.picture.y() < y; };
+    const auto first = std::lower_bound(begin, end, top - REACH, above);
+    const auto last = std::lower_bound(first, end, bottom, above);
+    return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+}
+
 std::optional<int> IconGrid::pairAt(QPoint point) const
 {
     if (point.y() < TOOLBAR_BOTTOM || point.y() >= statusStripTop())
         return std::nullopt;
-    for (int i = 0; i < count_; ++i) {
+    const Range near = pairsReaching(point.y(), point.y() + 1);
+    for (int i = near.first; i < near.last; ++i) {
         const IconPair& pair = pairs_[static_cast<std::size_t>(i)];
         if (pair.visible && QRect(pair.picture, QSize(PICTURE_SIZE, PICTURE_SIZE)).contains(point))
             return i;

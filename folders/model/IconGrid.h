@@ -1,8 +1,8 @@
 #pragma once
-// The icon pairs of a folder or Trash window: a fixed array of light records (a
-// picture with its caption below it) made once and reused by every listing, with
-// the rules that place them in the grid and show or hide them. The view draws the
-// records and hit-tests them; nothing here is a widget.
+// The icon pairs of a folder or Trash window: light records (a picture with its
+// caption below it), one per entry of the folder, made once and reused by every
+// listing, with the rules that place them in the grid and show or hide them. The
+// view draws the records and hit-tests them; nothing here is a widget.
 #include "IconTable.h"
 
 #include <QPoint>
@@ -16,7 +16,7 @@
 
 // The differences between the folder windows' grid and the Trash's.
 struct GridVariant {
-    int pairCount;        // pairs made at creation; no entry past them is shown
+    int pairsAtStart;     // pairs made at creation, reused by every listing; a longer one adds more
     int pictureTop;       // top of the pictures of row 0
     int captionTop;       // top of the captions of row 0
     FolderRule folderRule;
@@ -45,6 +45,13 @@ using CaptionMeasure = std::function<int(const QString&)>;
 // which is forgotten whole when it grows past a few folders' worth of names.
 CaptionMeasure rememberingMeasure(CaptionMeasure measure);
 
+// Measures a caption as the sum of its characters' advances where that is exact and
+// fast: text below U+0300 (Latin and its neighbours, no combining marks), drawn
+// without kerning, needs no shaping, so a table of advances filled once serves a
+// folder of any size. Other text goes to `whole`.
+using CharacterAdvance = std::function<double(QChar)>;
+CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasure whole);
+
 class IconGrid {
 public:
     // Every picture keeps the default picture size; the icon is drawn from its top-left.
@@ -61,7 +68,6 @@ public:
     IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure);
 
     const GridVariant& variant() const { return variant_; }
-    int capacity() const { return static_cast<int>(pairs_.size()); }
     // Pairs 0 to count() - 1 hold the entries of the last listing.
     int count() const { return count_; }
     std::span<const IconPair> inUse() const { return {pairs_.data(), static_cast<std::size_t>(count_)}; }
@@ -69,14 +75,12 @@ public:
     const IconPair& pair(int i) const { return pairs_[static_cast<std::size_t>(i)]; }
     bool inUse(int i) const { return i >= 0 && i < count_; }
     QPoint captionPos(int i) const;
-    // True when the last listing had more entries than there are pairs.
-    bool truncated() const { return truncated_; }
 
     QSize windowSize() const { return windowSize_; }
     int statusStripTop() const { return windowSize_.height() - STATUS_STRIP_FROM_BOTTOM; }
 
     // Listing: hides every pair, then takes the names in order, shown and placed
-    // with the window width as the limit. Names past the last pair are dropped.
+    // with the window width as the limit. Every name gets a pair.
     void beginListing();
     void add(const QString& name);
 
@@ -89,6 +93,10 @@ public:
     void hideAll();             // close and minimize
     void nextRow();             // every pair one row up
     void previousRow();         // every pair one row down
+    // Paging in one step: the first row, or the last one, moved to where a listing
+    // puts the first row; shown and hidden as by "Next >".
+    void firstRow();
+    void lastRow();
     // A pointer move over the right-edge grip; `newSize` when the grip is held. The
     // grid is placed again from the first row, which also undoes paging.
     void gripMoved(std::optional<QSize> newSize);
@@ -98,6 +106,14 @@ public:
 
     // Highlights the pair and no other pair in use.
     void select(int i);
+
+    // Pairs first to last - 1 are all the pairs in use whose picture or caption may
+    // reach into the band from `top` to `bottom`: pairs lie in index order row by row.
+    struct Range {
+        int first;
+        int last;
+    };
+    Range pairsReaching(int top, int bottom) const;
 
     // The pair whose shown picture is under the point, if any. Pictures never
     // overlap each other, captions take no clicks, and the toolbar and status
@@ -119,6 +135,5 @@ private:
     CaptionMeasure measure_;
     std::vector<IconPair> pairs_;
     int count_ = 0;
-    bool truncated_ = false;
     Cursor listingCursor_;
 };

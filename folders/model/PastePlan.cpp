@@ -4,7 +4,7 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
 {
     if (clipboard.path.isEmpty())
         return std::nullopt;
-    Transfer transfer{.source = clipboard.path, .destination = folder + clipboard.name, .move = clipboard.cut};
+    Transfer transfer{.source = clipboard.pathOnHost, .destination = folder + clipboard.name, .move = clipboard.cut};
     // Nothing to ask when the name is free, when a file is pasted onto itself (it
     // is left alone) or when the source is gone (the transfer then says so).
     if (!entryExists(transfer.destination) || isSameFile(transfer.source, transfer.destination) ||

@@ -7,17 +7,20 @@
 #include <QFileInfo>
 
 namespace {
-// Removes a plain file or a link; a folder is left alone.
+// Removes a plain file or a link, named as the host names it; a folder is left alone.
 void deleteEntry(const QString& path)
 {
-    const QFileInfo entry(hostPath(path));
+    const QFileInfo entry(path);
     if (entry.isSymLink() || entry.isFile())
         QFile::remove(entry.filePath());
 }
 } // namespace
 
 TrashListing::TrashListing(QSize windowSize, CaptionMeasure measure, FileClipboard& clipboard, QString folder)
-    : clipboard_(clipboard), folder_(std::move(folder)), grid_(TRASH_GRID, windowSize, std::move(measure))
+    : clipboard_(clipboard)
+    , folder_(std::move(folder))
+    , folderOnHost_(hostPath(folder_))
+    , grid_(TRASH_GRID, windowSize, std::move(measure))
 {
     list();
     grid_.applyCreationRule();
@@ -30,11 +33,16 @@ QString TrashListing::entryPath(int i) const
     return entryFolder + grid_.pair(i).caption;
 }
 
+QString TrashListing::entryOnHost(int i) const
+{
+    return folderOnHost_ + grid_.pair(i).caption;
+}
+
 void TrashListing::list()
 {
     target_.reset();
     clipboard_.destination = folder_;
-    scanFolder(grid_, folder_);
+    scanFolder(grid_, folderOnHost_);
 }
 
 void TrashListing::pressIcon(int i)
@@ -57,9 +65,8 @@ std::optional<int> TrashListing::targetInUse() const
 
 QString TrashListing::openPath(int i) const
 {
-    const QString path = entryPath(i);
-    requireEntry(path);
-    return path;
+    requireEntry(entryOnHost(i));
+    return entryPath(i);
 }
 
 std::optional<QString> TrashListing::openTarget() const
@@ -75,6 +82,7 @@ void TrashListing::pick(bool cut)
     if (!target)
         return;
     clipboard_.path = entryPath(*target);
+    clipboard_.pathOnHost = entryOnHost(*target);
     clipboard_.name = grid_.pair(*target).caption;
     clipboard_.cut = cut;
 }
@@ -92,19 +100,19 @@ void TrashListing::cutTarget()
 std::optional<Transfer> TrashListing::pasteTransfer(const AskReplace& ask)
 {
     clipboard_.destination = folder_;
-    return planPaste(clipboard_, folder_, ask);
+    return planPaste(clipboard_, folderOnHost_, ask);
 }
 
 void TrashListing::deleteTarget()
 {
     if (const std::optional<int> target = targetInUse())
-        deleteEntry(entryPath(*target));
+        deleteEntry(entryOnHost(*target));
     list();
 }
 
 void TrashListing::deleteAll()
 {
     for (int i = 0; i < grid_.count(); ++i)
-        deleteEntry(folder_ + grid_.pair(i).caption);
+        deleteEntry(entryOnHost(i));
     list();
 }

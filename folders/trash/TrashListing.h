@@ -23,8 +23,10 @@ public:
     const IconGrid& grid() const { return grid_; }
     IconGrid& grid() { return grid_; }
     const QString& folder() const { return folder_; }
-    // A pair's path as its single-entry actions use it.
+    // A pair's path as its single-entry actions build it.
     QString entryPath(int i) const;
+    // The same entry as the host's file system names it.
+    QString entryOnHost(int i) const;
     // The path of pair `i` to open through the host; raises EError when the file
     // is gone since the listing.
     QString openPath(int i) const;
@@ -62,6 +64,7 @@ private:
 
     FileClipboard& clipboard_;
     QString folder_;
+    QString folderOnHost_;
     IconGrid grid_;
     std::optional<int> target_;
     bool menuMade_ = false;

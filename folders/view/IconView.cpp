@@ -8,8 +8,14 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <array>
+
+namespace {
+// One notch of a common mouse wheel, in the eighths of a degree Qt reports.
+constexpr int WHEEL_NOTCH = 120;
+} // namespace
 
 const QPixmap& iconPixmap(Icon icon)
 {
@@ -31,15 +37,29 @@ void loadIcons(const IconGrid& grid)
     }
 }
 
+QFont captionFont()
+{
+    QFont font = QApplication::font();
+    font.setKerning(false);
+    return font;
+}
+
 CaptionMeasure captionMeasure()
 {
-    static const CaptionMeasure measure = rememberingMeasure([](const QString& text) {
-        return QFontMetrics(QApplication::font()).horizontalAdvance(text);
-    });
+    static const CaptionMeasure measure = [] {
+        const QFont font = captionFont();
+        return characterSumMeasure([metrics = QFontMetricsF(font)](QChar c) { return metrics.horizontalAdvance(c); },
+                                   rememberingMeasure([metrics = QFontMetrics(font)](const QString& text) {
+                                       return metrics.horizontalAdvance(text);
+                                   }));
+    }();
     return measure;
 }
 
-IconView::IconView(const IconGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
+IconView::IconView(const IconGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid)
+{
+    setFont(captionFont());
+}
 
 void IconView::paintEvent(QPaintEvent* event)
 {
@@ -48,7 +68,8 @@ void IconView::paintEvent(QPaintEvent* event)
     const int captionHeight = fontMetrics().height();
     // In index order, each caption before its picture: a picture lies above its
     // own caption and every earlier pair.
-    for (int i = 0; i < grid_.count(); ++i) {
+    const IconGrid::Range near = grid_.pairsReaching(dirty.top(), dirty.bottom() + 1);
+    for (int i = near.first; i < near.last; ++i) {
         const IconPair& pair = grid_.pair(i);
         if (!pair.visible)
             continue;
@@ -66,7 +87,9 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     if (pair.selected)
         painter.fillRect(caption, theme::menuHighlight());
     painter.setPen(pair.selected ? Qt::white : Qt::black);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pair.caption);
+    // A ligature may make the text a fraction wider than its measure: never cut it.
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     pair.caption);
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.
     static const QPixmap none;
@@ -112,4 +135,15 @@ void IconView::mouseDoubleClickEvent(QMouseEvent* event)
     if (const std::optional<int> pair = grid_.pairAt(event->position().toPoint()))
         emit pairDoubleClicked(*pair);
     pressed_.reset();
+}
+
+// A fine-grained wheel adds up to whole notches.
+void IconView::wheelEvent(QWheelEvent* event)
+{
+    wheelTurned_ += event->angleDelta().y();
+    for (; wheelTurned_ <= -WHEEL_NOTCH; wheelTurned_ += WHEEL_NOTCH)
+        emit wheelNotched(true);
+    for (; wheelTurned_ >= WHEEL_NOTCH; wheelTurned_ -= WHEEL_NOTCH)
+        emit wheelNotched(false);
+    event->accept();
 }

@@ -13,7 +13,10 @@ const QPixmap& iconPixmap(Icon icon);
 // Makes sure the pictures of the pairs in use are loaded; raises like iconPixmap.
 void loadIcons(const IconGrid& grid);
 
-// The width of a caption as a label draws it, remembered per text.
+// The captions' font: the application's, without kerning, so that a caption is as
+// wide as its characters' advances.
+QFont captionFont();
+// The width of a caption as the view draws it.
 CaptionMeasure captionMeasure();
 
 class IconView : public QWidget {
@@ -27,12 +30,15 @@ signals:
     void pairRightPressed(int pair, QPoint globalPos);
     void freeAreaClicked();
     void freeAreaRightPressed(QPoint globalPos);
+    // One notch of the wheel; turned towards the user it pages on, as "Next >" does.
+    void wheelNotched(bool towardsUser);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void paintPair(QPainter& painter, const IconPair& pair, QPoint captionAt) const;
@@ -40,4 +46,5 @@ private:
     const IconGrid& grid_;
     std::optional<int> pressed_; // the pair a left press began on
     bool pressedFree_ = false;
+    int wheelTurned_ = 0; // the wheel's turn not yet paged, in eighths of a degree
 };

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace {
 // Distances from the window's right edge to the strips' labels.
@@ -51,6 +52,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     view_ = new IconView(grid, this);
     view_->setGeometry(rect());
     view_->lower(); // the strips and the frame cover the pairs under them
+    connect(view_, &IconView::wheelNotched, this, [this](bool towardsUser) { page(towardsUser); });
     connect(view_, &IconView::pairClicked, this, [this](int pair) {
         grid_->select(pair);
         view_->update();
@@ -82,6 +84,21 @@ void IconWindow::page(bool next)
 {
     next ? grid_->nextRow() : grid_->previousRow();
     view_->update();
+}
+
+void IconWindow::pageTo(bool last)
+{
+    last ? grid_->lastRow() : grid_->firstRow();
+    view_->update();
+}
+
+void IconWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home: pageTo(false); break;
+    case Qt::Key_End: pageTo(true); break;
+    default: FramedWindow::keyPressEvent(event); break;
+    }
 }
 
 void IconWindow::placePagingLinks()

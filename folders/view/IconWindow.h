@@ -2,7 +2,8 @@
 // What the folder windows and the Trash share around their icon pairs: the one
 // view that draws them, paging with "< Prev" and "Next >", the right-edge grip,
 // enlarge and restore placing the grid again, selection, and the visibility rules
-// of showing, closing and minimizing.
+// of showing, closing and minimizing. Past "< Prev" and "Next >", the wheel pages
+// a row a notch, and Home and End go to the first and the last row at once.
 #include "base/frame/FramedWindow.h"
 #include "folders/model/IconGrid.h"
 #include "folders/model/PastePlan.h"
@@ -47,11 +48,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placePagingLinks();
     void placeHelp(int left);
     void page(bool next);
+    void pageTo(bool last);
 
     IconGrid* grid_ = nullptr;
     IconView* view_ = nullptr;

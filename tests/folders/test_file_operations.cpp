@@ -438,6 +438,37 @@ private slots:
         QCOMPARE(readFile(trash + "a (3).txt"), QByteArray("hello"));
     }
 
+    // A name at the length limit has no room for " (2)": its stem gives way, whole
+    // characters at a time, and the file still leaves the folder for the Trash.
+    void removeOfLongestNameWhenTrashHoldsIt_data()
+    {
+        QTest::addColumn<QString>("stemCharacter");
+        QTest::newRow("one byte per character") << "a";
+        QTest::newRow("two bytes per character") << "\u00e9";
+        QTest::newRow("four bytes per character") << "\U0001F600";
+    }
+    void removeOfLongestNameWhenTrashHoldsIt()
+    {
+        QFETCH(QString, stemCharacter);
+        constexpr int LONGEST = 255;
+        const QString ending = ".txt";
+        QString name;
+        while (QFile::encodeName(name + stemCharacter + ending).size() <= LONGEST)
+            name += stemCharacter;
+        name += ending;
+        QVERIFY(writeFile(download + name, "hello") && writeFile(trash + name, "first"));
+
+        auto listing = listingOf(download);
+        press(*listing, name);
+        const QString inTrash = listing->removeTarget();
+        QVERIFY(inTrash.endsWith(" (2)" + ending));
+        QVERIFY(QFile::encodeName(inTrash).size() <= LONGEST);
+        QVERIFY(name.startsWith(inTrash.chopped(ending.size() + 4)));
+        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
+        QCOMPARE(readFile(trash + name), QByteArray("first"));
+        QCOMPARE(readFile(trash + inTrash), QByteArray("hello"));
+    }
+
     void freeNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -466,6 +497,45 @@ private slots:
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
         QCOMPARE(entriesOf(trash), QStringList{"b.png"});
         QCOMPARE(captions(listing->grid()), QStringList{"a.txt"});
+    }
+
+    // Where a name may hold a "\\", the file system's names are used as they are:
+    // only the separators the desktop writes itself count as separators.
+    void namesHoldingABackslashAreTakenAsTheyAre()
+    {
+        if (QDir::separator() == QLatin1Char('\\'))
+            QSKIP("no name holds a \\ on this host");
+        const QString file = "a\\b.txt";
+        const QString folder = "x\\y";
+        QVERIFY(writeFile(download + file, "named") && QDir().mkpath(download + folder));
+        QVERIFY(writeFile(download + folder + "/in.txt", "inside"));
+        auto listing = listingOf(download);
+
+        QCOMPARE(listing->open(indexOf(listing->grid(), folder)).action, OpenAction::EnteredFolder);
+        QCOMPARE(listing->currentFolder(), download + folder + "\\");
+        QCOMPARE(captions(listing->grid()), QStringList{"in.txt"});
+        QVERIFY(listing->back());
+
+        press(*listing, file);
+        listing->copyTarget();
+        QCOMPARE(listingOf(documents)->paste(noQuestion()).outcome, CopyOutcome::Copied);
+        QCOMPARE(readFile(documents + file), QByteArray("named"));
+
+        press(*listing, file);
+        QVERIFY(listing->renameTarget());
+        QVERIFY(listing->finishRename("c.txt"));
+        QCOMPARE(readFile(download + "c.txt"), QByteArray("named"));
+
+        auto docs = listingOf(documents);
+        press(*docs, file);
+        QCOMPARE(docs->removeTarget(), file);
+        QCOMPARE(entriesOf(documents), QStringList());
+        QCOMPARE(readFile(trash + file), QByteArray("named"));
+
+        TrashListing bin(DESIGN_SIZE, measureCaption, clipboard, trash);
+        bin.pressIcon(indexOf(bin.grid(), file));
+        bin.deleteTarget();
+        QCOMPARE(entriesOf(trash), QStringList());
     }
 
     // Entries that act on a file are offered only with a file under the pointer in

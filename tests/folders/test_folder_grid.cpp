@@ -282,18 +282,64 @@ private slots:
         QCOMPARE(calls, 2);
     }
 
-    void entriesPastTheLastPairAreDropped()
+    // Latin text is summed from the table of advances; text that needs shaping is
+    // measured whole.
+    void characterSumMeasureSumsUnshapedText_data()
     {
-        IconGrid grid(TRASH_GRID, DESIGN_SIZE, measureCaption);
-        grid.beginListing();
-        for (int i = 0; i < 150; ++i)
-            grid.add(QStringLiteral("%1.txt").arg(i));
-        QCOMPARE(grid.count(), 101);
-        QCOMPARE(grid.capacity(), 101);
-        QVERIFY(grid.truncated());
-        QCOMPARE(grid.pair(100).caption, QStringLiteral("100.txt"));
-        grid.beginListing();
-        QVERIFY(!grid.truncated());
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("ascii") << "ab.txt" << 42;
+        QTest::newRow("halves rounded once") << "iii" << 8;
+        QTest::newRow("latin-1") << "Stra\u00dfe" << 42;
+        QTest::newRow("combining mark") << "e\u0301.txt" << -1;
+        QTest::newRow("other script") << "\u65e5\u672c" << -1;
+        QTest::newRow("surrogate pair") << "\U0001F600" << -1;
+    }
+    void characterSumMeasureSumsUnshapedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        const CaptionMeasure measure = characterSumMeasure([](QChar c) { return c == u'i' ? 2.5 : 7.0; },
+                                                           [](const QString&) { return -1; });
+        QCOMPARE(measure(text), width);
+    }
+
+    // A listing longer than the pairs made at start gets a pair for every name, and
+    // paging reaches the last of them: row by row, or at once with End.
+    void everyEntryIsReachedByPaging_data()
+    {
+        QTest::addColumn<bool>("trash");
+        QTest::newRow("folder") << false;
+        QTest::newRow("trash") << true;
+    }
+    void everyEntryIsReachedByPaging()
+    {
+        QFETCH(bool, trash);
+        const GridVariant& variant = trash ? TRASH_GRID : FOLDER_GRID;
+        QStringList names;
+        for (int i = 0; i < variant.pairsAtStart + 4; ++i)
+            names << QStringLiteral("%1.txt").arg(i);
+        IconGrid grid = gridOf(variant, names);
+        QCOMPARE(captions(grid), names);
+        const int last = grid.count() - 1;
+        const QPoint firstRowAt = grid.pair(0).picture;
+
+        grid.lastRow();
+        QCOMPARE(grid.pair(last).picture.y(), firstRowAt.y());
+        QVERIFY(grid.pair(last).visible);
+        QVERIFY(!grid.pair(0).visible);
+        QCOMPARE(grid.pairAt(grid.pair(last).picture), last);
+
+        const int rowsToLast = (firstRowAt.y() - grid.pair(0).picture.y()) / IconGrid::ROW_STEP;
+        grid.firstRow();
+        QCOMPARE(grid.pair(0).picture, firstRowAt);
+        for (int row = 0; row < rowsToLast; ++row)
+            grid.nextRow();
+        QCOMPARE(grid.pairAt(grid.pair(last).picture), last);
+
+        grid.beginListing(); // a shorter listing reuses the pairs
+        grid.add("a.txt");
+        QCOMPARE(captions(grid), QStringList{"a.txt"});
     }
 };
 

@@ -71,14 +71,15 @@ private slots:
         QCOMPARE(sorted(captions(listing->grid())), (QStringList{"Windows", "Windows.txt"}));
     }
 
-    void largeFolderShowsFirstPairsOnly()
+    // A folder a little longer than the pairs made at start is listed whole.
+    void largeFolderIsListedWhole()
     {
-        for (int i = 0; i < 1005; ++i)
+        const int entries = FOLDER_GRID.pairsAtStart + 4;
+        for (int i = 0; i < entries; ++i)
             makeFile(QStringLiteral("f%1.txt").arg(i));
         auto listing = listingOf(root);
-        QCOMPARE(listing->grid().count(), 1001);
-        QCOMPARE(listing->grid().capacity(), 1001);
-        QVERIFY(listing->grid().truncated());
+        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root));
+        QCOMPARE(listing->grid().count(), entries);
     }
 
     // A, then B inside it, Back twice, then C from the root: Forward goes to the slot

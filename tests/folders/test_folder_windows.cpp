@@ -16,6 +16,8 @@
 #include "FolderFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -417,7 +419,7 @@ private slots:
         QVERIFY(desktop.errors.isEmpty());
     }
 
-    void trashPastesInAndNeverWritesPastItsPairs()
+    void trashPastesInAndListsPastItsFirstPairs()
     {
         DesktopFixture desktop;
         for (int i = 0; i < 150; ++i)
@@ -425,7 +427,7 @@ private slots:
         writeFile(HOME + "Documents/doc.txt", "doc");
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
-        QCOMPARE(trash.listing().grid().count(), 101);
+        QCOMPARE(trash.listing().grid().count(), 150);
 
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.listing().list();
@@ -472,6 +474,43 @@ private slots:
         QCOMPARE(home.size(), homeSize);
         QCOMPARE(places.pieces().rightBorder->x(), places.width() - 3);
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Past "< Prev" and "Next >": a wheel notch pages a row, End and Home go to the
+    // last and the first row at once.
+    void wheelAndEndKeyPageTheGrid()
+    {
+        DesktopFixture desktop;
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(writeFile(HOME + QString("Documents/%1.txt").arg(i), "x"));
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.listing().list();
+        documents.show();
+        const IconGrid& grid = documents.listing().grid();
+        const int last = grid.count() - 1;
+        QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::ROW_STEP); // three columns, three rows
+
+        const QPoint at = pictureCentre(grid, 0);
+        QWheelEvent notch(at, documents.view()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(documents.view(), &notch);
+        QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::ROW_STEP);
+
+        QTest::keyClick(&documents, Qt::Key_End);
+        QCOMPARE(grid.pair(last).picture.y(), 80);
+        QVERIFY(grid.pair(last).visible && !grid.pair(0).visible);
+        QTest::keyClick(&documents, Qt::Key_Home);
+        QCOMPARE(grid.pair(0).picture.y(), 80);
+        QVERIFY(grid.pair(0).visible);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // The table of advances gives the widths the font gives, so captions are placed
+    // by the width they are drawn at.
+    void captionWidthsAreTheFontsWidths()
+    {
+        const QFontMetrics metrics(captionFont());
+        for (const QString name : {"document 12345.txt", "AVATAR WAVE.doc", "Tr Yo.pdf", "Stra\u00dfe.txt", "\u65e5\u672c.txt"})
+            QVERIFY2(qAbs(captionMeasure()(name) - metrics.horizontalAdvance(name)) <= 1, qPrintable(name));
     }
 
     // The grip of a folder window: its right edge follows the pointer, the labels
