@@ -2,21 +2,49 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QThread>
 
+#include <memory>
+
 namespace {
 constexpr int kDefaultPointSize = 12;
 const QString kFixedPitchFamily = QStringLiteral("Courier New");
 
-// "Courier New" where it is installed, else the system's fixed-pitch typeface.
+// Whether every character of `font`, as the system really gives it, is as wide.
+// Fonts name a family and say whether they are fixed-pitch, but what a family
+// resolves to and what a font file says of itself vary with the fonts installed.
+bool isReallyFixedPitch(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (const QChar c : QStringLiteral("i.W"))
+        if (metrics.horizontalAdvance(c) != width)
+            return false;
+    return true;
+}
+
+// The family of the page's fixed-width text: "Courier New" where it is installed,
+// else what the system gives for a monospace typeface, else any family of the
+// system that turns out fixed-pitch.
 QString fixedPitchFamily()
 {
-    if (QFontDatabase::hasFamily(kFixedPitchFamily))
-        return kFixedPitchFamily;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QFont monospace(QStringList{kFixedPitchFamily, QStringLiteral("monospace")});
+    monospace.setStyleHint(QFont::Monospace);
+    monospace.setFixedPitch(true);
+    for (const QFont& asked : {monospace, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
+        const QString family = QFontInfo(asked).family();
+        if (isReallyFixedPitch(QFont(family)))
+            return family;
+    }
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && isReallyFixedPitch(QFont(family)))
+            return family;
+    return QFontInfo(monospace).family();
 }
 
 // Where the quick first part of a long page ends: before a tag, so that no tag
@@ -79,14 +107,6 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     });
 }
 
-PageView::~PageView()
-{
-    for (QThread* parser : parsers_) {
-        parser->wait();
-        delete parser;
-    }
-}
-
 void PageView::showPage(const QString& html)
 {
     const quint64 generation = ++generation_;
@@ -101,32 +121,27 @@ void PageView::showPage(const QString& html)
     const QFont font = document()->defaultFont();
     const QString styleSheet = document()->defaultStyleSheet();
     ++pendingParses_;
-    QThread* parser = QThread::create([this, here, html, font, styleSheet, generation] {
-        auto whole = std::make_shared<ParsedPage>();
-        whole->document = std::make_unique<PageDocument>();
-        setUpDocument(whole->document.get(), font, styleSheet);
-        whole->document->setHtml(html);
-        whole->document->moveToThread(here);
-        // Dropped, and the document with it, if the view is gone by then.
-        QMetaObject::invokeMethod(this, [this, whole, generation] { adopt(*whole, generation); },
-                                  Qt::QueuedConnection);
-    });
-    parsers_.push_back(parser);
-    connect(parser, &QThread::finished, this, [this, parser] {
-        std::erase(parsers_, parser);
-        parser->deleteLater();
-    });
-    parser->start(QThread::LowPriority);
+    parsing_.run(
+        [here, html, font, styleSheet] {
+            auto whole = std::make_shared<std::unique_ptr<PageDocument>>(std::make_unique<PageDocument>());
+            setUpDocument(whole->get(), font, styleSheet);
+            (*whole)->setHtml(html);
+            (*whole)->moveToThread(here);
+            return whole; // deleted with it unless adopted
+        },
+        [this, generation](const std::shared_ptr<std::unique_ptr<PageDocument>>& whole) {
+            adopt(std::move(*whole), generation);
+        });
 }
 
-void PageView::adopt(ParsedPage& whole, quint64 generation)
+void PageView::adopt(std::unique_ptr<PageDocument> whole, quint64 generation)
 {
     --pendingParses_;
     if (generation != generation_)
         return; // a later page has been shown meanwhile
     const int scrolled = verticalScrollBar()->value();
     QTextDocument* previous = document();
-    PageDocument* document = whole.document.release();
+    PageDocument* document = whole.release();
     document->setParent(this); // the view owns the document it shows
     setDocument(document);
     delete previous;

@@ -3,13 +3,12 @@
 // links are handed on with their target exactly as the page writes it. A large
 // page shows its beginning at once while the whole of it is laid out as a document
 // on a thread of its own, so the desktop never waits for a long page.
+#include "OffThreadWork.h"
+
 #include <QTextBrowser>
 #include <QTextDocument>
 
 #include <memory>
-#include <vector>
-
-class QThread;
 
 // A page's document: it asks for nothing but local pictures.
 class PageDocument : public QTextDocument {
@@ -29,7 +28,6 @@ class PageView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit PageView(QWidget* parent = nullptr);
-    ~PageView() override; // waits for a page still being laid out
 
     // Pages up to this many characters are shown whole at once.
     static constexpr int kQuickPartChars = 64 * 1024;
@@ -47,13 +45,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct ParsedPage {
-        std::unique_ptr<PageDocument> document; // deleted with it unless adopted
-    };
-    void adopt(ParsedPage& whole, quint64 generation);
+    void adopt(std::unique_ptr<PageDocument> whole, quint64 generation);
 
     QString releasedOnHref_;   // the link under the pointer at the last release
     quint64 generation_ = 0;   // of the page shown last; older parses are dropped
     int pendingParses_ = 0;
-    std::vector<QThread*> parsers_;
+    OffThreadWork parsing_;
 };
