@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -60,6 +64,31 @@ void setUpDocument(QTextDocument* document, const QFont& font, const QString& st
     document->setDefaultFont(font);
     document->setDefaultStyleSheet(styleSheet);
 }
+// A long page cut into top-level pieces of about kPartChars characters (a table
+// stays whole), each as HTML of its own: made off the interface thread, where
+// parsing the whole page takes long, and shown a piece at a time.
+PageView::Parts splitIntoParts(const QString& html, const QFont& font, const QString& styleSheet)
+{
+    PageDocument whole;
+    setUpDocument(&whole, font, styleSheet);
+    whole.setHtml(html);
+    PageView::Parts parts{whole.rootFrame()->frameFormat(), {}};
+    QTextCursor piece(&whole);
+    auto cutAt = [&](int end) {
+        piece.setPosition(end, QTextCursor::KeepAnchor);
+        parts.html.append(QTextDocumentFragment(piece).toHtml());
+        piece.setPosition(std::min(end + 1, whole.characterCount() - 1)); // past the block's end
+    };
+    for (auto it = whole.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const int end = it.currentFrame() ? it.currentFrame()->lastPosition() + 1
+                                          : it.currentBlock().position() + it.currentBlock().length() - 1;
+        if (end - piece.anchor() >= PageView::kPartChars)
+            cutAt(end);
+    }
+    if (piece.anchor() < whole.characterCount() - 1)
+        cutAt(whole.characterCount() - 1);
+    return parts;
+}
 } // namespace
 
 PageDocument::PageDocument(QObject* parent) : QTextDocument(parent) {}
@@ -95,6 +124,9 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     setUpDocument(document, font,
                   QStringLiteral("pre, code, tt, kbd, samp { font-family: \"%1\"; }").arg(fixedPitchFamily()));
     setDocument(document);
+    partPacer_ = new QTimer(this);
+    partPacer_->setInterval(0); // a part each time the event loop has done its work
+    connect(partPacer_, &QTimer::timeout, this, &PageView::showNextPart);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         // The click's own href keeps the target as written; a link taken with the
         // keyboard has it in the cursor's format.
@@ -110,44 +142,46 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
 void PageView::showPage(const QString& html)
 {
     const quint64 generation = ++generation_;
+    parts_.clear();
+    partPacer_->stop();
     if (html.size() <= kQuickPartChars) {
         setHtml(html);
         return;
     }
     setHtml(html.left(quickPartEnd(html)));
 
-    // The whole page becomes a document of its own off this thread, then moves here.
-    QThread* const here = thread();
     const QFont font = document()->defaultFont();
     const QString styleSheet = document()->defaultStyleSheet();
     ++pendingParses_;
-    parsing_.run(
-        [here, html, font, styleSheet] {
-            auto whole = std::make_shared<std::unique_ptr<PageDocument>>(std::make_unique<PageDocument>());
-            setUpDocument(whole->get(), font, styleSheet);
-            (*whole)->setHtml(html);
-            (*whole)->moveToThread(here);
-            return whole; // deleted with it unless adopted
-        },
-        [this, generation](const std::shared_ptr<std::unique_ptr<PageDocument>>& whole) {
-            adopt(std::move(*whole), generation);
-        });
+    parsing_.run([html, font, styleSheet] { return splitIntoParts(html, font, styleSheet); },
+                 [this, generation](const Parts& parts) { adopt(parts, generation); });
 }
 
-void PageView::adopt(std::unique_ptr<PageDocument> whole, quint64 generation)
+void PageView::adopt(Parts parts, quint64 generation)
 {
     --pendingParses_;
     if (generation != generation_)
         return; // a later page has been shown meanwhile
-    const int scrolled = verticalScrollBar()->value();
-    QTextDocument* previous = document();
-    PageDocument* document = whole.release();
-    document->setParent(this); // the view owns the document it shows
-    setDocument(document);
-    delete previous;
-    verticalScrollBar()->setValue(scrolled);
-    if (pendingParses_ == 0)
-        emit pageComplete();
+    document()->clear();
+    document()->rootFrame()->setFrameFormat(parts.page);
+    parts_ = std::move(parts.html);
+    showNextPart();
+    partPacer_->start();
+}
+
+void PageView::showNextPart()
+{
+    if (parts_.isEmpty()) {
+        partPacer_->stop();
+        if (pendingParses_ == 0)
+            emit pageComplete();
+        return;
+    }
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        end.insertBlock();
+    end.insertHtml(parts_.takeFirst());
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)

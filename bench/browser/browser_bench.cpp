@@ -122,6 +122,14 @@ bool goOnALargePage(BrowserWindow& window, LoopbackHttpServer& server)
     PageView* view = window.view(2);
     bool shown = false;
     QObject::connect(&window, &BrowserWindow::pageOpened, [&](int tab) { shown = tab == 2; });
+    double idleLongest = 0; // the same timer with nothing else to do, for comparison
+    {
+        TickWatch idle;
+        QElapsedTimer waited;
+        waited.start();
+        waitFor([&] { return waited.elapsed() > 3000; });
+        idleLongest = idle.longestMs();
+    }
     const long memoryBefore = peakMemoryMiB();
     window.addressField()->setText(QString::fromStdString(server.url("/large.html")));
     QElapsedTimer t;
@@ -136,9 +144,10 @@ bool goOnALargePage(BrowserWindow& window, LoopbackHttpServer& server)
     std::printf("\n\"Go!\" on a %lld-byte page, once:\n", kLargePageBytes);
     std::printf("stored:                                            %8.0f ms (%lld bytes in the file)\n", downloaded,
                 static_cast<long long>(QFile("prova2.html").size()));
-    std::printf("its beginning laid out in the tab:                 %8.0f ms (%lld characters shown)\n", complete,
-                static_cast<long long>(view->document()->characterCount()));
+    std::printf("its beginning in the tab, every part laid out:     %8.0f ms (%d characters shown)\n", complete,
+                view->document()->characterCount());
     std::printf("longest wait of the interface thread (10 ms timer): %8.2f ms  (target <= 50)\n", ticks.longestMs());
+    std::printf("the same with nothing to do, 3 s before:           %8.2f ms\n", idleLongest);
     std::printf("peak memory: %ld MiB before, %ld MiB after\n", memoryBefore, peakMemoryMiB());
     return QFile("prova2.html").size() == kLargePageBytes && !view->document()->isEmpty();
 }
