@@ -6,14 +6,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
-#include <QThread>
 #include <QTimer>
 
-#include <memory>
 
 namespace {
 constexpr int kDefaultPointSize = 12;
