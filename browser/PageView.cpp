@@ -118,6 +118,7 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     auto* document = new PageDocument(this);
     QFont font = this->font(); // the default typeface
     font.setPointSize(kDefaultPointSize);
+    document->setUndoRedoEnabled(false); // a page is read, never edited
     setUpDocument(document, font,
                   QStringLiteral("pre, code, tt, kbd, samp { font-family: \"%1\"; }").arg(fixedPitchFamily()));
     setDocument(document);
