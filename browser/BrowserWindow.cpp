@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,12 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
     bindEvent(newTab_, &QToolButton::clicked, this, &BrowserWindow::revealTab);
     bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
     bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
-    bindEvent(&downloader_, &PageDownloader::finished, this, &BrowserWindow::downloadFinished);
+    for (int k = 1; k <= TabSet::kTabCount; ++k) {
+        connect(&downloader(k), &PageDownloader::finished, this,
+                [this, k](const PageRequest& request, const DownloadResult& result) {
+                    guard([&] { downloadFinished(k, request, result); });
+                });
+    }
 }
 
 void BrowserWindow::buildControls()
@@ -126,39 +132,79 @@ void BrowserWindow::pickTab(int index)
 {
     tabs_.activate(index + 1);
     showTabs();
+    showDownloadState();
 }
 
 void BrowserWindow::revealTab()
 {
     if (tabs_.revealNext())
         showTabs();
+    showDownloadState();
 }
 
 void BrowserWindow::closeTab()
 {
     if (tabs_.closeActive())
         showTabs();
+    showDownloadState();
+}
+
+void BrowserWindow::showDownloadState()
+{
+    const auto tab = tabs_.active();
+    const bool downloading = tab && isDownloading(*tab);
+    go_->setText(downloading ? QStringLiteral("Stop") : QStringLiteral("Go!"));
+    if (downloading)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void BrowserWindow::go()
 {
     const auto tab = tabs_.active();
-    if (!tab || downloader_.busy())
+    if (!tab)
         return;
-    const PageRequest request{address_->text(), TabSet::fileName(*tab), agentName(), DownloadLimits::forThisRun()};
-    if (downloader_.start(request)) {
-        downloadingTab_ = *tab;
-        setCursor(Qt::BusyCursor);
+    if (isDownloading(*tab)) {
+        stop();
+        return;
     }
+    const PageRequest request{address_->text(), TabSet::fileName(*tab), agentName(), DownloadLimits::forThisRun()};
+    downloader(*tab).start(request);
+    showDownloadState();
 }
 
-void BrowserWindow::downloadFinished(const PageRequest& request, const DownloadResult& result)
+void BrowserWindow::stop()
 {
-    unsetCursor();
+    if (const auto tab = tabs_.active())
+        downloader(*tab).cancel();
+    showDownloadState();
+}
+
+void BrowserWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        guard([this] { stop(); });
+    else
+        FramedWindow::keyPressEvent(event);
+}
+
+// A hidden browser shows no progress and no end of a download: none goes on unseen.
+void BrowserWindow::hideEvent(QHideEvent* event)
+{
+    for (PageDownloader& d : downloaders_)
+        d.cancel();
+    showDownloadState();
+    FramedWindow::hideEvent(event);
+}
+
+void BrowserWindow::downloadFinished(int tab, const PageRequest& request, const DownloadResult& result)
+{
+    showDownloadState();
     using enum DownloadResult::Status;
     switch (result.status) {
     case Complete:
-        openPage(downloadingTab_, TabSet::loadPath(downloadingTab_));
+        openPage(tab, TabSet::loadPath(tab));
         break;
     case AddressFailed:
         showFailureDialog(unableToFetchAddress(request.address, result.reason), this);
@@ -172,9 +218,30 @@ void BrowserWindow::downloadFinished(const PageRequest& request, const DownloadR
 
 void BrowserWindow::openPage(int tab, const QString& fileName)
 {
-    try {
-        view(tab)->showPage(readPage(fileName));
-    } catch (const EError& e) {
-        showFailureDialog(unableToOpenHtmlFile(fileName, QString::fromUtf8(e.what())), this);
-    }
+    const quint64 opening = ++openings_[static_cast<std::size_t>(tab - 1)];
+    struct Read {
+        PageText page;
+        QString error;
+    };
+    reading_.run(
+        [fileName] {
+            try {
+                return Read{readPage(fileName), {}};
+            } catch (const EError& e) {
+                return Read{{}, QString::fromUtf8(e.what())};
+            }
+        },
+        [this, tab, fileName, opening](const Read& read) {
+            if (opening == openings_[static_cast<std::size_t>(tab - 1)]) // else a later page is on its way
+                guard([&] { pageRead(tab, fileName, read.page, read.error); });
+        });
+}
+
+void BrowserWindow::pageRead(int tab, const QString& fileName, const PageText& page, const QString& error)
+{
+    if (error.isEmpty())
+        view(tab)->showPage(page.html);
+    else
+        showFailureDialog(unableToOpenHtmlFile(fileName, error), this);
+    emit pageOpened(tab);
 }

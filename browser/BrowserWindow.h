@@ -1,13 +1,17 @@
 #pragma once
 // The web browser with its eleven tabs: "Go!" fetches the typed address into the
 // active tab's file "provaK.html" on a worker thread and then shows that file in
-// the tab; links and pictures in a page are local files.
+// the tab; links and pictures in a page are local files. Each tab downloads on its
+// own; while the active tab's page is on its way the button reads "Stop", and it
+// or Escape ends that download. Hiding the window ends every download.
+#include "OffThreadWork.h"
 #include "PageDownloader.h"
 #include "TabSet.h"
 #include "base/frame/FramedWindow.h"
 
 #include <array>
 
+struct PageText;
 class PageView;
 class QLabel;
 class QLineEdit;
@@ -25,16 +29,19 @@ public:
     static constexpr const char* kHomeAddress = "https://duckduckgo.com/";
 
     // The button's actions.
-    void go();          // "Go!"; ignored while a page is on its way
+    void go();          // "Go!", or "Stop" while the active tab's page is on its way
+    void stop();        // ends the active tab's download; the tab keeps its page
     void revealTab();   // new tab
     void closeTab();    // close tab
-    // Shows the local file `fileName` in tab `tab`; when it cannot be read, the tab
-    // keeps its page and the "Unable to open HTML file" dialog says why.
+    // Shows the local file `fileName` in tab `tab`, read off the interface thread;
+    // `pageOpened` tells when it is shown. When it cannot be read, the tab keeps its
+    // page and the "Unable to open HTML file" dialog says why.
     void openPage(int tab, const QString& fileName);
 
     const TabSet& tabs() const { return tabs_; }
-    bool isDownloading() const { return downloader_.busy(); }
-    PageDownloader& downloader() { return downloader_; }
+    bool isDownloading(int tab) const { return downloader(tab).busy(); }
+    PageDownloader& downloader(int tab) { return downloaders_[static_cast<std::size_t>(tab - 1)]; }
+    const PageDownloader& downloader(int tab) const { return downloaders_[static_cast<std::size_t>(tab - 1)]; }
 
     QLineEdit* addressField() const { return address_; }
     QPushButton* goButton() const { return go_; }
@@ -46,19 +53,28 @@ public:
     QLabel* previousLabel() const { return previous_; }
     QLabel* nextLabel() const { return next_; }
 
+signals:
+    // A page handed to openPage is in its tab, or its failure has been shown.
+    void pageOpened(int tab);
+
 protected:
     void placeOwnControls(bool enlarged) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
     void buildTabs();
     void showTabs(); // the tab bar and the shown page follow the tab rules
     void pickTab(int index);
-    void downloadFinished(const PageRequest& request, const DownloadResult& result);
+    void downloadFinished(int tab, const PageRequest& request, const DownloadResult& result);
+    void pageRead(int tab, const QString& fileName, const PageText& page, const QString& error);
+    void showDownloadState(); // the button's caption and the pointer follow the active tab
 
     TabSet tabs_;
-    PageDownloader downloader_;
-    int downloadingTab_ = 0; // the tab whose page is on its way
+    std::array<PageDownloader, TabSet::kTabCount> downloaders_;
+    std::array<quint64, TabSet::kTabCount> openings_{}; // pages opened per tab; only the last is shown
+    OffThreadWork reading_;
 
     QLineEdit* address_ = nullptr;
     QPushButton* go_ = nullptr;

@@ -10,9 +10,18 @@
 #include <atomic>
 #include <chrono>
 
+// The most a stored page may hold: a longer or endless answer is stopped there,
+// before it fills the disk, and the previous page stays.
+inline constexpr qint64 kLargestStoredPage = qint64(256) << 20;
+
 struct DownloadLimits {
     std::chrono::milliseconds connect{15000}; // to reach the server
-    std::chrono::milliseconds stall{30000};   // without a byte of the answer
+    // Each span this long must bring some of the answer (else it has stalled) and,
+    // once the answer has begun, at least `slowestRate` bytes a second of it (else
+    // it is too slow to wait for).
+    std::chrono::milliseconds stall{30000};
+    qint64 slowestRate = 1024;
+    qint64 largestPage = kLargestStoredPage; // bytes of the body
 
     // The limits of this run: the defaults above, unless the test environment
     // variable BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS holds shorter ones as
@@ -41,7 +50,9 @@ struct DownloadResult {
     bool complete() const { return status == Status::Complete; }
 };
 
-// Only http, https and ftp addresses are fetched (the scheme in any case).
+// Only http, https and ftp addresses are fetched (the scheme in any case). Spaces
+// before and after an address are not part of it: they are dropped before its
+// scheme is looked at and before it is sent.
 bool isFetchableAddress(const QString& address);
 
 // Runs the whole transfer on the calling thread. Setting `cancel` ends it soon after.

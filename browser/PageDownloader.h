@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 class PageDownloader : public QObject {
@@ -16,13 +17,18 @@ public:
 
     // False, and nothing starts, while a download runs.
     bool start(const PageRequest& request);
+    // Stops the running download: the downloader is free at once and `finished`
+    // never comes for it. Its transfer ends on the worker soon after, before the
+    // next download starts, and leaves the previous file in place.
+    void cancel();
     bool busy() const { return busy_; }
 
 signals:
     void finished(const PageRequest& request, const DownloadResult& result);
 
 private:
-    std::thread worker_;
-    std::atomic<bool> cancel_{false};
+    std::thread worker_; // the last one started; it waits for the one before it
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    quint64 started_ = 0; // downloads started; a cancelled one's end is dropped
     bool busy_ = false;
 };

@@ -4,7 +4,27 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
+
+namespace {
+// The line over a page shown in part.
+QString partNote(qint64 shownBytes, qint64 fileBytes)
+{
+    const QLocale locale;
+    return QStringLiteral("<p><b>This page is %1 long: only its first %2 are shown.</b></p>")
+        .arg(locale.formattedDataSize(fileBytes, 1), locale.formattedDataSize(shownBytes, 1));
+}
+
+// The beginning of a long page, ending before a tag so that none is cut in two.
+QByteArray beginning(QByteArray bytes)
+{
+    const qsizetype tag = bytes.lastIndexOf('<');
+    if (tag > 0)
+        bytes.truncate(tag);
+    return bytes;
+}
+} // namespace
 
 QString decodePage(const QByteArray& bytes)
 {
@@ -14,10 +34,21 @@ QString decodePage(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
-QString readPage(const QString& fileName)
+PageText readPage(const QString& fileName, qint64 mostShown)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only plain files: a pipe or a device could keep the read waiting for ever.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw EError(QStringLiteral("Unable to open file \"%1\"").arg(fileName));
-    return decodePage(file.readAll());
+    PageText page;
+    page.fileBytes = file.size();
+    const QByteArray bytes = file.read(mostShown + 1);
+    page.whole = bytes.size() <= mostShown;
+    if (page.whole) {
+        page.html = decodePage(bytes);
+        return page;
+    }
+    const QByteArray shown = beginning(bytes.left(mostShown));
+    page.html = partNote(shown.size(), page.fileBytes) + decodePage(shown);
+    return page;
 }

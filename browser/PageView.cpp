@@ -2,21 +2,50 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QThread>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTimer>
+
 
 namespace {
 constexpr int kDefaultPointSize = 12;
 const QString kFixedPitchFamily = QStringLiteral("Courier New");
 
-// "Courier New" where it is installed, else the system's fixed-pitch typeface.
+// Whether every character of `font`, as the system really gives it, is as wide.
+// Fonts name a family and say whether they are fixed-pitch, but what a family
+// resolves to and what a font file says of itself vary with the fonts installed.
+bool isReallyFixedPitch(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (const QChar c : QStringLiteral("i.W"))
+        if (metrics.horizontalAdvance(c) != width)
+            return false;
+    return true;
+}
+
+// The family of the page's fixed-width text: "Courier New" where it is installed,
+// else what the system gives for a monospace typeface, else any family of the
+// system that turns out fixed-pitch.
 QString fixedPitchFamily()
 {
-    if (QFontDatabase::hasFamily(kFixedPitchFamily))
-        return kFixedPitchFamily;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QFont monospace(QStringList{kFixedPitchFamily, QStringLiteral("monospace")});
+    monospace.setStyleHint(QFont::Monospace);
+    monospace.setFixedPitch(true);
+    for (const QFont& asked : {monospace, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
+        const QString family = QFontInfo(asked).family();
+        if (isReallyFixedPitch(QFont(family)))
+            return family;
+    }
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family) && isReallyFixedPitch(QFont(family)))
+            return family;
+    return QFontInfo(monospace).family();
 }
 
 // Where the quick first part of a long page ends: before a tag, so that no tag
@@ -31,6 +60,31 @@ void setUpDocument(QTextDocument* document, const QFont& font, const QString& st
 {
     document->setDefaultFont(font);
     document->setDefaultStyleSheet(styleSheet);
+}
+// A long page cut into top-level pieces of about kPartChars characters (a table
+// stays whole), each as HTML of its own: made off the interface thread, where
+// parsing the whole page takes long, and shown a piece at a time.
+PageView::Parts splitIntoParts(const QString& html, const QFont& font, const QString& styleSheet)
+{
+    PageDocument whole;
+    setUpDocument(&whole, font, styleSheet);
+    whole.setHtml(html);
+    PageView::Parts parts{whole.rootFrame()->frameFormat(), {}};
+    QTextCursor piece(&whole);
+    auto cutAt = [&](int end) {
+        piece.setPosition(end, QTextCursor::KeepAnchor);
+        parts.html.append(QTextDocumentFragment(piece).toHtml());
+        piece.setPosition(std::min(end + 1, whole.characterCount() - 1)); // past the block's end
+    };
+    for (auto it = whole.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const int end = it.currentFrame() ? it.currentFrame()->lastPosition() + 1
+                                          : it.currentBlock().position() + it.currentBlock().length() - 1;
+        if (end - piece.anchor() >= PageView::kPartChars)
+            cutAt(end);
+    }
+    if (piece.anchor() < whole.characterCount() - 1)
+        cutAt(whole.characterCount() - 1);
+    return parts;
 }
 } // namespace
 
@@ -64,9 +118,13 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     auto* document = new PageDocument(this);
     QFont font = this->font(); // the default typeface
     font.setPointSize(kDefaultPointSize);
+    document->setUndoRedoEnabled(false); // a page is read, never edited
     setUpDocument(document, font,
                   QStringLiteral("pre, code, tt, kbd, samp { font-family: \"%1\"; }").arg(fixedPitchFamily()));
     setDocument(document);
+    partPacer_ = new QTimer(this);
+    partPacer_->setInterval(0); // a part each time the event loop has done its work
+    connect(partPacer_, &QTimer::timeout, this, &PageView::showNextPart);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         // The click's own href keeps the target as written; a link taken with the
         // keyboard has it in the cursor's format.
@@ -79,60 +137,49 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     });
 }
 
-PageView::~PageView()
-{
-    for (QThread* parser : parsers_) {
-        parser->wait();
-        delete parser;
-    }
-}
-
 void PageView::showPage(const QString& html)
 {
     const quint64 generation = ++generation_;
+    parts_.clear();
+    partPacer_->stop();
     if (html.size() <= kQuickPartChars) {
         setHtml(html);
         return;
     }
     setHtml(html.left(quickPartEnd(html)));
 
-    // The whole page becomes a document of its own off this thread, then moves here.
-    QThread* const here = thread();
     const QFont font = document()->defaultFont();
     const QString styleSheet = document()->defaultStyleSheet();
     ++pendingParses_;
-    QThread* parser = QThread::create([this, here, html, font, styleSheet, generation] {
-        auto whole = std::make_shared<ParsedPage>();
-        whole->document = std::make_unique<PageDocument>();
-        setUpDocument(whole->document.get(), font, styleSheet);
-        whole->document->setHtml(html);
-        whole->document->moveToThread(here);
-        // Dropped, and the document with it, if the view is gone by then.
-        QMetaObject::invokeMethod(this, [this, whole, generation] { adopt(*whole, generation); },
-                                  Qt::QueuedConnection);
-    });
-    parsers_.push_back(parser);
-    connect(parser, &QThread::finished, this, [this, parser] {
-        std::erase(parsers_, parser);
-        parser->deleteLater();
-    });
-    parser->start(QThread::LowPriority);
+    parsing_.run([html, font, styleSheet] { return splitIntoParts(html, font, styleSheet); },
+                 [this, generation](const Parts& parts) { adopt(parts, generation); });
 }
 
-void PageView::adopt(ParsedPage& whole, quint64 generation)
+void PageView::adopt(Parts parts, quint64 generation)
 {
     --pendingParses_;
     if (generation != generation_)
         return; // a later page has been shown meanwhile
-    const int scrolled = verticalScrollBar()->value();
-    QTextDocument* previous = document();
-    PageDocument* document = whole.document.release();
-    document->setParent(this); // the view owns the document it shows
-    setDocument(document);
-    delete previous;
-    verticalScrollBar()->setValue(scrolled);
-    if (pendingParses_ == 0)
-        emit pageComplete();
+    document()->clear();
+    document()->rootFrame()->setFrameFormat(parts.page);
+    parts_ = std::move(parts.html);
+    showNextPart();
+    partPacer_->start();
+}
+
+void PageView::showNextPart()
+{
+    if (parts_.isEmpty()) {
+        partPacer_->stop();
+        if (pendingParses_ == 0)
+            emit pageComplete();
+        return;
+    }
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        end.insertBlock();
+    end.insertHtml(parts_.takeFirst());
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)

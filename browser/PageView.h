@@ -1,15 +1,19 @@
 #pragma once
 // One tab's page: an HTML view whose pictures come only from local files and whose
 // links are handed on with their target exactly as the page writes it. A large
-// page shows its beginning at once while the whole of it is laid out as a document
-// on a thread of its own, so the desktop never waits for a long page.
+// page shows its beginning at once while the whole of it is read on a thread of its
+// own, and then comes into the view a small part at a time, so the desktop never
+// waits for a long page.
+#include "OffThreadWork.h"
+
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrameFormat>
 
 #include <memory>
-#include <vector>
 
-class QThread;
+class QTimer;
 
 // A page's document: it asks for nothing but local pictures.
 class PageDocument : public QTextDocument {
@@ -29,15 +33,23 @@ class PageView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit PageView(QWidget* parent = nullptr);
-    ~PageView() override; // waits for a page still being laid out
 
     // Pages up to this many characters are shown whole at once.
-    static constexpr int kQuickPartChars = 64 * 1024;
+    static constexpr int kQuickPartChars = 16 * 1024;
+    // A longer page comes into the view in parts of about this many characters,
+    // each laid out in a few milliseconds.
+    static constexpr int kPartChars = 4 * 1024;
+
+    // A long page made ready off the interface thread.
+    struct Parts {
+        QTextFrameFormat page; // its background and margins
+        QStringList html;      // its top-level pieces in order, each standing alone
+    };
 
     // Shows a page's text, replacing what the view showed.
     void showPage(const QString& html);
     // Whether the whole of the last page shown is in the view yet.
-    bool isComplete() const { return pendingParses_ == 0; }
+    bool isComplete() const { return pendingParses_ == 0 && parts_.isEmpty(); }
 
 signals:
     void linkClicked(const QString& href);
@@ -47,13 +59,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct ParsedPage {
-        std::unique_ptr<PageDocument> document; // deleted with it unless adopted
-    };
-    void adopt(ParsedPage& whole, quint64 generation);
+    void adopt(Parts parts, quint64 generation);
+    void showNextPart();
 
     QString releasedOnHref_;   // the link under the pointer at the last release
     quint64 generation_ = 0;   // of the page shown last; older parses are dropped
     int pendingParses_ = 0;
-    std::vector<QThread*> parsers_;
+    QStringList parts_;        // of the page shown last, still to come into the view
+    QTimer* partPacer_ = nullptr;
+    OffThreadWork parsing_;
 };

@@ -5,6 +5,9 @@
 //    painting its beginning in the tab (target: 150 ms at most), and the time
 //    until the whole page is in the tab (laid out off the interface thread),
 //  - the whole "Go!", from the button's click to the painted page.
+// Then "Go!" on a 200 MB page, once: the longest the interface thread was kept
+// from a 10 ms timer while the page came and its beginning was shown (target:
+// 50 ms at most), and the memory that took.
 // Runs on the offscreen platform unless told otherwise, on the recording host, in a
 // temporary folder. Usage: browser_bench [rounds]
 #include "LoopbackHttpServer.h"
@@ -22,7 +25,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +81,76 @@ public:
     FramedWindow& window(WindowId) override { std::abort(); }
     QWidget& menu(MenuId) override { std::abort(); }
 };
+
+constexpr long long kLargePageBytes = 200'000'000;
+constexpr int kTickMs = 10;
+
+// The longest time between two ticks of a 10 ms timer while `run` goes on.
+class TickWatch {
+public:
+    TickWatch()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, ms(sinceTick_));
+            sinceTick_.restart();
+        });
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.start(kTickMs);
+        sinceTick_.start();
+    }
+    double longestMs() const { return longest_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer sinceTick_;
+    double longest_ = 0;
+};
+
+long peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// "Go!" on a 200 MB page in a fresh tab, until its beginning is in the tab.
+bool goOnALargePage(BrowserWindow& window, LoopbackHttpServer& server)
+{
+    server.route("/large.html", hugePage(kLargePageBytes));
+    window.revealTab();
+    window.tabBar()->setCurrentIndex(1);
+    PageView* view = window.view(2);
+    bool shown = false;
+    QObject::connect(&window, &BrowserWindow::pageOpened, [&](int tab) { shown = tab == 2; });
+    double idleLongest = 0; // the same timer with nothing else to do, for comparison
+    {
+        TickWatch idle;
+        QElapsedTimer waited;
+        waited.start();
+        waitFor([&] { return waited.elapsed() > 3000; });
+        idleLongest = idle.longestMs();
+    }
+    const long memoryBefore = peakMemoryMiB();
+    window.addressField()->setText(QString::fromStdString(server.url("/large.html")));
+    QElapsedTimer t;
+    TickWatch ticks;
+    t.start();
+    window.goButton()->click();
+    waitFor([&] { return !window.isDownloading(2); });
+    const double downloaded = ms(t);
+    waitFor([&] { return shown && view->isComplete(); });
+    view->viewport()->grab();
+    const double complete = ms(t);
+    std::printf("\n\"Go!\" on a %lld-byte page, once:\n", kLargePageBytes);
+    std::printf("stored:                                            %8.0f ms (%lld bytes in the file)\n", downloaded,
+                static_cast<long long>(QFile("prova2.html").size()));
+    std::printf("its beginning in the tab, every part laid out:     %8.0f ms (%d characters shown)\n", complete,
+                view->document()->characterCount());
+    std::printf("longest wait of the interface thread (10 ms timer): %8.2f ms  (target <= 50)\n", ticks.longestMs());
+    std::printf("the same with nothing to do, 3 s before:           %8.2f ms\n", idleLongest);
+    std::printf("peak memory: %ld MiB before, %ld MiB after\n", memoryBefore, peakMemoryMiB());
+    return QFile("prova2.html").size() == kLargePageBytes && !view->document()->isEmpty();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,8 +203,12 @@ int main(int argc, char** argv)
         }
 
         view->clear();
+        bool opened = false;
+        const auto connection = QObject::connect(&window, &BrowserWindow::pageOpened, [&] { opened = true; });
         t.restart();
         window.openPage(1, "./worker.html");
+        waitFor([&] { return opened; });
+        QObject::disconnect(connection);
         view->viewport()->grab(); // a real paint of what the tab shows
         showMs.push_back(ms(t));
         waitFor([&] { return view->isComplete(); });
@@ -137,7 +218,7 @@ int main(int argc, char** argv)
         window.addressField()->setText(address);
         t.restart();
         window.goButton()->click();
-        waitFor([&] { return !window.isDownloading(); });
+        waitFor([&] { return !window.isDownloading(1) && !view->document()->isEmpty(); });
         view->viewport()->grab(); // a real paint of what the tab shows
         goMs.push_back(ms(t));
         waitFor([&] { return view->isComplete(); });
@@ -155,5 +236,9 @@ int main(int argc, char** argv)
     std::printf("show the page (read, lay out, paint its beginning): %8.2f ms  (target <= 150)\n", median(showMs));
     std::printf("the whole page in the tab:                         %8.2f ms\n", median(wholeMs));
     std::printf("\"Go!\" click to the page shown:                   %8.2f ms\n", median(goMs));
+    if (!goOnALargePage(window, server)) {
+        std::fprintf(stderr, "Go! on the large page failed\n");
+        return 1;
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -19,11 +20,11 @@ constexpr int kPollMs = 50; // how soon a stopping server notices
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-// Waits for `fd` to become readable; false when the server stops first.
-bool waitReadable(int fd, const std::atomic<bool>& stopping)
+// Waits for `fd` to become readable (or writable); false when the server stops first.
+bool waitReady(int fd, const std::atomic<bool>& stopping, short events = POLLIN)
 {
     while (!stopping) {
-        pollfd p{fd, POLLIN, 0};
+        pollfd p{fd, events, 0};
         if (::poll(&p, 1, kPollMs) > 0)
             return true;
     }
@@ -34,7 +35,7 @@ std::string readHead(int client, const std::atomic<bool>& stopping)
 {
     std::string head;
     char block[4096];
-    while (head.find("\r\n\r\n") == std::string::npos && waitReadable(client, stopping)) {
+    while (head.find("\r\n\r\n") == std::string::npos && waitReady(client, stopping)) {
         const ssize_t received = ::recv(client, block, sizeof block, 0);
         if (received <= 0)
             break;
@@ -43,13 +44,39 @@ std::string readHead(int client, const std::atomic<bool>& stopping)
     return head;
 }
 
-void sendAll(int client, std::string_view bytes)
+// False when the client has gone or the server stops first.
+bool sendAll(int client, std::string_view bytes, const std::atomic<bool>& stopping)
 {
     while (!bytes.empty()) {
-        const ssize_t sent = ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (!waitReady(client, stopping, POLLOUT))
+            return false;
+        const ssize_t sent = ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
         if (sent <= 0)
-            return;
+            return false;
         bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+// A reply's flow, in blocks of many repetitions when it has no pauses; it ends
+// early when the client hangs up or the server stops.
+void sendFlow(int client, const Reply& reply, const std::atomic<bool>& stopping)
+{
+    std::string block = reply.flow;
+    if (reply.pause.count() == 0)
+        while (block.size() < 64 * 1024)
+            block += reply.flow;
+    long long left = reply.flowBytes;
+    while (!stopping && left != 0) {
+        if (reply.pause.count() > 0)
+            std::this_thread::sleep_for(reply.pause);
+        const std::size_t length = left < 0 ? block.size() : std::min<std::size_t>(block.size(), left);
+        if (!sendAll(client, std::string_view(block).substr(0, length), stopping))
+            return;
+        if (left > 0)
+            left -= static_cast<long long>(length);
     }
 }
 
@@ -80,6 +107,30 @@ Reply redirect(std::string_view location)
 Reply silence()
 {
     return {{}, Reply::Ending::Hold};
+}
+
+namespace {
+constexpr std::string_view kHtmlStart = "<html><body>";
+const std::string kParagraph = "<p>A paragraph of a long page, one of very many.</p>\n";
+const std::string kOpenEndedHead = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n";
+} // namespace
+
+Reply hugePage(long long bodyBytes, std::string_view start)
+{
+    const long long flowBytes = bodyBytes - static_cast<long long>(start.size());
+    return {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(bodyBytes) +
+                "\r\nConnection: close\r\n\r\n" + std::string(start),
+            Reply::Ending::Flow, kParagraph, flowBytes};
+}
+
+Reply endlessPage()
+{
+    return {kOpenEndedHead + std::string(kHtmlStart), Reply::Ending::Flow, kParagraph};
+}
+
+Reply tricklingPage(std::chrono::milliseconds pause)
+{
+    return {kOpenEndedHead, Reply::Ending::Flow, "x", -1, pause};
 }
 
 LoopbackHttpServer::LoopbackHttpServer()
@@ -129,7 +180,7 @@ std::vector<std::string> LoopbackHttpServer::requests() const
 
 void LoopbackHttpServer::acceptLoop()
 {
-    while (waitReadable(listener_, stopping_)) {
+    while (waitReady(listener_, stopping_)) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client >= 0)
             connections_.emplace_back([this, client] { serve(client); });
@@ -147,11 +198,16 @@ void LoopbackHttpServer::serve(int client)
         if (const auto found = routes_.find(pathOf(head)); found != routes_.end())
             reply = found->second;
     }
-    sendAll(client, reply.bytes);
-    if (reply.ending == Reply::Ending::Hold) {
+    sendAll(client, reply.bytes, stopping_);
+    if (reply.ending == Reply::Ending::Flow) {
+        ++flowing_;
+        sendFlow(client, reply, stopping_);
+        --flowing_;
+        ::shutdown(client, SHUT_WR);
+    } else if (reply.ending == Reply::Ending::Hold) {
         // Silent until the client hangs up or the server stops.
         char block[256];
-        while (waitReadable(client, stopping_) && ::recv(client, block, sizeof block, 0) > 0) {
+        while (waitReady(client, stopping_) && ::recv(client, block, sizeof block, 0) > 0) {
         }
     } else {
         ::shutdown(client, SHUT_WR);

@@ -2,7 +2,8 @@
 // opened from Applications > Internet, fetches a page from a server on the loopback
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
-// comes within the time-outs (shortened for the test through its setting).
+// comes within the time-outs (shortened for the test through its setting). Then a
+// long page, an endless one, one that crawls in, and downloads stopped.
 #include "tests/support/TestHelpers.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +80,15 @@ private:
         clickAt(browser_.topLeft() + QPoint(712 + 37, 55 + 11)); // "Go!"
     }
 
+    void closeFailureDialog()
+    {
+        // Without a window manager the keys go to the window under the pointer.
+        const QRect dialog = x_.find(pid(), "Unable to open address")->geometry;
+        input({"mousemove", QString::number(dialog.center().x()), QString::number(dialog.center().y())});
+        input({"key", "Escape"});
+        QTRY_VERIFY(!x_.find(pid(), "Unable to open address")->mapped);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,12 +134,60 @@ private slots:
         QVERIFY2(clock.elapsed() <= kConnectMs + kStallMs + 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fileContents(folder_.filePath("prova1.html")), QByteArray(kServedPage));
         QCOMPARE(QDir(folder_.path()).entryList({"prova*"}), QStringList{"prova1.html"});
-        // Without a window manager the keys go to the window under the pointer.
-        const QRect dialog = x_.find(pid(), "Unable to open address")->geometry;
-        input({"mousemove", QString::number(dialog.center().x()), QString::number(dialog.center().y())});
-        input({"key", "Escape"});
-        QTRY_VERIFY(!x_.find(pid(), "Unable to open address")->mapped);
+        closeFailureDialog();
         QCOMPARE(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0, 0xc0, 0)); // still the last page
+    }
+
+    // A long page is stored and its beginning shown while the desktop goes on; an
+    // endless answer stops at the largest stored page, with the dialog, and the
+    // page before it stays.
+    void aLargeOrEndlessPageLeavesTheDesktopFree()
+    {
+        constexpr long long kLargeBytes = 24 << 20;
+        server_.route("/large", hugePage(kLargeBytes, "<html><body bgcolor=\"#0000c0\">"));
+        goTo(QString::fromStdString(server_.url("/large")));
+        for (int second = 0; second < 4; ++second) { // the clock goes on meanwhile
+            const QByteArray shownTime = x_.screenPixels(kClock);
+            QTRY_VERIFY_WITH_TIMEOUT(x_.screenPixels(kClock) != shownTime, 2500);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0, 0, 0xc0), 30000);
+        QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), kLargeBytes);
+
+        server_.route("/endless", endlessPage());
+        goTo(QString::fromStdString(server_.url("/endless")));
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped, 60000);
+        QTRY_COMPARE(server_.flowing(), 0);
+        QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), kLargeBytes);
+        QCOMPARE(QDir(folder_.path()).entryList({"prova*"}), QStringList{"prova1.html"});
+        closeFailureDialog();
+        QCOMPARE(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0, 0, 0xc0));
+    }
+
+    // An answer that crawls in fails within the limits; "Stop" ends a download at
+    // once, and so does closing the window, with no dialog after.
+    void aSlowServerFailsAndADownloadCanBeStopped()
+    {
+        server_.route("/crawls", tricklingPage(std::chrono::milliseconds(250)));
+        const QString crawls = QString::fromStdString(server_.url("/crawls"));
+        goTo(crawls);
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped,
+                                 kConnectMs + 2 * kStallMs + 3000);
+        QTRY_COMPARE(server_.flowing(), 0);
+        closeFailureDialog();
+
+        goTo(crawls);
+        QTRY_COMPARE(server_.flowing(), 1);
+        clickAt(browser_.topLeft() + QPoint(712 + 37, 55 + 11)); // "Stop"
+        QTRY_COMPARE_WITH_TIMEOUT(server_.flowing(), 0, 3000);
+
+        goTo(crawls);
+        QTRY_COMPARE(server_.flowing(), 1);
+        clickAt(browser_.topLeft() + QPoint(754 + 21, 13)); // the close button
+        QTRY_VERIFY(!mappedBrowser().has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(server_.flowing(), 0, 3000);
+        QTest::qWait(kStallMs + 1000);
+        QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
+        QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), 24 << 20);
     }
 
     void cleanupTestCase() { desktop_.reset(); }

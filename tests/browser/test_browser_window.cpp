@@ -15,7 +15,12 @@
 #include "shell/panels/TopPanel.h"
 #include "tests/shell/DesktopFixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +31,7 @@
 #include <QtTest>
 
 using namespace browsertest;
+using namespace std::chrono_literals;
 
 using testsupport::fileContents;
 using testsupport::writeFile;
@@ -65,10 +71,20 @@ struct Browser {
     // "Go!" with `address` in the field, and waits for the page or the failure.
     void go(const QString& address)
     {
-        QSignalSpy finished(&window.downloader(), &PageDownloader::finished);
+        QSignalSpy finished(&window.downloader(*window.tabs().active()), &PageDownloader::finished);
+        QSignalSpy opened(&window, &BrowserWindow::pageOpened);
         window.addressField()->setText(address);
         QTest::mouseClick(window.goButton(), Qt::LeftButton);
         QVERIFY(finished.wait(10000));
+        if (finished.at(0).at(1).value<DownloadResult>().complete())
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+    }
+    // Opens a local file in `tab` and waits until it is shown or has failed.
+    void open(int tab, const QString& fileName)
+    {
+        QSignalSpy opened(&window, &BrowserWindow::pageOpened);
+        window.openPage(tab, fileName);
+        QTRY_COMPARE(opened.size(), 1);
     }
     QString path(const QString& relative) const { return desktop.folder.path(relative); }
     QString shown(int tab) const { return window.view(tab)->toPlainText(); }
@@ -130,7 +146,10 @@ private slots:
         QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
         QVERIFY(bar->isTabVisible(1));
         QVERIFY(bar->tabRect(1).left() >= bar->tabRect(0).right()); // and has its place on the bar
+        // The first tab stays the active one, on the bar, in the rules and in the page shown.
         QCOMPARE(bar->currentIndex(), 0);
+        QCOMPARE(b.window.tabs().active(), 1);
+        QVERIFY(b.window.view(1)->isVisible() && !b.window.view(2)->isVisible());
         bar->setCurrentIndex(1); // the user picks tab 2
         QCOMPARE(b.window.tabs().active(), 2);
         QTest::mouseClick(b.window.closeTabButton(), Qt::LeftButton);
@@ -147,7 +166,8 @@ private slots:
         while (b.window.tabs().active())
             QTest::mouseClick(b.window.closeTabButton(), Qt::LeftButton);
         QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
-        QVERIFY(!b.window.isDownloading());
+        for (int k = 1; k <= 11; ++k)
+            QVERIFY(!b.window.isDownloading(k));
     }
 
     void goOnATabWritesAndShowsThatTabsFileOnly_data()
@@ -190,11 +210,15 @@ private slots:
         const QString page = b.shown(1);
         const auto requestsBefore = server_.requests().size();
 
+        QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "words first"));
-        QCOMPARE(b.shown(1), page); // outside any link: nothing
+        QTest::qWait(200);
+        QVERIFY(opened.isEmpty()); // outside any link: nothing
+        QCOMPARE(b.shown(1), page);
         QVERIFY(dialogs_.isEmpty());
 
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "web link"));
+        QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(dialogs_.size(), 1);
         QCOMPARE(dialogs_[0].caption, QString("Unable to open HTML file"));
         QCOMPARE(dialogs_[0].text, "HTML File: " + qs(web) + "\rError: Unable to open file \"" + qs(web) + "\"");
@@ -202,6 +226,7 @@ private slots:
         QCOMPARE(server_.requests().size(), requestsBefore); // nothing fetched
 
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placeOf(view, "local link"));
+        QTRY_COMPARE(opened.size(), 2);
         QCOMPARE(b.shown(1), QString("The other page"));
     }
 
@@ -249,13 +274,27 @@ private slots:
         QCOMPARE(view.toPlainText().trimmed(), text);
     }
 
+    // The fixed-width text is laid out in a typeface whose characters are all as
+    // wide, whichever fonts the machine has.
     void pagesUseTheirTypefaces()
     {
         PageView view;
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.showPage("<p>plain</p><pre>fixed</pre>");
         QCOMPARE(view.document()->defaultFont().pointSize(), 12);
-        QTextCursor fixed = view.document()->find("fixed");
-        QVERIFY(QFontInfo(fixed.charFormat().font()).fixedPitch());
+        view.document()->documentLayout()->documentSize(); // laid out by now
+        const QTextBlock fixed = view.document()->find("fixed").block();
+        const QList<QGlyphRun> runs = fixed.layout()->lineAt(0).glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            const QList<QPointF> advances = font.advancesForGlyphIndexes(font.glyphIndexesForString("iM.W"));
+            QCOMPARE(advances.size(), 4);
+            for (const QPointF& advance : advances)
+                QVERIFY2(advance.x() == advances[0].x(), qPrintable(font.familyName()));
+        }
         QTextCursor plain = view.document()->find("plain");
         QCOMPARE(QFontInfo(plain.charFormat().font()).pointSize(), 12);
     }
@@ -292,19 +331,19 @@ private slots:
     void aPageThatCannotBeReadLeavesTheTabAsItWas()
     {
         Browser b;
-        b.window.openPage(1, "./prova1.html"); // never downloaded
+        b.open(1, "./prova1.html"); // never downloaded
         QCOMPARE(dialogs_.size(), 1);
         QCOMPARE(dialogs_[0].caption, QString("Unable to open HTML file"));
         QCOMPARE(dialogs_[0].text, QString("HTML File: ./prova1.html\rError: Unable to open file \"./prova1.html\""));
         writeFile(b.path("here.html"), "<p>here</p>");
-        b.window.openPage(1, "here.html");
-        b.window.openPage(1, "Users"); // a folder
+        b.open(1, "here.html");
+        b.open(1, "Users"); // a folder
         QCOMPARE(dialogs_.size(), 2);
         QCOMPARE(b.shown(1), QString("here"));
     }
 
-    // The transfer runs on a worker: the clock goes on, a second "Go!" is ignored, the
-    // pointer is busy, and a failure names the address and keeps the previous page.
+    // The transfer runs on a worker: the clock goes on, the pointer is busy, and a
+    // failure names the address and keeps the previous page.
     void theDesktopGoesOnWhileAPageIsOnItsWay()
     {
         Browser b;
@@ -314,16 +353,15 @@ private slots:
         const QString silent = qs(server_.url("/silent"));
         qputenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", "1000,2500");
         const auto requestsBefore = server_.requests().size();
-        QSignalSpy finished(&b.window.downloader(), &PageDownloader::finished);
+        QSignalSpy finished(&b.window.downloader(1), &PageDownloader::finished);
         b.window.addressField()->setText(silent);
         QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
-        QVERIFY(b.window.isDownloading());
+        QVERIFY(b.window.isDownloading(1));
         QCOMPARE(b.window.cursor().shape(), Qt::BusyCursor);
-        QTest::mouseClick(b.window.goButton(), Qt::LeftButton); // ignored
         QLabel* clock = b.desktop.topPanel().clock();
         const QString before = clock->text();
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2000);
-        QVERIFY(b.window.isDownloading());
+        QVERIFY(b.window.isDownloading(1));
         QVERIFY(finished.wait(5000));
         qunsetenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS");
         QCOMPARE(server_.requests().size(), requestsBefore + 1);
@@ -333,6 +371,98 @@ private slots:
         QCOMPARE(fileContents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
         QCOMPARE(b.shown(1), QString("first page"));
         QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Each tab downloads on its own: "Go!" on another tab works while the first
+    // tab's page is still coming, and a page that ends while another tab is picked
+    // goes to its own tab only, leaving the picked tab active and shown.
+    void eachTabDownloadsOnItsOwn()
+    {
+        Browser b;
+        Reply slow = tricklingPage(100ms);
+        slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n";
+        slow.flowBytes = 12;
+        server_.route("/slow", slow);
+        server_.route("/quick", page("<p>quick page</p>"));
+        QSignalSpy first(&b.window.downloader(1), &PageDownloader::finished);
+        b.window.addressField()->setText(qs(server_.url("/slow")));
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        QCOMPARE(b.window.goButton()->text(), QString("Stop"));
+        b.window.revealTab();
+        b.window.tabBar()->setCurrentIndex(1);
+        QCOMPARE(b.window.goButton()->text(), QString("Go!"));
+        QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
+        b.go(qs(server_.url("/quick")));
+        QCOMPARE(b.shown(2), QString("quick page"));
+        QVERIFY(b.window.isDownloading(1));
+
+        QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
+        QVERIFY(first.wait(10000));
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(b.shown(1), QString(12, 'x'));
+        QCOMPARE(b.shown(2), QString("quick page"));
+        QCOMPARE(b.window.tabs().active(), 2);
+        QCOMPARE(b.window.tabBar()->currentIndex(), 1);
+        QVERIFY(b.window.view(2)->isVisible() && !b.window.view(1)->isVisible());
+        QVERIFY(dialogs_.isEmpty());
+    }
+
+    // The active tab's download ends at "Stop" (the button's other state), at
+    // Escape, and when the window is hidden; the tab keeps its page and no dialog comes.
+    void aDownloadCanBeStopped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stop") << "Stop";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("closing the window") << "close";
+        QTest::newRow("minimizing the window") << "minimize";
+    }
+    void aDownloadCanBeStopped()
+    {
+        QFETCH(QString, how);
+        Browser b;
+        server_.route("/first", page("<p>first page</p>"));
+        b.go(qs(server_.url("/first")));
+        server_.route("/crawls", tricklingPage(100ms));
+        QSignalSpy finished(&b.window.downloader(1), &PageDownloader::finished);
+        b.window.addressField()->setText(qs(server_.url("/crawls")));
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        QTRY_COMPARE(server_.flowing(), 1);
+        QCOMPARE(b.window.goButton()->text(), QString("Stop"));
+        if (how == "Stop")
+            QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        else if (how == "Escape")
+            QTest::keyClick(b.window.addressField(), Qt::Key_Escape);
+        else if (how == "close")
+            b.window.closeFaded();
+        else
+            b.window.minimize();
+        QVERIFY(!b.window.isDownloading(1));
+        QCOMPARE(b.window.goButton()->text(), QString("Go!"));
+        QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
+        QTRY_COMPARE(server_.flowing(), 0);
+        QTest::qWait(100);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(dialogs_.isEmpty());
+        QCOMPARE(fileContents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
+        QCOMPARE(b.shown(1), QString("first page"));
+    }
+
+    // A page longer than the view is given shows its beginning under a line that
+    // says so; the file keeps the whole of it.
+    void aLongPageIsShownInPart()
+    {
+        Browser b;
+        server_.route("/long", hugePage(3 * kMostShownPageBytes));
+        b.go(qs(server_.url("/long")));
+        QCOMPARE(QFileInfo(b.path("prova1.html")).size(), 3 * kMostShownPageBytes);
+        QTRY_VERIFY_WITH_TIMEOUT(b.window.view(1)->isComplete(), 30000);
+        const QString shown = b.shown(1);
+        QVERIFY2(shown.startsWith("This page is 6.0 MiB long: only its first 2.0 MiB are shown.\nA paragraph"),
+                 qPrintable(shown.left(100)));
+        QVERIFY2(shown.size() > kMostShownPageBytes / 2 && shown.size() < kMostShownPageBytes,
+                 qPrintable(QString::number(shown.size())));
+        QVERIFY(dialogs_.isEmpty());
     }
 
     void aFileThatCannotBeWrittenEndsGoWithTheErrorBox()

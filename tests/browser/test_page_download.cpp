@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +98,12 @@ private slots:
         QVERIFY2(head.starts_with("GET /a%20b.html?q=1 HTTP/1.1\r\n"), head.c_str());
         QVERIFY2(head.find("\r\nUser-Agent: brambleden\r\n") != std::string::npos, head.c_str());
         QCOMPARE(fileContents(target()), QByteArray("spaced"));
+
+        // Spaces around the address are no part of it.
+        server_.route("/around", page("around"));
+        QCOMPARE(fetch(" \t" + qs(server_.url("/around")) + "  ").status, Status::Complete);
+        QVERIFY(server_.requests().back().starts_with("GET /around HTTP/1.1\r\n"));
+        QCOMPARE(fileContents(target()), QByteArray("around"));
     }
 
     // Whatever way a fetch fails, the previous page stays and the reason names it.
@@ -144,6 +151,88 @@ private slots:
         QCOMPARE(fileContents(target()), kPrevious);
     }
 
+    // An answer that keeps coming, but slower than the slowest rate, ends once a
+    // whole span has brought too little; one a little faster goes on.
+    void aCrawlingAnswerFailsAsTooSlow()
+    {
+        server_.route("/crawls", tricklingPage(100ms)); // 10 bytes a second, for ever
+        PageDownloader downloader;
+        QSignalSpy finished(&downloader, &PageDownloader::finished);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(downloader.start({qs(server_.url("/crawls")), target(), "brambleden", kShortLimits}));
+        QVERIFY(finished.wait(8000));
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        const auto r = finished.at(0).at(1).value<DownloadResult>();
+        QCOMPARE(r.status, Status::AddressFailed);
+        QCOMPARE(r.reason, QString("Too slow: less than 1 KiB a second for 1.5 seconds"));
+        QCOMPARE(fileContents(target()), kPrevious);
+        QTRY_COMPARE(server_.flowing(), 0); // the connection is given up
+
+        // Faster than the slowest rate: the answer is waited for to its end.
+        Reply steady = tricklingPage(100ms);
+        steady.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 6000\r\n\r\n";
+        steady.flow = std::string(200, 's'); // 2000 bytes a second
+        steady.flowBytes = 6000;
+        server_.route("/steady", steady);
+        QCOMPARE(fetch(qs(server_.url("/steady")), {1000ms, 1000ms, 1024}).status, Status::Complete);
+        QCOMPARE(fileContents(target()), QByteArray(6000, 's'));
+    }
+
+    // Past the largest page the transfer stops, whatever the answer says of its
+    // length, and the previous page stays; a page of just that size is stored.
+    void aPageLargerThanTheLargestStoredStops_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("endless") << "/endless" << false;
+        QTest::newRow("one byte too many") << "/over" << false;
+        QTest::newRow("just the largest") << "/largest" << true;
+    }
+    void aPageLargerThanTheLargestStoredStops()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, stored);
+        constexpr qint64 kLargest = 3 << 20;
+        server_.route("/endless", endlessPage());
+        server_.route("/over", hugePage(kLargest + 1));
+        server_.route("/largest", hugePage(kLargest));
+        DownloadLimits limits;
+        limits.largestPage = kLargest;
+        const DownloadResult r = fetch(qs(server_.url(route.toStdString())), limits);
+        QTRY_COMPARE(server_.flowing(), 0);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"prova1.html"});
+        if (stored) {
+            QCOMPARE(r.status, Status::Complete);
+            QCOMPARE(QFileInfo(target()).size(), kLargest);
+            return;
+        }
+        QCOMPARE(r.status, Status::AddressFailed);
+        QCOMPARE(r.reason, QString("The page is larger than 3 MiB, the most the browser stores; the page before it is kept"));
+        QCOMPARE(fileContents(target()), kPrevious);
+        QCOMPARE(kLargestStoredPage, qint64(256) << 20);
+    }
+
+    // A cancelled download frees the downloader at once and never reports; the
+    // next one starts only after its transfer has ended, and completes.
+    void aCancelledDownloadEndsAndTheNextOneRuns()
+    {
+        server_.route("/crawls", tricklingPage(100ms));
+        server_.route("/next", page("<p>the next page</p>"));
+        PageDownloader downloader;
+        QSignalSpy finished(&downloader, &PageDownloader::finished);
+        QVERIFY(downloader.start({qs(server_.url("/crawls")), target(), "brambleden", {}}));
+        QTRY_COMPARE(server_.flowing(), 1);
+        downloader.cancel();
+        QVERIFY(!downloader.busy());
+        QVERIFY(downloader.start({qs(server_.url("/next")), target(), "brambleden", {}}));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).value<PageRequest>().address, qs(server_.url("/next")));
+        QCOMPARE(fileContents(target()), QByteArray("<p>the next page</p>"));
+        QTRY_COMPARE(server_.flowing(), 0);
+    }
+
     void aServerThatNeverAcceptsHitsTheConnectLimit()
     {
         // A listener that is never served: once its backlog is full, further
@@ -182,7 +271,8 @@ private slots:
         QTest::newRow("ftp") << "ftp://x/file" << true;
         QTest::newRow("file") << "file:///etc/hostname" << false;
         QTest::newRow("no scheme") << "www.example.com" << false;
-        QTest::newRow("leading space") << " http://x" << false;
+        QTest::newRow("spaces around") << " http://x  " << true;
+        QTest::newRow("space in the scheme") << "ht tp://x" << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("dict") << "dict://127.0.0.1/" << false;
