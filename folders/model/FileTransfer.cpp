@@ -56,11 +56,12 @@ QString writeCopy(const QString& source, qint64 expectedSize, QSaveFile& out, co
     return out.flush() ? QString() : out.errorString();
 }
 
-// A free name beside `path` in its own folder, for a source making way.
+// A free name beside `path` in its own folder, for a source making way. It is
+// short whatever the source's name, which may already be as long as names go.
 QString asidePath(const QString& path)
 {
     const QFileInfo entry(path);
-    return entry.dir().filePath(QStringLiteral(".%1.%2.moving").arg(entry.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    return entry.dir().filePath(QStringLiteral(".moving-%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
 }
 
 // Puts the copy in place for a move: the source is first renamed aside in its own

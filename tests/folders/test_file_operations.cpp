@@ -262,7 +262,7 @@ private slots:
         const UnremovableFile source(download + "b.txt");
         QVERIFY(source.file.isOpen());
         QVERIFY(writeFile(documents + "b.txt", "older"));
-        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .destination = {}};
+        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .destination = {}, .pathOnHost = source.link()};
         auto to = listingOf(documents);
         const TransferResult pasted = to->paste(answer(ReplaceChoice::Replace));
         QCOMPARE(pasted.outcome, CopyOutcome::Failed);
@@ -341,11 +341,12 @@ private slots:
                  QString("Unable to create directory \"%1NewDir\": File exists").arg(download));
     }
 
-    // The progress window names the file, whatever separators its path mixes.
+    // The progress window names the file, not its path. A transfer runs between host
+    // paths, where a "\" may belong to a name.
     void transferredNameIsTheFilesName()
     {
-        QCOMPARE(transferredName({.source = ".\\Users\\User1\\Home\\Trash\\a b.txt", .destination = {}}), QString("a b.txt"));
-        QCOMPARE(transferredName({.source = "./Users/User1/Home/Download/Sub\\b.txt", .destination = {}}), QString("b.txt"));
+        QCOMPARE(transferredName({.source = "./Users/User1/Home/Trash/a b.txt", .destination = {}}), QString("a b.txt"));
+        QCOMPARE(transferredName({.source = "./Users/User1/Home/Download/a\\b.txt", .destination = {}}), QString("a\\b.txt"));
     }
 
     void renameChangesCaptionInPlace()
