@@ -219,7 +219,7 @@ private slots:
         QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
-        QVERIFY(!QFile::exists(giveBackEntry()));
+        QTRY_VERIFY(!QFile::exists(giveBackEntry())); // removed just after the windows are back
     }
 
     // The programs it started keep running, and must not keep the guardian waiting.
@@ -233,7 +233,7 @@ private slots:
         ::kill(static_cast<pid_t>(second->processId()), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(hostShown(), 3000);
         QCOMPARE(::kill(longProgram_, 0), 0); // still running
-        QVERIFY(!QFile::exists(giveBackEntry()));
+        QTRY_VERIFY(!QFile::exists(giveBackEntry())); // removed just after the windows are back
     }
 
     // Killed together with its guardian: the autostart entry left behind gives the
