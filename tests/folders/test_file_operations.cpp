@@ -4,15 +4,13 @@
 #include "folders/model/FolderListing.h"
 #include "folders/trash/TrashListing.h"
 #include "base/core/Failure.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
 #include <thread>
-
-#include <sys/resource.h>
 
 namespace {
 // A file that not even root can remove: the link to an open file that /proc keeps
@@ -25,27 +23,6 @@ struct UnremovableFile {
     QString link() const { return linkFolder() + linkName(); }
 };
 
-// Files written by this process may not grow past `bytes` while it lives: the way
-// a full disk refuses a write, and one that holds for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousSignal_)(int) = nullptr;
-};
 } // namespace
 
 class FileOperationsTest : public QObject {
@@ -297,7 +274,7 @@ private slots:
         from->copyTarget();
         TransferResult result;
         {
-            const FileSizeLimit full(4096);
+            const testsupport::FileSizeLimit full(4096);
             result = to->paste(answer(ReplaceChoice::Replace));
         }
         QCOMPARE(result.outcome, CopyOutcome::Failed);
