@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace platform {
 
@@ -11,6 +12,17 @@ std::string nativePath(std::string path)
     std::replace(path.begin(), path.end(), '\\', '/');
 #endif
     return path;
+}
+
+std::string existingOrNativePath(const std::string& path)
+{
+#ifdef _WIN32
+    return path; // both separators are the host's
+#else
+    std::error_code error;
+    const bool names = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return names ? path : nativePath(path);
+#endif
 }
 
 bool isWindowsDrivePath(const std::string& path)

@@ -16,11 +16,6 @@ const QString UNABLE_TO_CREATE = QStringLiteral("Unable to create file");
 const QString UNABLE_TO_OPEN = QStringLiteral("Unable to open file");
 const QString DOCUMENTS_FOLDER = QStringLiteral("Documents folder");
 
-EError unableToCreate(const QString& name)
-{
-    return EError(QStringLiteral("Unable to create file \"%1\"").arg(memoDocumentPath(name)));
-}
-
 EError unableToOpen(const QString& name)
 {
     return EError(QStringLiteral("Unable to open file \"%1\"").arg(memoDocumentPath(name)));

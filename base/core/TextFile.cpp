@@ -12,6 +12,11 @@ QString hostPath(const QString& path)
     return QString::fromStdString(platform::nativePath(path.toStdString()));
 }
 
+QString existingHostPath(const QString& path)
+{
+    return QString::fromStdString(platform::existingOrNativePath(path.toStdString()));
+}
+
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
 

@@ -9,6 +9,8 @@
 // desktop wrote itself: a name read from the file system may hold a "\" of its own
 // on some hosts, so it is appended after this, never passed through it.
 QString hostPath(const QString& path);
+// The same for a path that may already be the host's (see existingOrNativePath()).
+QString existingHostPath(const QString& path);
 
 // Reads the lines of a regular file (anything else cannot be opened). With limits,
 // only the first `maxLines` lines are read, and a line longer than `maxLineBytes`

@@ -4,4 +4,5 @@
 struct AlbumRequest {
     QString picture;      // full path
     bool pending = false; // set once a folder window has handed a picture over
+    QString pictureOnHost = {}; // the same picture as the host's file system names it
 };

@@ -82,10 +82,11 @@ OpenResult FolderListing::open(int i)
     }
     if (isAlbumPicture(path)) {
         album_.picture = path;
+        album_.pictureOnHost = pathOnHost(i);
         album_.pending = true;
-        return {OpenAction::ShowAlbum, path};
+        return {OpenAction::ShowAlbum, path, pathOnHost(i)};
     }
-    return {OpenAction::HostOpen, path};
+    return {OpenAction::HostOpen, path, pathOnHost(i)};
 }
 
 void FolderListing::pressIcon(int i)

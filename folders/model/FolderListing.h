@@ -26,6 +26,7 @@ enum class OpenAction {
 struct OpenResult {
     OpenAction action = OpenAction::Nothing;
     QString path; // the entry's path as the history built it
+    QString pathOnHost = {}; // the same entry as the host's file system names it
 };
 
 // The context menu's entries in their order. New folder is offered only over the

@@ -66,7 +66,7 @@ std::optional<int> TrashListing::targetInUse() const
 QString TrashListing::openPath(int i) const
 {
     requireEntry(entryOnHost(i));
-    return entryPath(i);
+    return entryOnHost(i);
 }
 
 std::optional<QString> TrashListing::openTarget() const

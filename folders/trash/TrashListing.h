@@ -27,8 +27,8 @@ public:
     QString entryPath(int i) const;
     // The same entry as the host's file system names it.
     QString entryOnHost(int i) const;
-    // The path of pair `i` to open through the host; raises EError when the file
-    // is gone since the listing.
+    // The path of pair `i` to open through the host, as its file system names it;
+    // raises EError when the file is gone since the listing.
     QString openPath(int i) const;
 
     // Lists the Trash folder again: every time the window is shown, so it never

@@ -162,7 +162,7 @@ void FolderWindow::handleOpen(const OpenResult& result)
         break;
     }
     case OpenAction::HostOpen:
-        platform::host().shell->open(result.path.toStdString());
+        platform::host().shell->open(result.pathOnHost.toStdString());
         break;
     }
 }

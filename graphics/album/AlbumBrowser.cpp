@@ -20,7 +20,7 @@ std::optional<QString> AlbumBrowser::activate(const AlbumRequest& request)
     if (!entries_.isEmpty())
         selected_ = 0;
     if (request.pending)
-        return request.picture;
+        return request.pictureOnHost.isEmpty() ? request.picture : request.pictureOnHost;
     if (selected_ >= 0)
         return fileOf(selected_);
     return std::nullopt;

@@ -102,7 +102,7 @@ void AlbumWindow::showPicture(const std::optional<QString>& file)
         return;
     // Decoded at most at the view's size: a large picture takes no more memory
     // than the view shows of it.
-    const PictureRead read = readWholePicture(hostPath(*file), {.format = {}, .shownSize = kView.size()});
+    const PictureRead read = readWholePicture(existingHostPath(*file), {.format = {}, .shownSize = kView.size()});
     if (read.problem != PictureProblem::None)
         throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(*file, read.reason));
     view_->setPicture(QPixmap::fromImage(read.image));

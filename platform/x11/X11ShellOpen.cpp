@@ -28,7 +28,7 @@ bool startThroughWine(const std::string& path, const QFileInfo& file)
 
 bool X11ShellOpen::open(const std::string& path)
 {
-    const QFileInfo file(QString::fromStdString(nativePath(path)));
+    const QFileInfo file(QString::fromStdString(existingOrNativePath(path)));
     if (path.empty())
         return false;
     if (startThroughWine(path, file))

@@ -24,7 +24,7 @@ struct Reply {
     Ending ending = Ending::Close;
     // A long answer made on the fly: `flow` repeated until `flowBytes` have gone
     // (without end when negative), with `pause` before each repetition.
-    std::string flow;
+    std::string flow = {};
     long long flowBytes = -1;
     std::chrono::milliseconds pause{0};
 };

@@ -4,6 +4,7 @@
 #include "folders/model/FolderListing.h"
 #include "folders/trash/TrashListing.h"
 #include "base/core/Failure.h"
+#include "base/core/TextFile.h"
 #include "tests/support/TestHelpers.h"
 
 #include <QTemporaryDir>
@@ -492,6 +493,15 @@ private slots:
         QCOMPARE(listing->open(indexOf(listing->grid(), folder)).action, OpenAction::EnteredFolder);
         QCOMPARE(listing->currentFolder(), download + folder + "\\");
         QCOMPARE(captions(listing->grid()), QStringList{"in.txt"});
+        // What is opened reaches the host and the Album under its own name.
+        QVERIFY(writeFile(download + folder + "/p\\q.png", "picture"));
+        listing->list();
+        const OpenResult opened = listing->open(indexOf(listing->grid(), "in.txt"));
+        QCOMPARE(opened.action, OpenAction::HostOpen);
+        QCOMPARE(readFile(existingHostPath(opened.pathOnHost)), QByteArray("inside"));
+        QCOMPARE(listing->open(indexOf(listing->grid(), "p\\q.png")).action, OpenAction::ShowAlbum);
+        QCOMPARE(readFile(existingHostPath(album.pictureOnHost)), QByteArray("picture"));
+        QCOMPARE(album.picture, download + folder + "\\p\\q.png"); // as the desktop builds it
         QVERIFY(listing->back());
 
         press(*listing, file);

@@ -2,6 +2,7 @@
 // desktop with the recording host: the table of differences, Go, opening, the
 // context menu's file operations, the Trash and the places' routing.
 #include "../shell/DesktopFixture.h"
+#include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
@@ -398,10 +399,11 @@ private slots:
         QCOMPARE(grid.pair(indexOf(grid, "c")).icon, Icon::Unknown); // no folder rule
         QCOMPARE(trash.contextMenu()->actions().size(), 1); // the designed "Paste"
 
-        // Pictures open through the host, not in the Album.
+        // Pictures open through the host, not in the Album, under the host's path.
         desktop.log->clear();
         QTest::mouseDClick(trash.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "a.png")));
-        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open .\\Users\\User1\\Home\\Trash\\a.png"});
+        const QString opened = hostPath(".\\Users\\User1\\Home\\Trash\\a.png");
+        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open " + opened.toStdString()});
         QVERIFY(!desktop.window(Album).isVisible());
 
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action

@@ -54,5 +54,6 @@ DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(opt
     desktop_->start();
     desktop_->finishStart();
     // An error of the start-up is shown from the event loop, once the desktop is on screen.
-    QTest::qWaitFor([this] { return desktop_->startDone(); });
+    if (!QTest::qWaitFor([this] { return desktop_->startDone(); }))
+        qWarning("the desktop's start did not end");
 }
