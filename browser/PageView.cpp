@@ -11,7 +11,6 @@
 #include <QTextFrame>
 #include <QTimer>
 
-
 namespace {
 constexpr int kDefaultPointSize = 12;
 const QString kFixedPitchFamily = QStringLiteral("Courier New");

@@ -18,7 +18,7 @@ const QString DOCUMENTS_FOLDER = QStringLiteral("Documents folder");
 
 EError unableToOpen(const QString& name)
 {
-    return EError(QStringLiteral("Unable to open file \"%1\"").arg(memoDocumentPath(name)));
+    return EError(QStringLiteral("%1 \"%2\"").arg(UNABLE_TO_OPEN, memoDocumentPath(name)));
 }
 
 // A name that leaves the Documents folder is refused, with the reason.

@@ -24,12 +24,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every event of the program passes here: its type is looked at first.
         const QEvent::Type type = event->type();
         const bool input = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                            type == QEvent::KeyPress;
+        if (!input && type != QEvent::Show)
+            return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && (input || (type == QEvent::Show && widget->isWindow())) &&
-            widget->window()->windowType() == Qt::Window)
+        if (widget && (input || widget->isWindow()) && widget->window()->windowType() == Qt::Window)
             window_ = widget->window();
         return false;
     }

@@ -5,10 +5,10 @@
 #include <QObject>
 #include <QString>
 
-class QWidget;
-
 #include <functional>
 #include <stdexcept>
+
+class QWidget;
 
 // An error with the text the error box shows ("Unable to open file "x"").
 class EError : public std::runtime_error {
