@@ -9,6 +9,7 @@
 #include "Taskbar.h"
 #include "Wallpapers.h"
 #include "WindowDirectory.h"
+#include "base/core/Places.h"
 #include "base/core/Random.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ public:
     Cascade& cascade() { return cascade_; }
     Wallpapers& wallpapers() { return wallpapers_; }
     RandomGenerator& random() { return random_; }
+    // Where the desktop's folders and files are.
+    const PlaceMap& places() const { return places_; }
 
     WindowDirectory& windows() { return *windows_; }
     void setWindows(WindowDirectory* directory) { windows_ = directory; }
@@ -33,6 +36,7 @@ signals:
     void endRequested();
 
 private:
+    PlaceMap places_ = PlaceMap::programFolder();
     Taskbar taskbar_;
     FileClipboard clipboard_;
     AlbumRequest album_;
