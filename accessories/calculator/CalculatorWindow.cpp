@@ -41,7 +41,7 @@ CalculatorWindow::CalculatorWindow(DesktopSession& session)
             auto* button = new QPushButton(calculator_.caption(key), this);
             button->setGeometry(QRect(QPoint(kKeyLefts[column], kKeyTops[row]), kKeySize));
             button->setFocusPolicy(Qt::NoFocus);
-            connect(button, &QPushButton::clicked, this, [this, key] { guard([&] { press(key); }); });
+            bindEvent(button, &QPushButton::clicked, this, [this, key] { press(key); });
             keys_[key] = button;
         }
     }

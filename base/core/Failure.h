@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 class QWidget;
 
@@ -46,11 +47,26 @@ private:
     bool returningFromErrorBox_ = false;
 };
 
-// Connects a signal to a window's handler, running the handler under guard().
+// Connects a signal to a window's handler, running the handler under guard(). The
+// handler is a member function of the receiver, or a callable that takes the
+// signal's arguments or none of them (the connection ends with `context`).
 template <typename Sender, typename Signal, typename Receiver, typename... Args>
 void bindEvent(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)(Args...))
 {
     QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
         guard([&] { (receiver->*handler)(args...); });
+    });
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler handler)
+{
+    QObject::connect(sender, signal, context, [handler = std::move(handler)](auto... args) {
+        guard([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        });
     });
 }

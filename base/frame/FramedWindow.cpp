@@ -99,12 +99,10 @@ void FramedWindow::buildTitle()
 
 void FramedWindow::bindFrameEvents()
 {
-    connect(pieces_.titleStrip, &EventLabel::mouseDown, this,
-            [this](Qt::MouseButton, int x, int y) { guard([&] { grabTitle({x, y}); }); });
-    connect(pieces_.titleStrip, &EventLabel::mouseMove, this,
-            [this](int x, int y) { guard([&] { dragTitleTo({x, y}); }); });
-    connect(pieces_.titleStrip, &EventLabel::mouseUp, this,
-            [this](Qt::MouseButton, int, int) { guard([&] { releaseTitle(); }); });
+    bindEvent(pieces_.titleStrip, &EventLabel::mouseDown, this,
+              [this](Qt::MouseButton, int x, int y) { grabTitle({x, y}); });
+    bindEvent(pieces_.titleStrip, &EventLabel::mouseMove, this, [this](int x, int y) { dragTitleTo({x, y}); });
+    bindEvent(pieces_.titleStrip, &EventLabel::mouseUp, this, [this](Qt::MouseButton, int, int) { releaseTitle(); });
     bindEvent(pieces_.minimizeButton, &EventLabel::clicked, this, &FramedWindow::minimize);
     bindEvent(pieces_.enlargeButton, &EventLabel::clicked, this, &FramedWindow::toggleEnlarged);
     bindEvent(pieces_.closeButton, &EventLabel::clicked, this, &FramedWindow::closeFaded);
