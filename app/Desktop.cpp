@@ -28,12 +28,70 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 namespace {
+using enum WindowId;
+
 constexpr int kOnScreenCheckMs = 20;
+
+// A framed window built for the session. The folder windows share one class, told
+// apart by their id.
+template <typename W>
+std::unique_ptr<FramedWindow> build(WindowId id, DesktopSession& session)
+{
+    if constexpr (std::is_constructible_v<W, WindowId, DesktopSession&>)
+        return std::make_unique<W>(id, session);
+    else
+        return std::make_unique<W>(session);
 }
+
+struct WindowFactoryRow {
+    WindowId id;
+    std::unique_ptr<FramedWindow> (*build)(WindowId, DesktopSession&);
+};
+
+constexpr std::array<WindowFactoryRow, kFramedWindowCount> kWindowFactory = {{
+    {Memo, &build<MemoWindow>},
+    {Tria, &build<TriaWindow>},
+    {DesktopPlace, &build<DesktopPlaceWindow>},
+    {Sudoku, &build<SudokuWindow>},
+    {DownloadFolder, &build<FolderWindow>},
+    {Launcher, &build<LauncherWindow>},
+    {Calculator, &build<CalculatorWindow>},
+    {ShutDown, &build<ShutdownDialog>},
+    {Home, &build<HomeWindow>},
+    {Help, &build<HelpWindow>},
+    {Album, &build<AlbumWindow>},
+    {Preferences, &build<PreferencesWindow>},
+    {Administration, &build<AdministrationWindow>},
+    {VideoFolder, &build<FolderWindow>},
+    {ImagesFolder, &build<FolderWindow>},
+    {DocumentsFolder, &build<FolderWindow>},
+    {ComputerFolder, &build<FolderWindow>},
+    {CdDvd, &build<CdDvdWindow>},
+    {Trash, &build<TrashWindow>},
+    {MusicFolder, &build<FolderWindow>},
+    {WebFolder, &build<FolderWindow>},
+    {Browser, &build<BrowserWindow>},
+    {Pacman, &build<PacmanWindow>},
+    {Paint, &build<PaintWindow>},
+}};
+static_assert(inWindowIdOrder(kWindowFactory), "one row per window, in WindowId order");
+
+const char* nameOf(WindowId id)
+{
+    return windowRow(id).name;
+}
+
+const char* nameOf(MenuId id)
+{
+    return menuTable(id).name;
+}
+} // namespace
 
 Desktop::Desktop()
 {
@@ -47,45 +105,24 @@ Desktop::~Desktop()
         window.reset();
 }
 
-template <typename W, typename... Args>
-W* Desktop::create(Args&&... args)
+template <typename W>
+W* Desktop::adopt(std::unique_ptr<W> window)
 {
-    auto window = std::make_unique<W>(std::forward<Args>(args)...);
     W* raw = window.get();
     created_.push_back(std::move(window));
     return raw;
 }
 
+template <typename W, typename... Args>
+W* Desktop::create(Args&&... args)
+{
+    return adopt(std::make_unique<W>(std::forward<Args>(args)...));
+}
+
 void Desktop::createFramedWindow(WindowId id)
 {
-    FramedWindow* window = nullptr;
-    switch (id) {
-    case WindowId::Memo: window = create<MemoWindow>(session_); break;
-    case WindowId::Tria: window = create<TriaWindow>(session_); break;
-    case WindowId::DesktopPlace: window = create<DesktopPlaceWindow>(session_); break;
-    case WindowId::Sudoku: window = create<SudokuWindow>(session_); break;
-    case WindowId::Launcher: window = create<LauncherWindow>(session_); break;
-    case WindowId::Calculator: window = create<CalculatorWindow>(session_); break;
-    case WindowId::ShutDown: window = create<ShutdownDialog>(session_); break;
-    case WindowId::Home: window = create<HomeWindow>(session_); break;
-    case WindowId::Help: window = create<HelpWindow>(session_); break;
-    case WindowId::Album: window = create<AlbumWindow>(session_); break;
-    case WindowId::Preferences: window = create<PreferencesWindow>(session_); break;
-    case WindowId::Administration: window = create<AdministrationWindow>(session_); break;
-    case WindowId::CdDvd: window = create<CdDvdWindow>(session_); break;
-    case WindowId::Trash: window = create<TrashWindow>(session_); break;
-    case WindowId::Browser: window = create<BrowserWindow>(session_); break;
-    case WindowId::Pacman: window = create<PacmanWindow>(session_); break;
-    case WindowId::Paint: window = create<PaintWindow>(session_); break;
-    case WindowId::DownloadFolder:
-    case WindowId::VideoFolder:
-    case WindowId::ImagesFolder:
-    case WindowId::DocumentsFolder:
-    case WindowId::ComputerFolder:
-    case WindowId::MusicFolder:
-    case WindowId::WebFolder: window = create<FolderWindow>(id, session_); break;
-    }
-    framed_[static_cast<std::size_t>(id)] = window;
+    const auto index = static_cast<std::size_t>(id);
+    framed_[index] = adopt(kWindowFactory[index].build(id, session_));
 }
 
 void Desktop::createMenu(MenuId id)
@@ -175,12 +212,20 @@ void Desktop::reportFirstFailure()
     showErrorBox(std::exchange(firstFailure_, {}), ErrorBoxPlace::OnScreen);
 }
 
-template <typename W>
-W* Desktop::builtBy(W* const& slot)
+template <typename W, typename Id>
+W& Desktop::builtBy(W* const& slot, Id id)
 {
-    while (!slot && nextWaiting_ < waiting_.size())
+    if (slot)
+        return *slot;
+    const auto turn = static_cast<std::size_t>(std::ranges::find(waiting_, Waiting(id)) - waiting_.begin());
+    while (!slot && nextWaiting_ <= turn && nextWaiting_ < waiting_.size())
         buildNextWindow();
-    return slot;
+    // Its turn has come and gone without it: it is being built, and what asks for it
+    // runs inside its building.
+    if (!slot)
+        throw std::logic_error(std::string("Desktop: the window ") + nameOf(id) + " was asked for " +
+                               (turn < waiting_.size() ? "while it is being built" : "before start()"));
+    return *slot;
 }
 
 void Desktop::finishStart()
@@ -191,7 +236,7 @@ void Desktop::finishStart()
 
 FramedWindow& Desktop::window(WindowId id)
 {
-    return *builtBy(framed_.at(static_cast<std::size_t>(id)));
+    return builtBy(framed_.at(static_cast<std::size_t>(id)), id);
 }
 
 QWidget& Desktop::menu(MenuId id)
@@ -201,7 +246,7 @@ QWidget& Desktop::menu(MenuId id)
 
 MenuWindow& Desktop::menuWindow(MenuId id)
 {
-    return *builtBy(menus_.at(static_cast<std::size_t>(id)));
+    return builtBy(menus_.at(static_cast<std::size_t>(id)), id);
 }
 
 std::vector<QWidget*> Desktop::windowsInCreationOrder() const

@@ -51,15 +51,20 @@ public:
     std::vector<QWidget*> windowsInCreationOrder() const;
 
 private:
+    // Keeps the window to the end of the desktop, in creation order.
+    template <typename W>
+    W* adopt(std::unique_ptr<W> window);
     template <typename W, typename... Args>
     W* create(Args&&... args);
     void createFramedWindow(WindowId id);
     void createMenu(MenuId id);
     void buildNextWindow();
     void scheduleNextWindow();
-    // The window of `slot`, built now with every one before it if its turn has not come.
-    template <typename W>
-    W* builtBy(W* const& slot);
+    // The window `id` of `slot`, built now with every one before it if its turn has
+    // not come. Throws std::logic_error when the window is asked for while it is
+    // being built, or before start().
+    template <typename W, typename Id>
+    W& builtBy(W* const& slot, Id id);
     // Runs start work, keeping its first failure for the one error box.
     template <typename Work>
     void collectingFailures(Work work);
@@ -75,7 +80,8 @@ private:
     TopPanel* topPanel_ = nullptr;
     BottomPanel* bottomPanel_ = nullptr;
     std::array<DesktopIcon*, 3> icons_{};
-    std::vector<std::variant<MenuId, WindowId>> waiting_; // built one per turn, front first
+    using Waiting = std::variant<MenuId, WindowId>;
+    std::vector<Waiting> waiting_; // built one per turn, front first
     std::size_t nextWaiting_ = 0;
     QString firstFailure_;
     QObject turns_; // the queued building turns end with the desktop

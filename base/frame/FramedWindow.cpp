@@ -26,7 +26,7 @@ FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent
     setObjectName(QString::fromLatin1(row_.name));
     if (row_.title)
         setWindowTitle(QString::fromUtf8(row_.title));
-    if (row_.white) {
+    if (row_.background == Background::White) {
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
@@ -63,14 +63,14 @@ void FramedWindow::buildPieces()
         connect(b.button, &EventLabel::mouseLeft, b.button, [p = b.button, art = b.normal] { p->setPicture(artPixmap(art)); });
     }
 
-    if (row_.toolbar)
+    if (row_.strips.testFlag(Strip::Toolbar))
         pieces_.toolbar = new Panel(theme::menuBar(), this);
-    if (row_.status)
+    if (row_.strips.testFlag(Strip::Status))
         pieces_.statusBar = new Panel(theme::menuBar(), this);
-    if (row_.helpLeft > 0 && pieces_.toolbar) {
+    if (row_.helpLink != HelpLink::None && pieces_.toolbar) {
         pieces_.helpLink = new LinkLabel(QStringLiteral("Help"), pieces_.toolbar);
         pieces_.helpLink->setGeometry(row_.helpLeft, 0, kHelpLinkWidth, kStripHeight);
-        if (row_.helpShowsHelp)
+        if (row_.helpLink == HelpLink::ShowsHelp)
             bindEvent(pieces_.helpLink, &EventLabel::clicked, this, &FramedWindow::showHelp);
     }
     if (row_.title)
@@ -156,7 +156,7 @@ void FramedWindow::minimize()
 {
     if (!row_.taskbar.caption)
         return; // a window without a taskbar button cannot be brought back
-    if (row_.taskbar.addsBeforeFade) {
+    if (row_.taskbar.minimize == MinimizeShows::ButtonBeforeFade) {
         session_.taskbar().add(id());
         hideFaded(this);
     } else {
@@ -167,7 +167,7 @@ void FramedWindow::minimize()
 
 void FramedWindow::toggleEnlarged()
 {
-    if (!row_.enlarges)
+    if (row_.enlarge == Enlarge::Nothing)
         return;
     enlarged_ = !enlarged_;
     if (enlarged_)
@@ -200,7 +200,7 @@ void FramedWindow::showHelp()
 
 void FramedWindow::showEvent(QShowEvent* event)
 {
-    if (row_.centred) {
+    if (row_.placement == Placement::CentredWhenShown) {
         const QSize s = screenSize();
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }

@@ -4,36 +4,71 @@
 // this one table.
 #include "WindowId.h"
 
+#include <QFlags>
 #include <QRect>
 
 #include <array>
 #include <vector>
 
+// The strips a window has besides its title strip.
+enum class Strip {
+    None = 0,
+    Toolbar = 1, // under the title strip
+    Status = 2,  // at the bottom
+};
+Q_DECLARE_FLAGS(Strips, Strip)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Strips)
+
+// What the title strip's enlarge button does.
+enum class Enlarge { Nothing, EnlargesAndRestores };
+
+enum class Background { Plain, White };
+
+// Where the window stands when it is shown.
+enum class Placement {
+    Design,           // at its design place, or wherever it was moved since
+    CentredWhenShown, // in the middle of the screen, whenever it is shown
+};
+
+// The label "Help" on the toolbar.
+enum class HelpLink {
+    None,
+    Label,     // a label only: a click does nothing
+    ShowsHelp, // a click shows the Help window
+};
+
+// How a window comes back on screen: with a fade-in, or at once.
+enum class Showing { Plainly, WithFade };
+
+// What minimizing a window does first: add its taskbar button, or fade it out.
+enum class MinimizeShows { ButtonAfterFade, ButtonBeforeFade };
+
 // A window's button on the bottom panel's taskbar.
 struct TaskbarEntry {
-    const char* caption;  // null: the window has no taskbar button
-    const char* glyph;    // its picture's name among the taskbar glyphs
-    int width;            // pixels
-    int top;              // within the bottom panel
-    bool restoreFades;    // the button brings the window back with a fade-in
-    bool addsBeforeFade;  // minimize shows the button before fading out
-    int minimizeAllRank;  // 1 is hidden first by minimize-all; 0: never
+    const char* caption = nullptr; // null: the window has no taskbar button
+    const char* glyph = nullptr;   // art:: resource path
+    int width = 0;                 // pixels
+    int top = 0;                   // within the bottom panel
+    Showing restore = Showing::Plainly; // how a click on the button shows the window
+    MinimizeShows minimize = MinimizeShows::ButtonAfterFade;
+    int minimizeAllRank = 0; // 1 is hidden first by minimize-all; 0: never
 };
+
+inline constexpr TaskbarEntry kNoTaskbarButton{};
 
 struct WindowRow {
     WindowId id;
-    const char* name;     // object name
-    const char* title;    // null: no title labels (the shut-down dialog)
-    QRect design;         // place and size at design time
-    bool enlarges;        // the enlarge button enlarges and restores
-    int titleLeft;        // left of the white title at design size
-    int shadowDx;         // the black shadow's offset from the white title
-    bool toolbar;         // has the toolbar strip under the title strip
-    bool status;          // has the status strip at the bottom
-    bool white;           // white background
-    bool centred;         // centred on the screen whenever shown
-    int helpLeft;         // left of the toolbar label "Help"; 0: none
-    bool helpShowsHelp;   // "Help" shows the Help window
+    const char* name;  // object name
+    const char* title; // null: no title labels (the shut-down dialog)
+    QRect design;      // place and size at design time
+    Enlarge enlarge;
+    int titleLeft; // left of the white title at design size
+    int shadowDx;  // the black shadow's offset from the white title
+    Strips strips;
+    Background background;
+    Placement placement;
+    HelpLink helpLink = HelpLink::None;
+    int helpLeft = 0; // left of the toolbar label "Help"
     TaskbarEntry taskbar;
 };
 

@@ -35,3 +35,15 @@ inline constexpr int kFramedWindowCount = static_cast<int>(WindowId::Paint) + 1;
 enum class MenuId { System, Places, Applications, Accessories, Games, Graphics, Office };
 
 inline constexpr int kMenuCount = static_cast<int>(MenuId::Office) + 1;
+
+// Whether a table holds one row per framed window, each at its WindowId's index:
+// tables indexed by WindowId check themselves with it in a static_assert.
+template <typename Rows>
+constexpr bool inWindowIdOrder(const Rows& rows)
+{
+    int index = 0;
+    for (const auto& row : rows)
+        if (static_cast<int>(row.id) != index++)
+            return false;
+    return index == kFramedWindowCount;
+}

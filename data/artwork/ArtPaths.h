@@ -3,7 +3,6 @@
 // brambleden_art; call brambleden_art_init() once at start, ArtResources.h).
 // Pictures that the user or a window may replace are not here: they are files
 // of the program folder (./icone/, the wallpapers, ./System/settings/).
-#include <QString>
 #include <array>
 #include <string_view>
 
@@ -72,31 +71,80 @@ inline constexpr const char* ToolbarGo = ":/art/toolbar/go.png";
 inline constexpr const char* ToolbarNewTab = ":/art/toolbar/new-tab.png";
 inline constexpr const char* ToolbarCloseTab = ":/art/toolbar/close-tab.png";
 
-// Menu entries (48 x 48), one picture per entry, named after it.
-inline constexpr std::array<std::string_view, 26> MenuIconNames{
-    "preferences", "administration", "help", "close-session",
-    "home", "desktop", "video", "images", "documents", "computer",
-    "accessories", "games", "graphics", "internet", "office",
-    "memo", "calculator", "windows", "sudoku", "tria", "pacman",
-    "album", "paint", "word", "excel", "powerpoint"};
+// Menu entries (48 x 48), one picture per entry, drawn from the pictogram its
+// file is named after.
+inline constexpr const char* MenuPreferences = ":/art/menu/preferences.png";
+inline constexpr const char* MenuAdministration = ":/art/menu/administration.png";
+inline constexpr const char* MenuHelp = ":/art/menu/help.png";
+inline constexpr const char* MenuCloseSession = ":/art/menu/close-session.png";
+inline constexpr const char* MenuHome = ":/art/menu/home.png";
+inline constexpr const char* MenuDesktop = ":/art/menu/desktop.png";
+inline constexpr const char* MenuVideo = ":/art/menu/video.png";
+inline constexpr const char* MenuImages = ":/art/menu/images.png";
+inline constexpr const char* MenuDocuments = ":/art/menu/documents.png";
+inline constexpr const char* MenuComputer = ":/art/menu/computer.png";
+inline constexpr const char* MenuAccessories = ":/art/menu/accessories.png";
+inline constexpr const char* MenuGames = ":/art/menu/games.png";
+inline constexpr const char* MenuGraphics = ":/art/menu/graphics.png";
+inline constexpr const char* MenuInternet = ":/art/menu/internet.png";
+inline constexpr const char* MenuOffice = ":/art/menu/office.png";
+inline constexpr const char* MenuMemo = ":/art/menu/memo.png";
+inline constexpr const char* MenuCalculator = ":/art/menu/calculator.png";
+inline constexpr const char* MenuWindows = ":/art/menu/windows.png";
+inline constexpr const char* MenuSudoku = ":/art/menu/sudoku.png";
+inline constexpr const char* MenuTria = ":/art/menu/tria.png";
+inline constexpr const char* MenuPacman = ":/art/menu/pacman.png";
+inline constexpr const char* MenuAlbum = ":/art/menu/album.png";
+inline constexpr const char* MenuPaint = ":/art/menu/paint.png";
+inline constexpr const char* MenuWord = ":/art/menu/word.png";
+inline constexpr const char* MenuExcel = ":/art/menu/excel.png";
+inline constexpr const char* MenuPowerpoint = ":/art/menu/powerpoint.png";
 
-// Taskbar button glyphs (16 x 16), one per button, named after its window.
-inline constexpr std::array<std::string_view, 23> TaskbarGlyphNames{
-    "memo", "calculator", "windows", "sudoku", "album", "home", "computer",
-    "tria", "video", "images", "desktop", "documents", "cddvd", "preferences",
-    "administration", "help", "download", "trash", "music", "web", "browser",
-    "pacman", "paint"};
+inline constexpr std::array MenuIcons{
+    MenuPreferences, MenuAdministration, MenuHelp, MenuCloseSession, MenuHome, MenuDesktop,
+    MenuVideo, MenuImages, MenuDocuments, MenuComputer, MenuAccessories, MenuGames,
+    MenuGraphics, MenuInternet, MenuOffice, MenuMemo, MenuCalculator, MenuWindows, MenuSudoku,
+    MenuTria, MenuPacman, MenuAlbum, MenuPaint, MenuWord, MenuExcel, MenuPowerpoint};
 
-inline QString menuIcon(std::string_view name)
+// Taskbar button glyphs (16 x 16), one per button, drawn from the pictogram
+// its file is named after.
+inline constexpr const char* TaskbarMemo = ":/art/taskbar/memo.png";
+inline constexpr const char* TaskbarCalculator = ":/art/taskbar/calculator.png";
+inline constexpr const char* TaskbarWindows = ":/art/taskbar/windows.png";
+inline constexpr const char* TaskbarSudoku = ":/art/taskbar/sudoku.png";
+inline constexpr const char* TaskbarAlbum = ":/art/taskbar/album.png";
+inline constexpr const char* TaskbarHome = ":/art/taskbar/home.png";
+inline constexpr const char* TaskbarComputer = ":/art/taskbar/computer.png";
+inline constexpr const char* TaskbarTria = ":/art/taskbar/tria.png";
+inline constexpr const char* TaskbarVideo = ":/art/taskbar/video.png";
+inline constexpr const char* TaskbarImages = ":/art/taskbar/images.png";
+inline constexpr const char* TaskbarDesktop = ":/art/taskbar/desktop.png";
+inline constexpr const char* TaskbarDocuments = ":/art/taskbar/documents.png";
+inline constexpr const char* TaskbarCdDvd = ":/art/taskbar/cddvd.png";
+inline constexpr const char* TaskbarPreferences = ":/art/taskbar/preferences.png";
+inline constexpr const char* TaskbarAdministration = ":/art/taskbar/administration.png";
+inline constexpr const char* TaskbarHelp = ":/art/taskbar/help.png";
+inline constexpr const char* TaskbarDownload = ":/art/taskbar/download.png";
+inline constexpr const char* TaskbarTrash = ":/art/taskbar/trash.png";
+inline constexpr const char* TaskbarMusic = ":/art/taskbar/music.png";
+inline constexpr const char* TaskbarWeb = ":/art/taskbar/web.png";
+inline constexpr const char* TaskbarBrowser = ":/art/taskbar/browser.png";
+inline constexpr const char* TaskbarPacman = ":/art/taskbar/pacman.png";
+inline constexpr const char* TaskbarPaint = ":/art/taskbar/paint.png";
+
+inline constexpr std::array TaskbarGlyphs{
+    TaskbarMemo, TaskbarCalculator, TaskbarWindows, TaskbarSudoku, TaskbarAlbum, TaskbarHome,
+    TaskbarComputer, TaskbarTria, TaskbarVideo, TaskbarImages, TaskbarDesktop, TaskbarDocuments,
+    TaskbarCdDvd, TaskbarPreferences, TaskbarAdministration, TaskbarHelp, TaskbarDownload,
+    TaskbarTrash, TaskbarMusic, TaskbarWeb, TaskbarBrowser, TaskbarPacman, TaskbarPaint};
+
+// The name a picture's file has in its folder, without ".png": for the menu
+// pictures and the taskbar glyphs, the name of the pictogram it is drawn from.
+constexpr std::string_view pictureName(std::string_view path)
 {
-    return QStringLiteral(":/art/menu/%1.png")
-        .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
-}
-
-inline QString taskbarGlyph(std::string_view name)
-{
-    return QStringLiteral(":/art/taskbar/%1.png")
-        .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    return path.substr(slash + 1, dot - slash - 1);
 }
 
 } // namespace art

@@ -55,10 +55,10 @@ void ArtResourcesTest::picture_data()
                              art::ToolbarForward, art::ToolbarNewFolder, art::ToolbarGo,
                              art::ToolbarNewTab, art::ToolbarCloseTab})
         add(path, glyph);
-    for (const std::string_view name : art::MenuIconNames)
-        add(art::menuIcon(name), {48, 48});
-    for (const std::string_view name : art::TaskbarGlyphNames)
-        add(art::taskbarGlyph(name), {16, 16});
+    for (const char* path : art::MenuIcons)
+        add(path, {48, 48});
+    for (const char* path : art::TaskbarGlyphs)
+        add(path, {16, 16});
 }
 
 void ArtResourcesTest::picture()

@@ -19,13 +19,14 @@ constexpr int kCaptionTop = 72;
 constexpr int kCaptionHeight = 16;
 constexpr int kCaptionFontPixels = 12;
 
-// clang-format off
 constexpr std::array<DesktopIconRow, 3> kIcons = {{
-    {"ComputerIcon", {32, 32},  "Computer", art::DesktopComputer, 33, 32, WindowId::ComputerFolder},
-    {"HomeIcon",     {31, 190}, "Home",     art::DesktopHome,     40, 41, WindowId::Home},
-    {"TrashIcon",    {32, 336}, "Trash",    art::DesktopTrash,    40, 41, WindowId::Trash},
+    {.name = "ComputerIcon", .place = {32, 32}, .caption = "Computer", .iconArt = art::DesktopComputer,
+     .captionLeft = 33, .shadowLeft = 32, .opens = WindowId::ComputerFolder},
+    {.name = "HomeIcon", .place = {31, 190}, .caption = "Home", .iconArt = art::DesktopHome,
+     .captionLeft = 40, .shadowLeft = 41, .opens = WindowId::Home},
+    {.name = "TrashIcon", .place = {32, 336}, .caption = "Trash", .iconArt = art::DesktopTrash,
+     .captionLeft = 40, .shadowLeft = 41, .opens = WindowId::Trash},
 }};
-// clang-format on
 } // namespace
 
 const std::array<DesktopIconRow, 3>& desktopIconTable()

@@ -1,56 +1,91 @@
 #include "MenuTables.h"
 
+#include "data/artwork/ArtPaths.h"
+
 #include <array>
 
 namespace {
 using enum WindowId;
-using enum Placement;
+using enum ShownAt;
+using enum Showing;
+using enum IconHover;
 using Office = platform::OfficeProgram;
 
-// clang-format off
 const std::array<MenuTable, kMenuCount> kMenus = {{
-    {MenuId::System, "SystemMenu", {152, 23}, MenuId::System, false, {
-        {"Preferences",    "preferences",    Preferences,     CascadeNoWrap, true, true},
-        {"Administration", "administration", Administration,  Cascade,       true, true},
-        {"Help",           "help",           Help,            Cascade,       true, true},
-        {"Close session",  "close-session",  ShutDown,        None,          true, true},
+    {.id = MenuId::System, .name = "SystemMenu", .place = {152, 23}, .title = MenuId::System,
+     .level = MenuLevel::TopPanel, .entries = {
+        {.caption = "Preferences", .icon = art::MenuPreferences, .target = Preferences,
+         .shownAt = CascadeNoWrap, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Administration", .icon = art::MenuAdministration, .target = Administration,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Help", .icon = art::MenuHelp, .target = Help,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Close session", .icon = art::MenuCloseSession, .target = ShutDown,
+         .shownAt = OwnPlace, .shows = WithFade, .iconHover = Highlights},
     }},
-    {MenuId::Places, "PlacesMenu", {105, 23}, MenuId::Places, false, {
-        {"Home",      "home",      Home,            Cascade, true, true},
-        {"Desktop",   "desktop",   DesktopPlace,    Cascade, true, true},
-        {"Video",     "video",     VideoFolder,     Cascade, true, true},
-        {"Images",    "images",    ImagesFolder,    Cascade, true, true},
-        {"Documents", "documents", DocumentsFolder, Cascade, true, true},
-        {"Computer",  "computer",  ComputerFolder,  Cascade, true, true},
+    {.id = MenuId::Places, .name = "PlacesMenu", .place = {105, 23}, .title = MenuId::Places,
+     .level = MenuLevel::TopPanel, .entries = {
+        {.caption = "Home", .icon = art::MenuHome, .target = Home,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Desktop", .icon = art::MenuDesktop, .target = DesktopPlace,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Video", .icon = art::MenuVideo, .target = VideoFolder,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Images", .icon = art::MenuImages, .target = ImagesFolder,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Documents", .icon = art::MenuDocuments, .target = DocumentsFolder,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Computer", .icon = art::MenuComputer, .target = ComputerFolder,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {MenuId::Applications, "ApplicationsMenu", {0, 23}, MenuId::Applications, false, {
-        {"Accessories", "accessories", MenuId::Accessories, None,    false, true},
-        {"Games",       "games",       MenuId::Games,       None,    false, true},
-        {"Graphics",    "graphics",    MenuId::Graphics,    None,    false, true},
-        {"Internet",    "internet",    Browser,             Cascade, false, false},
-        {"Office",      "office",      MenuId::Office,      None,    false, true},
+    {.id = MenuId::Applications, .name = "ApplicationsMenu", .place = {0, 23}, .title = MenuId::Applications,
+     .level = MenuLevel::TopPanel, .entries = {
+        {.caption = "Accessories", .icon = art::MenuAccessories, .target = MenuId::Accessories,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Games", .icon = art::MenuGames, .target = MenuId::Games,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Graphics", .icon = art::MenuGraphics, .target = MenuId::Graphics,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Internet", .icon = art::MenuInternet, .target = Browser,
+         .shownAt = Cascade, .shows = Plainly, .iconHover = Still},
+        {.caption = "Office", .icon = art::MenuOffice, .target = MenuId::Office,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
     }},
-    {MenuId::Accessories, "AccessoriesMenu", {154, 23}, MenuId::Applications, true, {
-        {"Memo",         "memo",       Memo,       Cascade, true, true},
-        {"Calcolatrice", "calculator", Calculator, Cascade, true, true},
-        {"Windows",      "windows",    Launcher,   Cascade, true, true},
+    {.id = MenuId::Accessories, .name = "AccessoriesMenu", .place = {154, 23}, .title = MenuId::Applications,
+     .level = MenuLevel::Submenu, .entries = {
+        {.caption = "Memo", .icon = art::MenuMemo, .target = Memo,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Calcolatrice", .icon = art::MenuCalculator, .target = Calculator,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Windows", .icon = art::MenuWindows, .target = Launcher,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {MenuId::Games, "GamesMenu", {154, 71}, MenuId::Applications, true, {
-        {"Sudoku", "sudoku", Sudoku, Cascade, true, true},
-        {"Tria",   "tria",   Tria,   Cascade, true, true},
-        {"Pacman", "pacman", Pacman, Cascade, true, true},
+    {.id = MenuId::Games, .name = "GamesMenu", .place = {154, 71}, .title = MenuId::Applications,
+     .level = MenuLevel::Submenu, .entries = {
+        {.caption = "Sudoku", .icon = art::MenuSudoku, .target = Sudoku,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Tria", .icon = art::MenuTria, .target = Tria,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Pacman", .icon = art::MenuPacman, .target = Pacman,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {MenuId::Graphics, "GraphicsMenu", {154, 119}, MenuId::Applications, true, {
-        {"Album", "album", Album, Cascade, true, true},
-        {"Paint", "paint", Paint, Cascade, true, true},
+    {.id = MenuId::Graphics, .name = "GraphicsMenu", .place = {154, 119}, .title = MenuId::Applications,
+     .level = MenuLevel::Submenu, .entries = {
+        {.caption = "Album", .icon = art::MenuAlbum, .target = Album,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
+        {.caption = "Paint", .icon = art::MenuPaint, .target = Paint,
+         .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {MenuId::Office, "OfficeMenu", {154, 215}, MenuId::Applications, true, {
-        {"Word",       "word",       Office::WordProcessor, None, false, true},
-        {"Excel",      "excel",      Office::Spreadsheet,   None, false, true},
-        {"Powerpoint", "powerpoint", Office::Presentation,  None, false, true},
+    {.id = MenuId::Office, .name = "OfficeMenu", .place = {154, 215}, .title = MenuId::Applications,
+     .level = MenuLevel::Submenu, .entries = {
+        {.caption = "Word", .icon = art::MenuWord, .target = Office::WordProcessor,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Excel", .icon = art::MenuExcel, .target = Office::Spreadsheet,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Powerpoint", .icon = art::MenuPowerpoint, .target = Office::Presentation,
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
     }},
 }};
-// clang-format on
 } // namespace
 
 const MenuTable& menuTable(MenuId id)

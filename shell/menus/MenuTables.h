@@ -1,6 +1,6 @@
 #pragma once
 // What every menu holds: its place, its entries and what each entry does.
-#include "base/session/WindowId.h"
+#include "base/session/WindowCatalog.h"
 #include "platform/ShellOpen.h"
 
 #include <QPoint>
@@ -11,27 +11,34 @@
 // A window to show, a submenu that opens under the pointer, or an office program.
 using MenuTarget = std::variant<WindowId, MenuId, platform::OfficeProgram>;
 
-enum class Placement {
+// Where a window chosen from a menu is shown.
+enum class ShownAt {
     Cascade,       // at the cascade position, which then moves on
     CascadeNoWrap, // the same, but the top is never brought back to its start
-    None,          // where the window is (or centred, for the windows designed so)
+    OwnPlace,      // where the window is (or centred, for the windows designed so)
 };
+
+// Whether the entry's icon, under the pointer, highlights the entry as its caption does.
+enum class IconHover { Highlights, Still };
+
+// A submenu's entry, once chosen, closes the Applications menu as well.
+enum class MenuLevel { TopPanel, Submenu };
 
 struct MenuEntry {
     const char* caption;
-    const char* icon;     // its picture's name among the menu pictures
+    const char* icon; // art:: resource path
     MenuTarget target;
-    Placement placement;
-    bool fades;           // shown with a fade-in, else plainly
-    bool iconHovers;      // the icon highlights the entry under the pointer
+    ShownAt shownAt;
+    Showing shows; // how the chosen window comes on screen
+    IconHover iconHover;
 };
 
 struct MenuTable {
     MenuId id;
-    const char* name;      // object name
+    const char* name; // object name
     QPoint place;
-    MenuId title;          // the top panel's title made plain when an entry is chosen
-    bool isSubmenu;        // choosing an entry also closes the Applications menu
+    MenuId title; // the top panel's title made plain when an entry is chosen
+    MenuLevel level;
     std::vector<MenuEntry> entries;
 };
 

@@ -6,7 +6,6 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
-#include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
 
 #include <QFontMetrics>
@@ -63,13 +62,13 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
         row.caption->setGeometry(0, kRowHeight * i, kMenuWidth, kRowHeight);
         row.caption->setHighlighted(false);
         row.icon = new Picture(this);
-        row.icon->setPicture(artPixmap(art::menuIcon(entry.icon)));
+        row.icon->setPicture(artPixmap(entry.icon));
         row.icon->setGeometry(0, kRowHeight * i, kIconSize, kIconSize);
         rows_.push_back(row);
 
         for (EventLabel* part : {static_cast<EventLabel*>(row.caption), static_cast<EventLabel*>(row.icon)}) {
             connect(part, &EventLabel::clicked, this, [this, i] { guard([&] { choose(i); }); });
-            if (part == row.icon && !entry.iconHovers)
+            if (part == row.icon && entry.iconHover == IconHover::Still)
                 continue;
             connect(part, &EventLabel::mouseEntered, this, [this, i] { guard([&] { pointerEntered(i); }); });
             connect(part, &EventLabel::mouseLeft, this, [this, i] { guard([&] { pointerLeft(i); }); });
@@ -100,7 +99,7 @@ void MenuWindow::choose(int entry)
 
     caption(entry)->setHighlighted(true);
     hide();
-    if (table_.isSubmenu)
+    if (table_.level == MenuLevel::Submenu)
         session_.windows().menu(MenuId::Applications).hide();
     emit entryChosen(table_.title);
 
@@ -113,9 +112,9 @@ void MenuWindow::choose(int entry)
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
     FramedWindow& window = session_.windows().window(id);
-    if (entry.placement != Placement::None)
-        window.move(session_.cascade().next(entry.placement == Placement::Cascade));
-    if (entry.fades)
+    if (entry.shownAt != ShownAt::OwnPlace)
+        window.move(session_.cascade().next(entry.shownAt == ShownAt::Cascade));
+    if (entry.shows == Showing::WithFade)
         window.showFaded();
     else
         window.show();

@@ -28,7 +28,12 @@ struct DesktopButtonRow {
     int desktop;
     int left;
 };
-constexpr DesktopButtonRow kDesktopButtons[] = {{2, 1177}, {3, 1203}, {1, 1229}, {4, 1255}};
+constexpr DesktopButtonRow kDesktopButtons[] = {
+    {.desktop = 2, .left = 1177},
+    {.desktop = 3, .left = 1203},
+    {.desktop = 1, .left = 1229},
+    {.desktop = 4, .left = 1255},
+};
 } // namespace
 
 BottomPanel::BottomPanel(DesktopSession& session)
@@ -48,7 +53,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
         const TaskbarEntry& entry = row.taskbar;
         if (!entry.caption)
             continue;
-        auto* button = new TaskbarButton(QString::fromUtf8(entry.caption), art::taskbarGlyph(entry.glyph), this);
+        auto* button = new TaskbarButton(QString::fromUtf8(entry.caption), QString::fromLatin1(entry.glyph), this);
         button->setGeometry(0, entry.top, entry.width, kButtonHeight);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, id = row.id] { guard([&] { restore(id); }); });
@@ -99,7 +104,7 @@ void BottomPanel::layOutTaskbar()
 void BottomPanel::restore(WindowId window)
 {
     FramedWindow& shown = session_.windows().window(window);
-    if (shown.row().taskbar.restoreFades)
+    if (shown.row().taskbar.restore == Showing::WithFade)
         shown.showFaded();
     else
         shown.show();

@@ -32,9 +32,9 @@ struct TitleRow {
     int width;
 };
 constexpr TitleRow kTitles[] = {
-    {MenuId::Applications, "         Applications", 0, 105},
-    {MenuId::Places, "   Places", 105, 50},
-    {MenuId::System, "    System", 152, 61},
+    {.menu = MenuId::Applications, .caption = "         Applications", .left = 0, .width = 105},
+    {.menu = MenuId::Places, .caption = "   Places", .left = 105, .width = 50},
+    {.menu = MenuId::System, .caption = "    System", .left = 152, .width = 61},
 };
 } // namespace
 

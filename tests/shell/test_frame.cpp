@@ -124,7 +124,7 @@ private slots:
     {
         DesktopFixture desktop;
         for (const WindowRow& row : windowCatalog()) {
-            if (row.enlarges)
+            if (row.enlarge == Enlarge::EnlargesAndRestores)
                 continue;
             FramedWindow& w = desktop.window(row.id);
             const QRect before = w.geometry();

@@ -6,12 +6,15 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
+#include "data/artwork/ArtResources.h"
+#include "shell/icons/DesktopIcon.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QtTest>
 
@@ -92,6 +95,20 @@ class MenusTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyMenuEntryTaskbarButtonAndDesktopIconShowsAPictureCompiledIn()
+    {
+        brambleden_art_init();
+        const auto compiledIn = [](const char* path) { return path && !QImage(QString::fromLatin1(path)).isNull(); };
+        for (int id = 0; id < kMenuCount; ++id)
+            for (const MenuEntry& entry : menuTable(static_cast<MenuId>(id)).entries)
+                QVERIFY2(compiledIn(entry.icon), entry.caption);
+        for (const WindowRow& row : windowCatalog())
+            if (row.taskbar.caption)
+                QVERIFY2(compiledIn(row.taskbar.glyph), row.name);
+        for (const DesktopIconRow& icon : desktopIconTable())
+            QVERIFY2(compiledIn(icon.iconArt), icon.name);
+    }
+
     void everyMenuStandsInItsPlace()
     {
         DesktopFixture desktop;

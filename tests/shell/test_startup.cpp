@@ -11,6 +11,51 @@
 
 #include <QtTest>
 
+#include <optional>
+#include <stdexcept>
+
+namespace {
+// A desktop not started yet, on the recording host, in a program folder of its own.
+struct UnstartedDesktop {
+    UnstartedDesktop()
+    {
+        useRecordingHost(log, &errors);
+        desktop.emplace();
+    }
+    std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
+    QStringList errors;
+    ProgramFolder folder;
+    std::optional<Desktop> desktop;
+};
+
+// Asks the desktop for a window from inside that window's own building: as soon
+// as the window, named already, gets its first child.
+class AskingWhileBuilt : public QObject {
+public:
+    AskingWhileBuilt(Desktop& desktop, WindowId asked) : desktop_(desktop), asked_(asked) {}
+    QString answer; // the refusal's text, or "given"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && answer.isEmpty() &&
+            watched->objectName() == QLatin1String(windowRow(asked_).name)) {
+            try {
+                desktop_.window(asked_);
+                answer = QStringLiteral("given");
+            } catch (const std::logic_error& refusal) {
+                answer = QString::fromUtf8(refusal.what());
+            }
+        }
+        return false;
+    }
+
+private:
+    Desktop& desktop_;
+    WindowId asked_;
+};
+} // namespace
+
 class StartupTest : public QObject {
     Q_OBJECT
 
@@ -42,11 +87,8 @@ private slots:
 
     void windowsAskedForBeforeTheirTurnAreBuiltThenAndTheRestFollowInTheEventLoop()
     {
-        auto log = std::make_shared<platform::CallLog>();
-        QStringList errors;
-        ProgramFolder folder;
-        useRecordingHost(log, &errors);
-        Desktop desktop;
+        UnstartedDesktop unstarted;
+        Desktop& desktop = *unstarted.desktop;
         desktop.start();
         QCOMPARE(desktop.windowsInCreationOrder().size(), size_t(5)); // the start windows, on screen
 
@@ -62,7 +104,24 @@ private slots:
 
         QTRY_COMPARE(desktop.windowsInCreationOrder().size(), size_t(5 + kMenuCount + kFramedWindowCount));
         QVERIFY(desktop.window(WindowId::Trash).isVisible());
-        QVERIFY(errors.isEmpty());
+        QVERIFY(unstarted.errors.isEmpty());
+    }
+
+    void aWindowAskedForWhileItIsBeingBuiltOrBeforeStartIsRefusedByName()
+    {
+        UnstartedDesktop unstarted;
+        Desktop& desktop = *unstarted.desktop;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, desktop.menuWindow(MenuId::Games));
+
+        AskingWhileBuilt asking(desktop, WindowId::Calculator);
+        qApp->installEventFilter(&asking);
+        desktop.start();
+        desktop.finishStart();
+        qApp->removeEventFilter(&asking);
+        QCOMPARE(asking.answer, QStringLiteral("Desktop: the window Calculator was asked for while it is being built"));
+        // Once built, it is there for every caller, and the building went on after it.
+        QCOMPARE(desktop.window(WindowId::Calculator).objectName(), QStringLiteral("Calculator"));
+        QCOMPARE(desktop.windowsInCreationOrder().size(), size_t(5 + kMenuCount + kFramedWindowCount));
     }
 
     void topPanelTakesOverTheHostDesktop()

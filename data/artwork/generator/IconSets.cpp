@@ -52,12 +52,12 @@ QImage folderWithEmblem(std::string_view name, int side)
 
 void drawMenuIcons(Output& out)
 {
-    for (const std::string_view name : art::MenuIconNames) {
-        const QImage icon = pictogram(required(name), 48, 1);
-        out.art(art::menuIcon(name), draw::withShadow(icon, 2, {0, 1}, 0.35));
+    for (const char* path : art::MenuIcons) {
+        const QImage icon = pictogram(required(art::pictureName(path)), 48, 1);
+        out.art(QString::fromLatin1(path), draw::withShadow(icon, 2, {0, 1}, 0.35));
     }
-    for (const std::string_view name : art::TaskbarGlyphNames)
-        out.art(art::taskbarGlyph(name), pictogram(required(name), 16));
+    for (const char* path : art::TaskbarGlyphs)
+        out.art(QString::fromLatin1(path), pictogram(required(art::pictureName(path)), 16));
 }
 
 void drawPlaces(Output& out)
