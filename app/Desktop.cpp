@@ -3,7 +3,7 @@
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/launcher/LauncherWindow.h"
 #include "accessories/memo/MemoWindow.h"
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
 #include "folders/places/CdDvdWindow.h"
 #include "folders/places/DesktopPlaceWindow.h"

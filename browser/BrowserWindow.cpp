@@ -4,8 +4,8 @@
 #include "FailureDialog.h"
 #include "PageFile.h"
 #include "PageView.h"
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
@@ -42,10 +42,10 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
     bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
     bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
     for (int k = 1; k <= TabSet::kTabCount; ++k) {
-        connect(&downloader(k), &PageDownloader::finished, this,
-                [this, k](const PageRequest& request, const DownloadResult& result) {
-                    guard([&] { downloadFinished(k, request, result); });
-                });
+        bindEvent(&downloader(k), &PageDownloader::finished, this,
+                  [this, k](const PageRequest& request, const DownloadResult& result) {
+                      downloadFinished(k, request, result);
+                  });
     }
 }
 
@@ -85,9 +85,7 @@ void BrowserWindow::buildTabs()
         tabBar_->addTab(TabSet::caption(k));
         auto* view = new PageView(pages_);
         view->setObjectName(QStringLiteral("PageView%1").arg(k));
-        connect(view, &PageView::linkClicked, this, [this, k](const QString& href) {
-            guard([&] { openPage(k, href); });
-        });
+        bindEvent(view, &PageView::linkClicked, this, [this, k](const QString& href) { openPage(k, href); });
         views_[static_cast<std::size_t>(k - 1)] = view;
         pages_->addWidget(view);
     }

@@ -1,6 +1,6 @@
 #include "PageFile.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "CalculatorWindow.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "NumberText.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <cmath>
 

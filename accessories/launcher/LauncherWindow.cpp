@@ -1,7 +1,7 @@
 #include "LauncherWindow.h"
 
 #include "LaunchRule.h"
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "platform/Host.h"
 
 #include <QLabel>

@@ -1,12 +1,14 @@
 #include "MemoDocuments.h"
 
+#include "base/core/Error.h"
 #include "base/core/TextFile.h"
-#include "base/core/Failure.h"
 #include "base/core/FolderNames.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <utility>
 
 namespace {
 const QString FILE_LINE_BREAK = QStringLiteral("\r\n");
@@ -15,24 +17,7 @@ const QString TEXT_LINE_BREAK = QStringLiteral("\n");
 const QString UNABLE_TO_CREATE = QStringLiteral("Unable to create file");
 const QString UNABLE_TO_OPEN = QStringLiteral("Unable to open file");
 const QString DOCUMENTS_FOLDER = QStringLiteral("Documents folder");
-
-EError unableToOpen(const QString& name)
-{
-    return EError(QStringLiteral("%1 \"%2\"").arg(UNABLE_TO_OPEN, memoDocumentPath(name)));
-}
-
-// A name that leaves the Documents folder is refused, with the reason.
-void refuseLeavingDocuments(const QString& action, const QString& name)
-{
-    if (!staysInDocuments(name))
-        throw EError(outsideFolderText(action, memoDocumentPath(name), DOCUMENTS_FOLDER));
-}
 } // namespace
-
-QString memoDocumentPath(const QString& name)
-{
-    return DOCUMENTS_DIR + name;
-}
 
 bool staysInDocuments(const QString& name)
 {
@@ -40,7 +25,25 @@ bool staysInDocuments(const QString& name)
     return name.isEmpty() || leadsIntoFolder(name);
 }
 
-void saveMemoDocument(const QString& name, const QString& text)
+MemoDocuments::MemoDocuments(QString folder) : folder_(std::move(folder)) {}
+
+QString MemoDocuments::path(const QString& name) const
+{
+    return folder_ + name;
+}
+
+EError MemoDocuments::unableToOpen(const QString& name) const
+{
+    return EError(QStringLiteral("%1 \"%2\"").arg(UNABLE_TO_OPEN, path(name)));
+}
+
+void MemoDocuments::refuseLeavingDocuments(const QString& action, const QString& name) const
+{
+    if (!staysInDocuments(name))
+        throw EError(outsideFolderText(action, path(name), DOCUMENTS_FOLDER));
+}
+
+void MemoDocuments::save(const QString& name, const QString& text) const
 {
     refuseLeavingDocuments(UNABLE_TO_CREATE, name);
 
@@ -48,17 +51,17 @@ void saveMemoDocument(const QString& name, const QString& text)
     fileText.replace(FILE_LINE_BREAK, TEXT_LINE_BREAK); // no CR CR LF from a stray CR LF
     fileText.replace(TEXT_LINE_BREAK, FILE_LINE_BREAK);
 
-    replaceFile(memoDocumentPath(name), fileText.toUtf8());
+    replaceFile(path(name), fileText.toUtf8());
 }
 
-QString openMemoDocument(const QString& name)
+QString MemoDocuments::open(const QString& name) const
 {
     refuseLeavingDocuments(UNABLE_TO_OPEN, name);
 
     // Only a regular file: reading a pipe or a device could wait for ever.
-    const QString path = hostPath(memoDocumentPath(name));
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const QString onHost = hostPath(path(name));
+    QFile file(onHost);
+    if (!QFileInfo(onHost).isFile() || !file.open(QIODevice::ReadOnly))
         throw unableToOpen(name);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -1,7 +1,8 @@
 #include "MemoWindow.h"
 
-#include "MemoDocuments.h"
-#include "base/core/Failure.h"
+#include "base/core/Places.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
 
 MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
+      documents_(session.places().folder(PlaceFolder::Documents)),
       name_(new QLineEdit(INITIAL_NAME, this)),
       text_(new QPlainTextEdit(this)),
       open_(pushButton(QStringLiteral("Open"), kOpenLeft, this)),
@@ -47,10 +49,10 @@ MemoWindow::MemoWindow(DesktopSession& session)
 
 void MemoWindow::save()
 {
-    saveMemoDocument(name_->text(), text_->toPlainText());
+    documents_.save(name_->text(), text_->toPlainText());
 }
 
 void MemoWindow::open()
 {
-    text_->setPlainText(openMemoDocument(name_->text()));
+    text_->setPlainText(documents_.open(name_->text()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The Memo, a small text editor over the Documents folder.
+#include "MemoDocuments.h"
 #include "base/frame/FramedWindow.h"
 
 class QLineEdit;
@@ -21,6 +22,7 @@ private:
     void save();
     void open();
 
+    MemoDocuments documents_;
     QLineEdit* name_;
     QPlainTextEdit* text_;
     QPushButton* open_;

@@ -1,6 +1,6 @@
 #include "TextFile.h"
 
-#include "Failure.h"
+#include "Error.h"
 #include "platform/Paths.h"
 
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "Fades.h"
 #include "data/artwork/ArtPaths.h"
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"

@@ -41,7 +41,7 @@ private:
     FileClipboard clipboard_;
     AlbumRequest album_;
     Cascade cascade_;
-    Wallpapers wallpapers_;
+    Wallpapers wallpapers_{places_};
     RandomGenerator random_;
     WindowDirectory* windows_ = nullptr;
 };

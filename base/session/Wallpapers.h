@@ -3,11 +3,16 @@
 // in the wallpaper list file, one line per desktop.
 #include <QString>
 
+class PlaceMap;
+
 #include <array>
 
 class Wallpapers {
 public:
     static constexpr int kDesktops = 4;
+
+    // The pictures folder and the list file are the map's.
+    explicit Wallpapers(const PlaceMap& places);
 
     // Reads the wallpaper list file: line k names Desktop k's picture. Lines past the
     // fourth are ignored, missing lines leave their desktops as they were.
@@ -22,5 +27,7 @@ public:
     QString picture(int desktop) const;
 
 private:
+    QString picturesFolder_;
+    QString listFile_;
     std::array<QString, kDesktops> names_;
 };

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 #include "base/core/TextFile.h"
 
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "FileTransfer.h"
 
 #include "FolderScan.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QDir>
 #include <QFile>

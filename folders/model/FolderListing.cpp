@@ -1,7 +1,7 @@
 #include "FolderListing.h"
 
 #include "FolderScan.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 #include "base/core/TextFile.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "PlaceIcons.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Picture.h"

@@ -1,6 +1,6 @@
 #include "TrashWindow.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"

@@ -2,7 +2,7 @@
 
 #include "IconView.h"
 #include "TransferRunner.h"
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"

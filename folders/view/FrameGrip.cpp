@@ -1,6 +1,6 @@
 #include "FrameGrip.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Picture.h"
 #include "folders/model/GripRule.h"

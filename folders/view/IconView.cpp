@@ -1,6 +1,6 @@
 #include "IconView.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 #include "base/core/TextFile.h"
 #include "base/widgets/Theme.h"
 

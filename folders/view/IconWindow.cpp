@@ -3,7 +3,7 @@
 #include "FrameGrip.h"
 #include "IconView.h"
 #include "ReplaceQuestion.h"
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Theme.h"

@@ -1,6 +1,6 @@
 #include "TransferRunner.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -28,15 +28,15 @@ QString pacmanPictureFacing(Direction direction)
 {
     switch (direction) {
     case Direction::Up:
-        return QStringLiteral("./icone/pacmanup.png");
+        return QStringLiteral("pacmanup.png");
     case Direction::Down:
-        return QStringLiteral("./icone/pacmandown.png");
+        return QStringLiteral("pacmandown.png");
     case Direction::Left:
-        return QStringLiteral("./icone/pacmanleft.png");
+        return QStringLiteral("pacmanleft.png");
     case Direction::Right:
         break;
     }
-    return QStringLiteral("./icone/pacmanright.png");
+    return QStringLiteral("pacmanright.png");
 }
 
 std::optional<Direction> arrow(int key)
@@ -57,7 +57,7 @@ std::optional<Direction> arrow(int key)
 
 } // namespace
 
-PacmanGame::PacmanGame(Draw draw, PictureLoader loadPicture, PacmanHighScore highScore)
+PacmanGame::PacmanGame(Draw draw, PacmanHighScore highScore, PictureLoader loadPicture)
     : draw_(std::move(draw))
     , loadPicture_(std::move(loadPicture))
     , highScore_(std::move(highScore))
@@ -72,15 +72,15 @@ QString PacmanGame::ghostPicture(Ghost ghost)
 {
     switch (ghost) {
     case Ghost::Pink:
-        return QStringLiteral("./icone/ghost-pink.png");
+        return QStringLiteral("ghost-pink.png");
     case Ghost::Cyan:
-        return QStringLiteral("./icone/ghost-cyan.png");
+        return QStringLiteral("ghost-cyan.png");
     case Ghost::Orange:
-        return QStringLiteral("./icone/ghost-orange.png");
+        return QStringLiteral("ghost-orange.png");
     case Ghost::Red:
         break;
     }
-    return QStringLiteral("./icone/ghost-red.png");
+    return QStringLiteral("ghost-red.png");
 }
 
 QString PacmanGame::pictureAt(QPoint cell) const

@@ -23,12 +23,11 @@ public:
 
     // A whole number from 0 to n - 1: the program-wide generator, or a script in tests.
     using Draw = std::function<int(int n)>;
-    // Called with a pacman picture's file before the pacman turns to it; raises
+    // Called with a pacman picture's file name before the pacman turns to it; raises
     // EError when the picture cannot be loaded, and the key then does nothing.
-    using PictureLoader = std::function<void(const QString& file)>;
+    using PictureLoader = std::function<void(const QString& fileName)>;
 
-    explicit PacmanGame(Draw draw, PictureLoader loadPicture = {},
-                        PacmanHighScore highScore = PacmanHighScore());
+    PacmanGame(Draw draw, PacmanHighScore highScore, PictureLoader loadPicture = {});
 
     // "New": a fresh game on a full board, the ghosts at random, the tick on.
     void newGame();
@@ -48,6 +47,8 @@ public:
     bool pacmanVisible() const { return pacmanVisible_; }
     QPoint pacmanCell() const { return pacmanCell_; }
     QString pacmanPicture() const { return pacmanPicture_; }
+    // Pictures are file names ("pacmanright.png") of the icons folder, which the
+    // window knows.
     bool ghostsVisible() const { return ghostsVisible_; }
     QPoint ghostCell(Ghost ghost) const { return ghostCells_.at(static_cast<int>(ghost)); }
     static QString ghostPicture(Ghost ghost);

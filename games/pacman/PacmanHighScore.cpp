@@ -1,6 +1,6 @@
 #include "PacmanHighScore.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -6,9 +6,8 @@
 
 class PacmanHighScore {
 public:
-    static inline const QString kDefaultPath = QStringLiteral("./System/settings/pacman.txt");
-
-    explicit PacmanHighScore(QString path = kDefaultPath);
+    // The settings file as the place map gives it.
+    explicit PacmanHighScore(QString path);
 
     // The first line exactly as it stands, without its line end.
     QString firstLine() const;

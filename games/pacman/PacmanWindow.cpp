@@ -1,9 +1,10 @@
 #include "PacmanWindow.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 
@@ -41,7 +42,8 @@ void colour(QLabel* label, const QColor& colour)
 PacmanWindow::PacmanWindow(DesktopSession& session)
     : FramedWindow(WindowId::Pacman, session)
     , game_([&s = this->session()](int n) { return s.random().below(n); },
-            [this](const QString& file) { readPicture(file); })
+            PacmanHighScore(session.places().file(PlaceFile::HighScore)),
+            [this](const QString& fileName) { readPicture(fileName); })
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -51,10 +53,11 @@ PacmanWindow::PacmanWindow(DesktopSession& session)
 
     // The pieces' pictures are files the user may replace; one missing shows nothing.
     for (int g = 0; g < PacmanGame::kGhosts; ++g) {
-        const QString file = PacmanGame::ghostPicture(static_cast<PacmanGame::Ghost>(g));
-        pictures_.insert(file, QPixmap(hostPath(file)));
+        const QString fileName = PacmanGame::ghostPicture(static_cast<PacmanGame::Ghost>(g));
+        pictures_.insert(fileName, QPixmap(hostPath(session.places().icon(fileName))));
     }
-    pictures_.insert(game_.pacmanPicture(), QPixmap(hostPath(game_.pacmanPicture())));
+    const QString pacmanFile = game_.pacmanPicture();
+    pictures_.insert(pacmanFile, QPixmap(hostPath(session.places().icon(pacmanFile))));
 
     newLink_ = new LinkLabel(QStringLiteral("New"), toolbar());
     newLink_->setGeometry(kNewLink);
@@ -114,10 +117,10 @@ void PacmanWindow::fitHighScore()
     score_->move(scoreLeft, kScore.top());
 }
 
-void PacmanWindow::readPicture(const QString& file)
+void PacmanWindow::readPicture(const QString& fileName)
 {
     // Read afresh at every move, so a picture replaced in the folder shows at once.
-    pictures_.insert(file, loadPicture(file));
+    pictures_.insert(fileName, loadPicture(session().places().icon(fileName)));
 }
 
 void PacmanWindow::keyPressEvent(QKeyEvent* event)

@@ -36,7 +36,7 @@ private:
     void play(const std::function<void()>& step);
     void followGame();
     void fitHighScore();
-    void readPicture(const QString& file);
+    void readPicture(const QString& fileName);
 
     // The last key release taken as real. Some X servers report a held key as
     // releases and presses of one moment, and a release is not always seen to
@@ -49,7 +49,7 @@ private:
     PacmanGame game_;
     KeyRelease lastRelease_;
     QTimer timer_;
-    QHash<QString, QPixmap> pictures_; // by file, as last loaded
+    QHash<QString, QPixmap> pictures_; // by file name, as last loaded
     EventLabel* newLink_ = nullptr;
     QLabel* highScore_ = nullptr;
     QLabel* score_ = nullptr;

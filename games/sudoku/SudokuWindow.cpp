@@ -1,7 +1,7 @@
 #include "SudokuWindow.h"
 
-#include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "TriaWindow.h"
 
-#include "base/core/Failure.h"
 #include "base/frame/FrameLayout.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 
 #include <QEvent>
@@ -40,7 +40,7 @@ TriaWindow::TriaWindow(DesktopSession& session)
         button->setFont(cellFont);
         button->setGeometry(kCellLefts[i % 3], kCellTops[i / 3], kCellSide, kCellSide);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, i] { guard([&] { play(i); }); });
+        bindEvent(button, &QPushButton::clicked, this, [this, i] { play(i); });
         cells_[static_cast<std::size_t>(i)] = button;
     }
 
@@ -70,7 +70,7 @@ TriaWindow::TriaWindow(DesktopSession& session)
     newGame_ = menuLabel(dropDown_, QStringLiteral("  Nuova partita"), kNewGameEntry);
     close_ = menuLabel(dropDown_, QStringLiteral("  Chiudi"), kCloseEntry);
 
-    connect(fileTitle_, &EventLabel::mouseEntered, this, [this] { guard([&] { openDropDown(); }); });
+    bindEvent(fileTitle_, &EventLabel::mouseEntered, this, &TriaWindow::openDropDown);
     for (EventLabel* entry : {newGame_, close_}) {
         connect(entry, &EventLabel::mouseEntered, entry, [entry] { entry->setHighlighted(true); });
         connect(entry, &EventLabel::mouseLeft, entry, [entry] { entry->setHighlighted(false); });

@@ -1,9 +1,9 @@
 #include "AlbumWindow.h"
 
-#include "base/core/Failure.h"
-#include "base/core/ProgramFolder.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "graphics/PictureFile.h"
@@ -21,7 +21,7 @@ constexpr QRect kNext{704, 392, 64, 64};
 } // namespace
 
 AlbumWindow::AlbumWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Album, session), browser_(programfolder::kPictures)
+    : FramedWindow(WindowId::Album, session), browser_(session.places().folder(PlaceFolder::Pictures))
 {
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);

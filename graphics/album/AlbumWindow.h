@@ -3,8 +3,8 @@
 // stretched over a fixed view, previous and next buttons. On activation it shows the
 // picture a folder window handed over, or else the folder's first entry.
 #include "AlbumBrowser.h"
-#include "base/core/Failure.h"
 #include "base/frame/FramedWindow.h"
+#include "base/widgets/Guard.h"
 
 class QListWidget;
 class Picture;

@@ -1,8 +1,7 @@
 #include "PaintCanvas.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 #include "base/core/FolderNames.h"
-#include "base/core/ProgramFolder.h"
 #include "base/core/TextFile.h"
 #include "graphics/PictureFile.h"
 
@@ -235,9 +234,9 @@ void PaintCanvas::open(const QString& path)
     p.drawImage(QPoint(0, 0), picture.convertToFormat(QImage::Format_RGB32));
 }
 
-QString paintFilePath(const QString& name, const QString& refusal)
+QString paintFilePath(const QString& picturesFolder, const QString& name, const QString& refusal)
 {
-    const QString path = programfolder::kPictures + name;
+    const QString path = picturesFolder + name;
     if (!leadsIntoFolder(name))
         throw EError(outsideFolderText(refusal, path, QStringLiteral("pictures folder")));
     return path;

@@ -91,4 +91,4 @@ private:
 // The file a name typed into Paint stands for: the pictures folder followed by the
 // name. Names that are empty or lead outside the pictures folder are refused with
 // EError, `refusal` naming what was tried ("Unable to create file" or "open").
-QString paintFilePath(const QString& name, const QString& refusal);
+QString paintFilePath(const QString& picturesFolder, const QString& name, const QString& refusal);

@@ -1,7 +1,9 @@
 #include "PaintWindow.h"
 
-#include "base/core/Failure.h"
+#include "base/core/Places.h"
+#include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "data/artwork/ArtPaths.h"
 
@@ -166,11 +168,13 @@ void PaintWindow::releaseArea(Qt::MouseButton, int x, int y)
 
 void PaintWindow::save()
 {
-    canvas_.save(paintFilePath(saveName_->text(), QStringLiteral("Unable to create file")));
+    const QString pictures = session().places().folder(PlaceFolder::Pictures);
+    canvas_.save(paintFilePath(pictures, saveName_->text(), QStringLiteral("Unable to create file")));
 }
 
 void PaintWindow::open()
 {
-    canvas_.open(paintFilePath(openName_->text(), QStringLiteral("Unable to open file")));
+    const QString pictures = session().places().folder(PlaceFolder::Pictures);
+    canvas_.open(paintFilePath(pictures, openName_->text(), QStringLiteral("Unable to open file")));
     area_->update();
 }

@@ -1,7 +1,8 @@
 #include "AdministrationWindow.h"
 
 #include "Installation.h"
-#include "base/core/Failure.h"
+#include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,8 +41,8 @@ AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWind
     install_ = button("Install Brambleden", 96);
     uninstall_ = button("Uninstall Brambleden", 152);
     cancel_ = button("Cancel", 208);
-    connect(install_, &QPushButton::clicked, this, [] { guard(installation::install); });
-    connect(uninstall_, &QPushButton::clicked, this, [] { guard(installation::uninstall); });
+    bindEvent(install_, &QPushButton::clicked, this, [&places = session.places()] { installation::install(places); });
+    bindEvent(uninstall_, &QPushButton::clicked, this, installation::uninstall);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 
     notes_ = new QPlainTextEdit(installationNotes(), this);

@@ -1,21 +1,25 @@
 #include "Installation.h"
 
-#include "base/core/ProgramFolder.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "platform/Host.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace installation {
 
 using platform::RegistryRoot;
 
-QString welcomeWallpaper()
+QString welcomeWallpaper(const PlaceMap& places)
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Brambleden\\System\\settings\\welcomebrambleden.bmp");
+    // Installed, the program folder is always this one: the notes tell to copy it there.
+    const QString installedFolder = QStringLiteral("C:\\Brambleden");
+    // The picture's place below the program folder, without its leading ".".
+    return installedFolder + QDir::toNativeSeparators(places.file(PlaceFile::WelcomePicture).mid(1));
 #else
-    return QFileInfo(hostPath(QStringLiteral("./System/settings/welcomebrambleden.bmp"))).absoluteFilePath();
+    return QFileInfo(hostPath(places.file(PlaceFile::WelcomePicture))).absoluteFilePath();
 #endif
 }
 
@@ -34,13 +38,13 @@ void hideDesktopIcons(bool hide)
 }
 
 namespace {
-void storeDesktopSettings()
+void storeDesktopSettings(const PlaceMap& places)
 {
     platform::Host& host = platform::host();
     auto key = host.registry->openKey(RegistryRoot::CurrentUser, kDesktopKey, false);
     if (!key)
         return; // a host without the key keeps its settings
-    key->writeString("Wallpaper", welcomeWallpaper().toStdString());
+    key->writeString("Wallpaper", welcomeWallpaper(places).toStdString());
     key->writeString("TileWallpaper", "1");
     key->writeString("WallpaperStyle", "2");
     key->writeString("ScreenSaveActive", "0");
@@ -51,13 +55,14 @@ void storeDesktopSettings()
 
 } // namespace
 
-void install()
+void install(const PlaceMap& places)
 {
-    platform::host().shell->open(kKeysFile.toStdString()); // the host asks before merging it
+    // The host asks before merging it.
+    platform::host().shell->open(places.file(PlaceFile::WindowsKeys).toStdString());
     runOnStartup(kStartupName, kStartupCommand, false);
-    storeDesktopSettings();
+    storeDesktopSettings(places);
     hideDesktopIcons(true);
-    replaceFile(programfolder::kInstalledMarker, {}); // empty: that it exists is all that counts
+    replaceFile(places.file(PlaceFile::InstalledMarker), {}); // empty: that it exists is all that counts
 }
 
 void uninstall()

@@ -3,6 +3,8 @@
 // taking that back, through the host's registry, desktop and shell.
 #include <QString>
 
+class PlaceMap;
+
 namespace installation {
 
 // What Install and Uninstall write, as the host knows it.
@@ -14,11 +16,10 @@ inline const char* const kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVer
 inline const char* const kDesktopKey = "\\Control Panel\\desktop";
 inline const char* const kPoliciesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\";
 inline const char* const kExplorerSubkey = "Explorer\\";
-inline const QString kKeysFile = QStringLiteral("./System/bin/disable_windows_keys.reg");
 
 // The picture Install makes the host's stored wallpaper: this program folder's own
 // welcome picture, as the host names it.
-QString welcomeWallpaper();
+QString welcomeWallpaper(const PlaceMap& places);
 
 // Registers the program to start at log-on: once (RunOnce), or every time (Run).
 void runOnStartup(const char* name, const char* command, bool onlyOnce);
@@ -27,7 +28,7 @@ void hideDesktopIcons(bool hide);
 
 // In this order: merge the keys file, run at every log-on, the stored wallpaper and
 // screen saver, desktop icons off, the "installed" marker. A failed write ends it.
-void install();
+void install(const PlaceMap& places);
 // Runs once more at the next log-on, no longer at every log-on, desktop icons back.
 // The marker stays: "Return to Windows" stays gone until it is removed by hand.
 void uninstall();

@@ -1,8 +1,8 @@
 #include "HelpWindow.h"
 
 #include "HelpPages.h"
-#include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
@@ -57,7 +57,7 @@ HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, s
 
     for (const TopicRow& row : kTopics) {
         LinkLabel* topic = link(row.caption, row.place, this);
-        connect(topic, &EventLabel::clicked, this, [this, page = row.page] { guard([&] { openTopic(page); }); });
+        bindEvent(topic, &EventLabel::clicked, this, [this, page = row.page] { openTopic(page); });
         topics_.push_back({row.page, topic});
     }
 

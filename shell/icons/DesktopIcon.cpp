@@ -1,10 +1,10 @@
 #include "DesktopIcon.h"
 
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 

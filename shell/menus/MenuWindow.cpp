@@ -1,10 +1,10 @@
 #include "MenuWindow.h"
 
-#include "base/core/Failure.h"
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "platform/Host.h"
 
@@ -67,11 +67,11 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
         rows_.push_back(row);
 
         for (EventLabel* part : {static_cast<EventLabel*>(row.caption), static_cast<EventLabel*>(row.icon)}) {
-            connect(part, &EventLabel::clicked, this, [this, i] { guard([&] { choose(i); }); });
+            bindEvent(part, &EventLabel::clicked, this, [this, i] { choose(i); });
             if (part == row.icon && entry.iconHover == IconHover::Still)
                 continue;
-            connect(part, &EventLabel::mouseEntered, this, [this, i] { guard([&] { pointerEntered(i); }); });
-            connect(part, &EventLabel::mouseLeft, this, [this, i] { guard([&] { pointerLeft(i); }); });
+            bindEvent(part, &EventLabel::mouseEntered, this, [this, i] { pointerEntered(i); });
+            bindEvent(part, &EventLabel::mouseLeft, this, [this, i] { pointerLeft(i); });
         }
     }
 }

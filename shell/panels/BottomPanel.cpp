@@ -1,11 +1,11 @@
 #include "BottomPanel.h"
 
 #include "TaskbarButton.h"
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
@@ -56,7 +56,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
         auto* button = new TaskbarButton(QString::fromUtf8(entry.caption), QString::fromLatin1(entry.glyph), this);
         button->setGeometry(0, entry.top, entry.width, kButtonHeight);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, id = row.id] { guard([&] { restore(id); }); });
+        bindEvent(button, &QPushButton::clicked, this, [this, id = row.id] { restore(id); });
         buttons_[row.id] = button;
     }
 
@@ -64,7 +64,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
         auto* panel = new Panel(theme::btnShadow(), this);
         panel->setGeometry(row.left, 0, kDesktopButtonWidth, kHeight);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
-        connect(panel, &Panel::clicked, this, [this, k = row.desktop] { guard([&] { showDesktop(k); }); });
+        bindEvent(panel, &Panel::clicked, this, [this, k = row.desktop] { showDesktop(k); });
         desktopButtons_[row.desktop] = panel;
     }
 

@@ -1,10 +1,10 @@
 #include "TopPanel.h"
 
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
@@ -72,7 +72,7 @@ TopPanel::TopPanel(DesktopSession& session)
         label->setHighlighted(false);
         // Clicking a title and moving the pointer onto it do the same.
         for (auto signal : {&EventLabel::clicked, &EventLabel::mouseEntered})
-            connect(label, signal, this, [this, menu = row.menu] { guard([&] { openMenu(menu); }); });
+            bindEvent(label, signal, this, [this, menu = row.menu] { openMenu(menu); });
         titles_.push_back({row.menu, label});
     }
     icon_->raise(); // the icon stands on the "Applications" title
@@ -84,7 +84,7 @@ TopPanel::TopPanel(DesktopSession& session)
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(kTickMs);
-    connect(clockTimer_, &QTimer::timeout, this, [this] { guard([this] { tick(); }); });
+    bindEvent(clockTimer_, &QTimer::timeout, this, &TopPanel::tick);
     clockTimer_->start();
 
     guard([this] { takeOverHostDesktop(); });

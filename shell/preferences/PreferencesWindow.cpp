@@ -1,9 +1,9 @@
 #include "PreferencesWindow.h"
 
-#include "base/core/Failure.h"
-#include "base/core/ProgramFolder.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(Win
         auto* page = new QWidget;
         auto* list = new QListWidget(page);
         list->setGeometry(kListPlace);
-        connect(list, &QListWidget::itemClicked, this, [this, k] { guard([&] { choose(k); }); });
+        bindEvent(list, &QListWidget::itemClicked, this, [this, k] { choose(k); });
         lists_[std::size_t(k - 1)] = list;
         tabs_->addTab(page, QStringLiteral("Desktop %1").arg(k));
     }
@@ -65,7 +65,7 @@ void PreferencesWindow::hideEvent(QHideEvent* event)
 void PreferencesWindow::refresh()
 {
     // Every kind of entry, in the order the folder gives them, as names.
-    const QStringList names = QDir(hostPath(programfolder::kPictures))
+    const QStringList names = QDir(hostPath(picturesFolder()))
                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                              QDir::Unsorted);
     if (names.isEmpty())
@@ -76,7 +76,12 @@ void PreferencesWindow::refresh()
     }
     // A preview that cannot be loaded stops here: the later ones stay as they were.
     for (int k = 1; k <= 4; ++k)
-        preview(k)->setPicture(loadPicture(programfolder::kPictures + session().wallpapers().name(k)));
+        preview(k)->setPicture(loadPicture(session().wallpapers().picture(k)));
+}
+
+QString PreferencesWindow::picturesFolder()
+{
+    return session().places().folder(PlaceFolder::Pictures);
 }
 
 void PreferencesWindow::choose(int desktop)
@@ -84,6 +89,6 @@ void PreferencesWindow::choose(int desktop)
     const QListWidgetItem* item = list(desktop)->currentItem();
     const QString name = item ? item->text() : QString();
     // The picture is loaded first: one that cannot be loaded leaves the choice as it was.
-    preview(desktop)->setPicture(loadPicture(programfolder::kPictures + name));
+    preview(desktop)->setPicture(loadPicture(picturesFolder() + name));
     session().wallpapers().setName(desktop, name);
 }

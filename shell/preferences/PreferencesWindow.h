@@ -3,8 +3,8 @@
 // choices; a tab per desktop lists the pictures folder. A choice takes effect in the
 // session's wallpapers at once, is written to the wallpaper list whenever the window
 // is hidden, and shows on the screen at the next click on that desktop's button.
-#include "base/core/Failure.h"
 #include "base/frame/FramedWindow.h"
+#include "base/widgets/Guard.h"
 
 #include <array>
 
@@ -31,6 +31,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QString picturesFolder();
+
     std::array<Picture*, 4> previews_{};
     std::array<QListWidget*, 4> lists_{};
     QTabWidget* tabs_;

@@ -1,9 +1,9 @@
 #include "ShutdownDialog.h"
 
-#include "base/core/Failure.h"
-#include "base/core/ProgramFolder.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
@@ -41,7 +41,7 @@ ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId:
 
 void ShutdownDialog::showEvent(QShowEvent* event)
 {
-    if (QFileInfo::exists(hostPath(programfolder::kInstalledMarker)))
+    if (QFileInfo::exists(hostPath(session().places().file(PlaceFile::InstalledMarker))))
         return_->hide();
     FramedWindow::showEvent(event);
 }

@@ -1,6 +1,6 @@
 // The calculator driven key by key, under a comma locale and a point locale.
 #include "accessories/calculator/Calculator.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QTest>
 

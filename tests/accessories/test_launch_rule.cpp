@@ -1,7 +1,7 @@
 // What the launcher accepts before it hands a typed text to the host shell, decided
 // in a temporary program folder.
 #include "accessories/launcher/LaunchRule.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QDir>
 #include <QTemporaryDir>

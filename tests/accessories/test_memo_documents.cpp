@@ -1,6 +1,7 @@
 // The Memo's documents on disk, in a temporary program folder.
 #include "accessories/memo/MemoDocuments.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
+#include "base/core/Places.h"
 #include "tests/support/TestHelpers.h"
 
 #include <QDir>
@@ -59,6 +60,7 @@ class MemoDocumentsTest : public QObject {
 private:
     QTemporaryDir programFolder_;
     QString previousFolder_;
+    const MemoDocuments documents_{PlaceMap::programFolder().folder(PlaceFolder::Documents)};
 
 private slots:
     void init()
@@ -95,44 +97,44 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        saveMemoDocument("note", text);
+        documents_.save("note", text);
         QCOMPARE(fileBytes(DOCUMENTS + "note"), bytes);
-        QCOMPARE(openMemoDocument("note"), text);
+        QCOMPARE(documents_.open("note"), text);
     }
 
     void nameIsUsedAsTyped()
     {
-        saveMemoDocument("Memo 31 may ", "x");
+        documents_.save("Memo 31 may ", "x");
         QCOMPARE(QDir(DOCUMENTS).entryList(QDir::Files), QStringList{"Memo 31 may "});
-        QCOMPARE(memoDocumentPath("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
+        QCOMPARE(documents_.path("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
     }
 
     void saveReplacesWithoutAsking()
     {
-        saveMemoDocument("note", "a much longer first text");
-        saveMemoDocument("note", "short");
+        documents_.save("note", "a much longer first text");
+        documents_.save("note", "short");
         QCOMPARE(fileBytes(DOCUMENTS + "note"), QByteArray("short"));
     }
 
     void namesReachIntoSubFolders()
     {
-        saveMemoDocument("letters/today", "slash");
-        QCOMPARE(openMemoDocument("letters\\today"), QStringLiteral("slash"));
-        saveMemoDocument("letters\\today", "backslash");
+        documents_.save("letters/today", "slash");
+        QCOMPARE(documents_.open("letters\\today"), QStringLiteral("slash"));
+        documents_.save("letters\\today", "backslash");
         QCOMPARE(fileBytes(DOCUMENTS + "letters/today"), QByteArray("backslash"));
-        saveMemoDocument("./letters/./dots", "inside");
+        documents_.save("./letters/./dots", "inside");
         QCOMPARE(fileBytes(DOCUMENTS + "letters/dots"), QByteArray("inside"));
         // Down and back up again stays inside.
-        saveMemoDocument("letters/../back", "stayed");
+        documents_.save("letters/../back", "stayed");
         QCOMPARE(fileBytes(DOCUMENTS + "back"), QByteArray("stayed"));
-        QCOMPARE(openMemoDocument("letters\\..\\back"), QStringLiteral("stayed"));
+        QCOMPARE(documents_.open("letters\\..\\back"), QStringLiteral("stayed"));
     }
 
     void openTakesFilesOfOtherEditors()
     {
         writeBytes(DOCUMENTS + "other", "\xef\xbb\xbfwith mark\r\nbare\nend");
-        QCOMPARE(openMemoDocument("other"), QStringLiteral("with mark\nbare\nend"));
-        saveMemoDocument("other", openMemoDocument("other"));
+        QCOMPARE(documents_.open("other"), QStringLiteral("with mark\nbare\nend"));
+        documents_.save("other", documents_.open("other"));
         QCOMPARE(fileBytes(DOCUMENTS + "other"), QByteArray("with mark\r\nbare\r\nend"));
     }
 
@@ -172,9 +174,9 @@ private slots:
         QFETCH(QString, message);
         const auto before = snapshot(programFolder_.path());
         if (saving)
-            QCOMPARE(raisedBy([&] { saveMemoDocument(name, "new text"); }), message);
+            QCOMPARE(raisedBy([&] { documents_.save(name, "new text"); }), message);
         else
-            QCOMPARE(raisedBy([&] { openMemoDocument(name); }), message);
+            QCOMPARE(raisedBy([&] { documents_.open(name); }), message);
         QCOMPARE(snapshot(programFolder_.path()), before);
         QVERIFY(!QFile::exists(programFolder_.path() + "/outside"));
     }
@@ -195,7 +197,7 @@ private slots:
         const auto before = snapshot(programFolder_.path());
         {
             testsupport::FileSizeLimit limit(100);
-            QCOMPARE(raisedBy([&] { saveMemoDocument("note", QString(size, 'x')); }),
+            QCOMPARE(raisedBy([&] { documents_.save("note", QString(size, 'x')); }),
                      QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\""));
         }
         QCOMPARE(snapshot(programFolder_.path()), before);
@@ -204,9 +206,9 @@ private slots:
     void missingDocumentsFolderFailsBothWays()
     {
         QVERIFY(QDir(DOCUMENTS).removeRecursively());
-        QCOMPARE(raisedBy([] { saveMemoDocument("note", "x"); }),
+        QCOMPARE(raisedBy([this] { documents_.save("note", "x"); }),
                  QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\""));
-        QCOMPARE(raisedBy([] { openMemoDocument("note"); }),
+        QCOMPARE(raisedBy([this] { documents_.open("note"); }),
                  QStringLiteral("Unable to open file \"./Users/User1/Home/Documents/note\""));
         QVERIFY(!QDir(DOCUMENTS).exists());
     }

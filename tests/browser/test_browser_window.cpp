@@ -8,7 +8,6 @@
 #include "browser/FailureDialog.h"
 #include "browser/PageFile.h"
 #include "browser/PageView.h"
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"

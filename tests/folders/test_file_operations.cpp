@@ -3,7 +3,7 @@
 #include "FolderFixture.h"
 #include "folders/model/FolderListing.h"
 #include "folders/trash/TrashListing.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 #include "base/core/TextFile.h"
 #include "tests/support/TestHelpers.h"
 

@@ -1,7 +1,7 @@
 // Listing real folders, the path history, New folder and what opening an entry does.
 #include "FolderFixture.h"
 #include "folders/model/FolderListing.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

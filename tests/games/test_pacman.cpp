@@ -1,7 +1,7 @@
 #include "tests/support/TestHelpers.h"
 #include "ScriptedDraw.h"
 #include "games/pacman/PacmanGame.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +19,10 @@ using testsupport::errorOf;
 namespace {
 
 const QString kScoreFile = QStringLiteral("./System/settings/pacman.txt");
-const QString kUp = QStringLiteral("./icone/pacmanup.png");
-const QString kDown = QStringLiteral("./icone/pacmandown.png");
-const QString kLeft = QStringLiteral("./icone/pacmanleft.png");
-const QString kRight = QStringLiteral("./icone/pacmanright.png");
+const QString kUp = QStringLiteral("pacmanup.png");
+const QString kDown = QStringLiteral("pacmandown.png");
+const QString kLeft = QStringLiteral("pacmanleft.png");
+const QString kRight = QStringLiteral("pacmanright.png");
 
 // Column draws for the four ghosts, then row draws.
 QList<int> ghostsAt(const QList<QPoint>& cells)
@@ -159,7 +159,7 @@ private slots:
 
     void beforeTheFirstGame()
     {
-        PacmanGame game(ScriptedDraw().function());
+        PacmanGame game(ScriptedDraw().function(), PacmanHighScore(kScoreFile));
         press(game, Qt::Key_Right);
         QVERIFY(!game.moved());
         QCOMPARE(game.pacmanCell(), QPoint(0, 0));
@@ -178,7 +178,7 @@ private slots:
     {
         writeScoreFile(" 42 \r\nnot read\r\n");
         ScriptedDraw script(ghostsAt({{2, 3}, {0, 0}, {5, 8}, {2, 3}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
 
         QCOMPARE(script.ranges(), QList<int>({6, 6, 6, 6, 9, 9, 9, 9}));
@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(game.pacmanCell(), QPoint(0, 0));
         QVERIFY(game.pacmanVisible());
         // Ghosts stand in front of the pacman, the red one in front of all.
-        QCOMPARE(game.pictureAt({0, 0}), QStringLiteral("./icone/ghost-cyan.png"));
-        QCOMPARE(game.pictureAt({2, 3}), QStringLiteral("./icone/ghost-red.png"));
+        QCOMPARE(game.pictureAt({0, 0}), QStringLiteral("ghost-cyan.png"));
+        QCOMPARE(game.pictureAt({2, 3}), QStringLiteral("ghost-red.png"));
         QCOMPARE(game.pictureAt({1, 0}), QString());
         QCOMPARE(game.highScoreText(), QStringLiteral("Highest score  42 "));
         QCOMPARE(game.scoreText(), QStringLiteral("Score: "));
@@ -200,7 +200,7 @@ private slots:
     {
         QStringList loaded;
         ScriptedDraw script(ghostsAt({{5, 8}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function(), [&](const QString& file) { loaded << file; });
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile), [&](const QString& file) { loaded << file; });
         game.newGame();
 
         // The start cell: Up and Left are blocked and there is no dot to eat.
@@ -241,7 +241,7 @@ private slots:
     void missingPictureStopsTheKey()
     {
         ScriptedDraw script(ghostsAt({{5, 8}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function(), [](const QString& file) {
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile), [](const QString& file) {
             if (file == kUp)
                 throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
         });
@@ -259,7 +259,7 @@ private slots:
     void clearedBoardsCountLevelsAndSpeedUp()
     {
         ScriptedDraw script(kGhostsOnStartCell);
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
 
         for (int board = 1; board <= 3; ++board) {
@@ -290,7 +290,7 @@ private slots:
 
     void intervalStopsAtFiftyMs()
     {
-        PacmanGame game(ScriptedDraw(kGhostsOnStartCell).function());
+        PacmanGame game(ScriptedDraw(kGhostsOnStartCell).function(), PacmanHighScore(kScoreFile));
         game.newGame();
         for (int board = 1; board <= 22; ++board) {
             clearBoard(game);
@@ -301,7 +301,7 @@ private slots:
     void ghostsTakeOneRandomStepPerTick()
     {
         ScriptedDraw script(ghostsAt({{0, 1}, {5, 8}, {2, 3}, {3, 0}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
 
         // Draws: 0 down, 1 up, 2 right, 3 left; a blocked step leaves the ghost.
@@ -324,13 +324,13 @@ private slots:
     void caughtInAKeyDownEndsAtTheNextTick()
     {
         ScriptedDraw script(ghostsAt({{1, 0}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
 
         press(game, Qt::Key_Right);
         QVERIFY(!game.pacmanVisible());
         QVERIFY(game.timerEnabled());
-        QCOMPARE(game.pictureAt({1, 0}), QStringLiteral("./icone/ghost-pink.png"));
+        QCOMPARE(game.pictureAt({1, 0}), QStringLiteral("ghost-pink.png"));
         press(game, Qt::Key_Down);  // a caught pacman ignores the keys
         QCOMPARE(game.pacmanCell(), QPoint(1, 0));
 
@@ -364,7 +364,7 @@ private slots:
 
         // The pink ghost waits under the pacman's last cell and steps up at the tick.
         ScriptedDraw script(ghostsAt({{dotsEaten, 1}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
         const QString shownBest = game.highScoreText();
         for (int i = 0; i < dotsEaten; ++i)
@@ -395,7 +395,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, error);
         ScriptedDraw script(ghostsAt({{1, 0}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
         if (stored.isNull())
             QVERIFY(QFile::remove(kScoreFile));
@@ -417,7 +417,7 @@ private slots:
     {
         QVERIFY(QFile::remove(kScoreFile));
         ScriptedDraw script;
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         QCOMPARE(errorOf([&] { game.newGame(); }), QStringLiteral("Unable to open file \"%1\"").arg(kScoreFile));
         QVERIFY(game.pacmanVisible());
         QVERIFY(game.ghostsVisible());
@@ -442,7 +442,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, line);
         writeScoreFile(content);
-        QCOMPARE(PacmanHighScore().firstLine(), line);
+        QCOMPARE(PacmanHighScore(kScoreFile).firstLine(), line);
     }
 
     void scoreFileWriteFailure()
@@ -456,7 +456,7 @@ private slots:
     void closedGameStandsFrozen()
     {
         ScriptedDraw script(ghostsAt({{5, 8}, {5, 8}, {5, 8}, {5, 8}}));
-        PacmanGame game(script.function());
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
         game.newGame();
         game.close();
         QVERIFY(!game.timerEnabled());

@@ -3,8 +3,8 @@
 // drawing area, the game's timer).
 #include "tests/shell/DesktopFixture.h"
 #include "tests/support/TestHelpers.h"
-#include "base/core/Failure.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "games/pacman/PacmanWindow.h"
 #include "graphics/album/AlbumWindow.h"

@@ -2,8 +2,8 @@
 // direction, previews that leave no trace, the pen and brush that tools change for
 // good, and the bitmap files it saves and opens.
 #include "tests/support/TestHelpers.h"
+#include "base/core/Places.h"
 #include "graphics/paint/PaintCanvas.h"
-#include "base/core/Failure.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -341,10 +341,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, allowed);
-        const auto error = errorOf([&] { paintFilePath(name, QStringLiteral("Unable to create file")); });
+        const QString pictures = PlaceMap::programFolder().folder(PlaceFolder::Pictures);
+        const auto error = errorOf([&] { paintFilePath(pictures, name, QStringLiteral("Unable to create file")); });
         QCOMPARE(!error.has_value(), allowed);
         if (allowed)
-            QCOMPARE(paintFilePath(name, {}), "./Users/User1/Home/Immagini/" + name);
+            QCOMPARE(paintFilePath(pictures, name, {}), "./Users/User1/Home/Immagini/" + name);
         else
             QVERIFY(error->startsWith("Unable to create file \"./Users/User1/Home/Immagini/" + name + "\""));
     }

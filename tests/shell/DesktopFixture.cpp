@@ -1,6 +1,6 @@
 #include "DesktopFixture.h"
 
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 #include "data/artwork/ArtResources.h"
 #include "folders/model/IconTable.h"
 

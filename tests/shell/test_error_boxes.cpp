@@ -1,6 +1,6 @@
 // The standard error box: where it stands, that it stays above the desktop's
 // windows and outlives the window it came from, and long names in it.
-#include "base/core/Failure.h"
+#include "base/widgets/Guard.h"
 
 #include <QApplication>
 #include <QMessageBox>

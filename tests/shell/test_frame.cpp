@@ -1,11 +1,11 @@
 // The window frame: drag, enlarge and restore, minimize and close with their fades,
 // and the failure guard around handlers.
 #include "DesktopFixture.h"
-#include "base/core/Failure.h"
 #include "base/core/Screen.h"
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "shell/panels/BottomPanel.h"

@@ -1,7 +1,8 @@
 // The session's state: the taskbar list, the cascade, the wallpaper list file, text
 // files and the random generator.
 #include "DesktopFixture.h"
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
+#include "base/core/Places.h"
 #include "base/core/Random.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        Wallpapers wallpapers;
+        Wallpapers wallpapers(PlaceMap::programFolder());
         for (int k = 1; k <= 4; ++k)
             wallpapers.setName(k, QString("old%1").arg(k));
         wallpapers.read();
@@ -111,7 +112,7 @@ private slots:
     void wallpaperListWritingUsesCrLf()
     {
         ProgramFolder folder({.writeWallpaperList = false, .pictures = {}});
-        Wallpapers wallpapers;
+        Wallpapers wallpapers(PlaceMap::programFolder());
         const QString names[4] = {"a.jpg", "b.jpg", "", "d.jpg"};
         for (int k = 1; k <= 4; ++k)
             wallpapers.setName(k, names[k - 1]);

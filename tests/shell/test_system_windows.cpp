@@ -1,9 +1,10 @@
 // The System menu's windows: Preferences, Administration and Help, and the
 // wallpaper list read without trusting its size.
 #include "DesktopFixture.h"
-#include "base/core/Failure.h"
+#include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "platform/file/FileRegistry.h"
@@ -190,7 +191,7 @@ private slots:
     {
         ProgramFolder folder({.writeWallpaperList = false, .pictures = {}});
         QVERIFY(QDir().mkpath("System/settings/wallpaper.txt"));
-        Wallpapers wallpapers;
+        Wallpapers wallpapers(PlaceMap::programFolder());
         QVERIFY_THROWS_EXCEPTION(EError, wallpapers.read());
     }
 
@@ -202,7 +203,7 @@ private slots:
         desktop.log->clear();
         QTest::mouseClick(administration.installButton(), Qt::LeftButton);
         const std::string policy = "HKCU\\\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer\\";
-        const std::string wallpaper = installation::welcomeWallpaper().toStdString();
+        const std::string wallpaper = installation::welcomeWallpaper(desktop.session().places()).toStdString();
         const std::vector<std::string> expected{
             "open ./System/bin/disable_windows_keys.reg",
             "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
@@ -243,7 +244,7 @@ private slots:
     {
         DesktopFixture desktop;
         desktop.log->clear();
-        installation::install();
+        installation::install(desktop.session().places());
         QVERIFY(desktop.log->matching("wallpaper").empty());
         QVERIFY(desktop.log->matching("screensaver").empty());
         QCOMPARE(desktop.log->matching("registry integer").size(), size_t(1));
@@ -268,12 +269,12 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         platform::host().registry = std::make_unique<platform::file::FileRegistry>();
         const QString autostart = QString::fromStdString(platform::file::FileRegistry::autostartFile());
-        installation::install();
-        installation::install(); // twice: the same values, one marker
+        installation::install(desktop.session().places());
+        installation::install(desktop.session().places()); // twice: the same values, one marker
         QVERIFY(QFile::exists(autostart));
         platform::file::FileRegistry store;
         QCOMPARE(store.readString(platform::RegistryRoot::CurrentUser, "Control Panel\\desktop", "Wallpaper").value_or(""),
-                 installation::welcomeWallpaper().toStdString());
+                 installation::welcomeWallpaper(desktop.session().places()).toStdString());
         installation::uninstall();
         QVERIFY(!QFile::exists(autostart));
         QVERIFY(!store.readString(platform::RegistryRoot::LocalMachine, installation::kRunKey, "Brambleden"));

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the tests share: files read and written whole, the text of the
 // error a call raises, and a file-size limit that holds for root as well.
-#include "base/core/Failure.h"
+#include "base/core/Error.h"
 
 #include <sys/resource.h>
 

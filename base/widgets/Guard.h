@@ -2,20 +2,15 @@
 // The failure model of every event handler: an error ends the handler at the step
 // that failed, keeps what it had already changed, and shows the standard error box
 // with the error's text; the program goes on. No exception ever leaves a handler.
+#include "base/core/Error.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 #include <type_traits>
 
 class QWidget;
-
-// An error with the text the error box shows ("Unable to open file "x"").
-class EError : public std::runtime_error {
-public:
-    explicit EError(const QString& text) : std::runtime_error(text.toStdString()) {}
-};
 
 // Runs one event handler under the failure model.
 void guard(const std::function<void()>& handler);
