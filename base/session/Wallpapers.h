@@ -8,6 +8,8 @@
 class Wallpapers {
 public:
     static constexpr int kDesktops = 4;
+    // The desktop whose picture is on the screen from the start.
+    static constexpr int kStartDesktop = 2;
 
     // Reads the wallpaper list file: line k names Desktop k's picture. Lines past the
     // fourth are ignored, missing lines leave their desktops as they were.

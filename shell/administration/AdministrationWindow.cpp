@@ -40,8 +40,8 @@ AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWind
     install_ = button("Install Brambleden", 96);
     uninstall_ = button("Uninstall Brambleden", 152);
     cancel_ = button("Cancel", 208);
-    connect(install_, &QPushButton::clicked, this, [] { guard(installation::install); });
-    connect(uninstall_, &QPushButton::clicked, this, [] { guard(installation::uninstall); });
+    bindEvent(install_, &QPushButton::clicked, this, [&host = session.host()] { installation::install(host); });
+    bindEvent(uninstall_, &QPushButton::clicked, this, [&host = session.host()] { installation::uninstall(host); });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 
     notes_ = new QPlainTextEdit(installationNotes(), this);

@@ -19,24 +19,23 @@ QString welcomeWallpaper()
 #endif
 }
 
-void runOnStartup(const char* name, const char* command, bool onlyOnce)
+void runOnStartup(platform::Host& host, const char* name, const char* command, bool onlyOnce)
 {
-    auto key = platform::host().registry->openKey(RegistryRoot::LocalMachine, onlyOnce ? kRunOnceKey : kRunKey, true);
+    auto key = host.registry->openKey(RegistryRoot::LocalMachine, onlyOnce ? kRunOnceKey : kRunKey, true);
     if (key)
         key->writeString(name, command);
 }
 
-void hideDesktopIcons(bool hide)
+void hideDesktopIcons(platform::Host& host, bool hide)
 {
     const std::string policy = std::string(kPoliciesKey) + kExplorerSubkey;
-    if (auto key = platform::host().registry->openKey(RegistryRoot::CurrentUser, policy, true))
+    if (auto key = host.registry->openKey(RegistryRoot::CurrentUser, policy, true))
         key->writeInteger("NoDesktop", hide ? 1 : 0);
 }
 
 namespace {
-void storeDesktopSettings()
+void storeDesktopSettings(platform::Host& host)
 {
-    platform::Host& host = platform::host();
     auto key = host.registry->openKey(RegistryRoot::CurrentUser, kDesktopKey, false);
     if (!key)
         return; // a host without the key keeps its settings
@@ -51,23 +50,23 @@ void storeDesktopSettings()
 
 } // namespace
 
-void install()
+void install(platform::Host& host)
 {
-    platform::host().shell->open(kKeysFile.toStdString()); // the host asks before merging it
-    runOnStartup(kStartupName, kStartupCommand, false);
-    storeDesktopSettings();
-    hideDesktopIcons(true);
+    host.shell->open(kKeysFile.toStdString()); // the host asks before merging it
+    runOnStartup(host, kStartupName, kStartupCommand, false);
+    storeDesktopSettings(host);
+    hideDesktopIcons(host, true);
     replaceFile(programfolder::kInstalledMarker, {}); // empty: that it exists is all that counts
 }
 
-void uninstall()
+void uninstall(platform::Host& host)
 {
-    runOnStartup(kStartupName, kRunOnceCommand, true);
+    runOnStartup(host, kStartupName, kRunOnceCommand, true);
     // No longer started at every log-on (and on Linux no autostart entry either):
     // leaving the "Run" value would undo the uninstall at the next log-on.
-    if (auto key = platform::host().registry->openKey(RegistryRoot::LocalMachine, kRunKey, false))
+    if (auto key = host.registry->openKey(RegistryRoot::LocalMachine, kRunKey, false))
         key->deleteValue(kStartupName);
-    hideDesktopIcons(false);
+    hideDesktopIcons(host, false);
 }
 
 } // namespace installation

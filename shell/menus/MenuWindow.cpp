@@ -3,6 +3,7 @@
 #include "base/core/Failure.h"
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
@@ -84,7 +85,7 @@ void MenuWindow::pointerEntered(int entry)
     const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
     for (const MenuEntry& other : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&other.target))
-            session_.windows().menu(*submenu).setVisible(target == other.target);
+            windows(session_).menu(*submenu).setVisible(target == other.target);
 }
 
 void MenuWindow::pointerLeft(int entry)
@@ -101,18 +102,18 @@ void MenuWindow::choose(int entry)
     caption(entry)->setHighlighted(true);
     hide();
     if (table_.isSubmenu)
-        session_.windows().menu(MenuId::Applications).hide();
+        windows(session_).menu(MenuId::Applications).hide();
     emit entryChosen(table_.title);
 
     if (const auto* office = std::get_if<platform::OfficeProgram>(&chosen.target))
-        platform::host().shell->startOffice(*office);
+        session_.host().shell->startOffice(*office);
     else
         openWindow(chosen, std::get<WindowId>(chosen.target));
 }
 
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
-    FramedWindow& window = session_.windows().window(id);
+    FramedWindow& window = windows(session_).window(id);
     if (entry.placement != Placement::None)
         window.move(session_.cascade().next(entry.placement == Placement::Cascade));
     if (entry.fades)

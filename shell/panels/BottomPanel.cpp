@@ -5,6 +5,7 @@
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
@@ -98,7 +99,7 @@ void BottomPanel::layOutTaskbar()
 
 void BottomPanel::restore(WindowId window)
 {
-    FramedWindow& shown = session_.windows().window(window);
+    FramedWindow& shown = windows(session_).window(window);
     if (shown.row().taskbar.restoreFades)
         shown.showFaded();
     else
@@ -109,7 +110,7 @@ void BottomPanel::restore(WindowId window)
 void BottomPanel::minimizeAll()
 {
     for (WindowId id : minimizeAllOrder()) {
-        FramedWindow& window = session_.windows().window(id);
+        FramedWindow& window = windows(session_).window(id);
         if (!window.isVisible())
             continue;
         window.hide();
@@ -122,7 +123,7 @@ void BottomPanel::showDesktop(int desktop)
     const QString picture = session_.wallpapers().picture(desktop);
     // Loaded once for the three icons; a picture that cannot be loaded stops here,
     // before anything has changed.
-    const QPixmap background = loadDesktopBackground(picture);
+    const QPixmap background = loadDesktopBackground(session_.pictures(), picture);
     emit desktopBackgroundChanged(background);
-    platform::host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
+    session_.host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
 }

@@ -1,6 +1,6 @@
 // The session's state: the taskbar list, the cascade, the wallpaper list file, text
 // files and the random generator.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/Failure.h"
 #include "base/core/Random.h"
 #include "base/core/TextFile.h"
@@ -172,13 +172,14 @@ private slots:
 
     void aNewSessionStartsFromScratch()
     {
-        DesktopSession used;
+        auto log = std::make_shared<platform::CallLog>();
+        DesktopSession used(platform::makeRecordingHost(log));
         used.taskbar().add(Memo);
         used.clipboard() = {"./a/b.txt", "b.txt", true, "./a/"};
         used.album() = {"./x.png", true};
         used.cascade().next(true);
         used.random().below(10);
-        DesktopSession fresh;
+        DesktopSession fresh(platform::makeRecordingHost(log));
         QVERIFY(fresh.taskbar().windows().empty());
         QVERIFY(fresh.clipboard().path.isEmpty() && !fresh.clipboard().cut);
         QVERIFY(fresh.album().picture.isEmpty() && !fresh.album().pending);

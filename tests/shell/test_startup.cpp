@@ -1,6 +1,6 @@
-// Start-up: the windows' order and visibility, the host calls of the top panel, and
+// Start-up: the windows' order and visibility, the host calls of the takeover, and
 // what start-up does when the wallpaper list or a picture cannot be read.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
@@ -45,8 +45,8 @@ private slots:
         auto log = std::make_shared<platform::CallLog>();
         QStringList errors;
         ProgramFolder folder;
-        useRecordingHost(log, &errors);
-        Desktop desktop;
+        collectErrorBoxes(&errors);
+        Desktop desktop(platform::makeRecordingHost(log));
         desktop.start();
         QCOMPARE(desktop.windowsInCreationOrder().size(), size_t(5)); // the start windows, on screen
 
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void topPanelTakesOverTheHostDesktop()
+    void theStartTakesOverTheHostDesktop()
     {
         DesktopFixture desktop;
         QStringList names;
