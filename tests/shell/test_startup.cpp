@@ -97,12 +97,15 @@ private slots:
         QVERIFY(desktop.topPanel().isVisible() && desktop.bottomPanel().isVisible());
     }
 
-    void closingTheMainWindowEndsTheProgram()
+    // Only "Return to Windows" gives the host's desktop back.
+    void closingTheMainWindowEndsTheProgramLeavingTheHostDesktopHidden()
     {
         DesktopFixture desktop;
         QSignalSpy ended(&desktop.session(), &DesktopSession::endRequested);
+        desktop.log->clear();
         QVERIFY(desktop.topPanel().close());
         QCOMPARE(ended.count(), 1);
+        QVERIFY(desktop.log->calls.empty());
     }
 };
 
