@@ -93,9 +93,14 @@ const char* nameOf(MenuId id)
 }
 } // namespace
 
-Desktop::Desktop()
+Desktop::Desktop(platform::Host host) : session_(std::move(host))
 {
-    session_.setWindows(this);
+    session_.setWindowAccess(this);
+    // Before anyone else hears of the end: the host is given back before the program quits.
+    QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
+        if (host == DesktopSession::HostAtEnd::GivenBack)
+            takeover_.end();
+    });
 }
 
 Desktop::~Desktop()
@@ -149,6 +154,7 @@ void Desktop::start()
     // the next is being built.
     collectingFailures([this] {
         topPanel_ = create<TopPanel>(session_);
+        guard([this] { takeover_.start(); });
         topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
         bottomPanel_->show();

@@ -5,7 +5,11 @@
 // once; the menus and the framed windows follow in their fixed order, one per turn
 // of the event loop, so the desktop is on screen before they are all built. A
 // window asked for before its turn is built then, with every one before it. It
-// hands the windows out by identity for as long as it lives.
+// hands the windows out by identity for as long as it lives. It takes the screen
+// over from the host's desktop as it starts, and gives it back when the session
+// ends with "Return to Windows".
+#include "HostTakeover.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 
 #include <QObject>
@@ -23,7 +27,8 @@ class TopPanel;
 
 class Desktop : public WindowDirectory {
 public:
-    Desktop();
+    // The host the desktop runs on: the native one, or a recording one in tests.
+    explicit Desktop(platform::Host host);
     ~Desktop() override;
 
     // Failures during start-up do not stop it: it completes with what could be had,
@@ -74,6 +79,7 @@ private:
     bool startWindowsOnScreen() const;
 
     DesktopSession session_; // outlives every window
+    HostTakeover takeover_{session_};
     std::vector<std::unique_ptr<QWidget>> created_;
     std::array<FramedWindow*, kFramedWindowCount> framed_{};
     std::array<MenuWindow*, kMenuCount> menus_{};

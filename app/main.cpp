@@ -6,6 +6,7 @@
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
 #include "platform/Guardian.h"
+#include "platform/Host.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
     QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::ProgramIcon))));
 
-    Desktop desktop;
+    Desktop desktop(platform::makeNativeHost());
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #pragma once
-// The host layer: one backend per concern, chosen once at start.
+// The host layer: one backend per concern, chosen once at start. The desktop's
+// session owns the one in use: the native one in the program, a recording one in
+// the tests (RecordingHost.h).
 #include "HostDesktop.h"
 #include "Registry.h"
 #include "ShellOpen.h"
@@ -18,9 +20,5 @@ struct Host {
 
 // The backends of the system this was built for (x11 on Linux, win32 on Windows).
 Host makeNativeHost();
-
-// The host in use; installHost replaces it (tests install a recording one).
-Host& host();
-void installHost(Host h);
 
 } // namespace platform

@@ -43,5 +43,5 @@ void LauncherWindow::launch()
     // Exactly as typed: the shell gets the whole text as one file name.
     const QString typed = path_->text();
     checkLaunchText(typed, currentLaunchHost());
-    checkStarted(platform::host().shell->open(typed.toStdString()), typed);
+    checkStarted(session().host().shell->open(typed.toStdString()), typed);
 }

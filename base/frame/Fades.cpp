@@ -1,6 +1,6 @@
 #include "Fades.h"
 
-#include "platform/Host.h"
+#include "platform/WindowEffects.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -9,56 +9,53 @@ namespace {
 constexpr int kFadePauseMs = 1;
 constexpr int kOpaque = 255;
 
-platform::WindowEffects& effects()
-{
-    return *platform::host().effects;
-}
-
 platform::WindowHandle handleOf(QWidget* window)
 {
     return static_cast<platform::WindowHandle>(window->winId());
 }
+
+// The opacity from `from` to `to`, one step at a time, with a pause after each.
+void fade(platform::WindowEffects& effects, QWidget* window, int from, int to)
+{
+    if (!effects.layeredWindowsAvailable())
+        return;
+    const int step = from < to ? 1 : -1;
+    for (int alpha = from; alpha != to + step; alpha += step) {
+        setOpacity(effects, window, alpha);
+        effects.pause(kFadePauseMs);
+    }
+}
 } // namespace
 
-void setOpacity(QWidget* window, int alpha)
+void setOpacity(platform::WindowEffects& effects, QWidget* window, int alpha)
 {
-    if (effects().layeredWindowsAvailable())
-        effects().setOpacity(handleOf(window), alpha);
+    if (effects.layeredWindowsAvailable())
+        effects.setOpacity(handleOf(window), alpha);
 }
 
-void fadeIn(QWidget* window)
+void fadeIn(platform::WindowEffects& effects, QWidget* window)
 {
-    if (!effects().layeredWindowsAvailable())
-        return;
-    for (int alpha = 0; alpha <= kOpaque; ++alpha) {
-        setOpacity(window, alpha);
-        effects().pause(kFadePauseMs);
-    }
+    fade(effects, window, 0, kOpaque);
 }
 
-void fadeOut(QWidget* window)
+void fadeOut(platform::WindowEffects& effects, QWidget* window)
 {
-    if (!effects().layeredWindowsAvailable())
-        return;
-    for (int alpha = kOpaque; alpha >= 0; --alpha) {
-        setOpacity(window, alpha);
-        effects().pause(kFadePauseMs);
-    }
+    fade(effects, window, kOpaque, 0);
 }
 
-void showFaded(QWidget* window)
+void showFaded(platform::WindowEffects& effects, QWidget* window)
 {
-    setOpacity(window, 0);
+    setOpacity(effects, window, 0);
     window->show();
     // The window's content must be drawn before it fades in; nothing else runs.
     QCoreApplication::sendPostedEvents(window);
     window->repaint();
-    fadeIn(window);
+    fadeIn(effects, window);
 }
 
-void hideFaded(QWidget* window)
+void hideFaded(platform::WindowEffects& effects, QWidget* window)
 {
-    fadeOut(window);
+    fadeOut(effects, window);
     window->hide();
-    setOpacity(window, kOpaque);
+    setOpacity(effects, window, kOpaque);
 }

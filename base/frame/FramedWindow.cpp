@@ -158,9 +158,9 @@ void FramedWindow::minimize()
         return; // a window without a taskbar button cannot be brought back
     if (row_.taskbar.minimize == MinimizeShows::ButtonBeforeFade) {
         session_.taskbar().add(id());
-        hideFaded(this);
+        hideFaded(*session_.host().effects, this);
     } else {
-        hideFaded(this);
+        hideFaded(*session_.host().effects, this);
         session_.taskbar().add(id());
     }
 }
@@ -185,17 +185,17 @@ void FramedWindow::resizeFrame(QSize size)
 
 void FramedWindow::closeFaded()
 {
-    hideFaded(this);
+    hideFaded(*session_.host().effects, this);
 }
 
 void FramedWindow::showFaded()
 {
-    ::showFaded(this);
+    ::showFaded(*session_.host().effects, this);
 }
 
 void FramedWindow::showHelp()
 {
-    session_.windows().window(WindowId::Help).show();
+    windows(session_).window(WindowId::Help).show();
 }
 
 void FramedWindow::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 // black shadow, and the toolbar and status strips. What differs between windows is
 // their row of the window catalog.
 #include "FrameLayout.h"
+#include "WindowDirectory.h"
 #include "base/session/WindowCatalog.h"
 
 #include <QWidget>

@@ -1,47 +1,71 @@
 #pragma once
-// What the windows of one desktop run share: the taskbar list, the file clipboard,
-// the picture handed to the Album, the cascade of menu-opened windows, the
-// wallpapers, the program-wide random generator, and the directory of windows.
-// It lives as long as the desktop; a new session starts from scratch.
+// What the windows of one desktop run share: the host they work on, the taskbar
+// list, the file clipboard, the picture handed to the Album, the cascade of
+// menu-opened windows, the wallpapers, the decoded pictures, the program-wide
+// random generator, and the way to the other windows. It lives as long as the
+// desktop; a new session starts from scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
 #include "FileClipboard.h"
+#include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
-#include "WindowDirectory.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
+#include "platform/Host.h"
 
 #include <QObject>
+
+// The desktop's windows as the layer that builds them hands them out. The session
+// only carries them for the windows to reach each other; what they are is told
+// above it (base/frame/WindowDirectory.h).
+class WindowAccess {
+public:
+    virtual ~WindowAccess() = default;
+};
 
 class DesktopSession : public QObject {
     Q_OBJECT
 public:
+    // What the program's end does to the host's desktop it took over.
+    enum class HostAtEnd {
+        GivenBack,  // its taskbar and desktop icons show again
+        LeftHidden, // nothing: only "Return to Windows" gives them back
+    };
+    Q_ENUM(HostAtEnd)
+
+    // The host is the native one in the program, a recording one in the tests.
+    explicit DesktopSession(platform::Host host) : host_(std::move(host)) {}
+
+    platform::Host& host() { return host_; }
     Taskbar& taskbar() { return taskbar_; }
     FileClipboard& clipboard() { return clipboard_; }
     AlbumRequest& album() { return album_; }
     Cascade& cascade() { return cascade_; }
     Wallpapers& wallpapers() { return wallpapers_; }
+    PictureCache& pictures() { return pictures_; }
     RandomGenerator& random() { return random_; }
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
 
-    WindowDirectory& windows() { return *windows_; }
-    void setWindows(WindowDirectory* directory) { windows_ = directory; }
+    WindowAccess& windowAccess() { return *windows_; }
+    void setWindowAccess(WindowAccess* windows) { windows_ = windows; }
 
-    // Ends the desktop program (after the host's desktop has been given back).
-    void requestEnd() { emit endRequested(); }
+    // Ends the desktop program.
+    void requestEnd(HostAtEnd host) { emit endRequested(host); }
 
 signals:
-    void endRequested();
+    void endRequested(DesktopSession::HostAtEnd host);
 
 private:
+    platform::Host host_;
     PlaceMap places_ = PlaceMap::programFolder();
     Taskbar taskbar_;
     FileClipboard clipboard_;
     AlbumRequest album_;
     Cascade cascade_;
     Wallpapers wallpapers_{places_};
+    PictureCache pictures_;
     RandomGenerator random_;
-    WindowDirectory* windows_ = nullptr;
+    WindowAccess* windows_ = nullptr;
 };

@@ -10,6 +10,8 @@ class PlaceMap;
 class Wallpapers {
 public:
     static constexpr int kDesktops = 4;
+    // The desktop whose picture is on the screen from the start.
+    static constexpr int kStartDesktop = 2;
 
     // The pictures folder and the list file are the map's.
     explicit Wallpapers(const PlaceMap& places);

@@ -11,6 +11,7 @@
 // Runs on the offscreen platform unless told otherwise, on the recording host, in a
 // temporary folder. Usage: browser_bench [rounds]
 #include "LoopbackHttpServer.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "browser/BrowserWindow.h"
 #include "browser/PageView.h"
@@ -162,7 +163,6 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    platform::installHost(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
     brambleden_art_init();
 
     LoopbackHttpServer server;
@@ -170,9 +170,9 @@ int main(int argc, char** argv)
     server.route("/page.html", page(body));
     const QString address = QString::fromStdString(server.url("/page.html"));
 
-    DesktopSession session;
+    DesktopSession session(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
     Directory directory;
-    session.setWindows(&directory);
+    session.setWindowAccess(&directory);
     BrowserWindow window(session);
     window.show();
     PageView* view = window.view(1);

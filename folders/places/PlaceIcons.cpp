@@ -38,7 +38,7 @@ void PlaceIcons::select(int i)
 void PlaceIcons::open(int i)
 {
     if (const std::optional<WindowId> target = icons_[static_cast<std::size_t>(i)].opens) {
-        FramedWindow& window = session_.windows().window(*target);
+        FramedWindow& window = windows(session_).window(*target);
         if (!window.isVisible())
             window.show();
     }

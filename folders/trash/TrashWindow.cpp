@@ -73,7 +73,7 @@ void TrashWindow::relist()
 void TrashWindow::openPath(const std::optional<QString>& path)
 {
     if (path)
-        platform::host().shell->open(path->toStdString());
+        session().host().shell->open(path->toStdString());
 }
 
 void TrashWindow::openPair(int pair)

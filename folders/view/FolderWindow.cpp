@@ -155,14 +155,14 @@ void FolderWindow::handleOpen(const OpenResult& result)
         break;
     case OpenAction::ShowAlbum: {
         // The listing has handed the picture over; the Album reads it when it becomes active.
-        FramedWindow& album = session().windows().window(WindowId::Album);
+        FramedWindow& album = windows(session()).window(WindowId::Album);
         album.show();
         album.raise();
         album.activateWindow();
         break;
     }
     case OpenAction::HostOpen:
-        platform::host().shell->open(result.pathOnHost.toStdString());
+        session().host().shell->open(result.pathOnHost.toStdString());
         break;
     }
 }

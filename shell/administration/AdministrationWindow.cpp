@@ -41,8 +41,9 @@ AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWind
     install_ = button("Install Brambleden", 96);
     uninstall_ = button("Uninstall Brambleden", 152);
     cancel_ = button("Cancel", 208);
-    bindEvent(install_, &QPushButton::clicked, this, [&places = session.places()] { installation::install(places); });
-    bindEvent(uninstall_, &QPushButton::clicked, this, installation::uninstall);
+    bindEvent(install_, &QPushButton::clicked, this,
+              [&host = session.host(), &places = session.places()] { installation::install(host, places); });
+    bindEvent(uninstall_, &QPushButton::clicked, this, [&host = session.host()] { installation::uninstall(host); });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 
     notes_ = new QPlainTextEdit(installationNotes(), this);

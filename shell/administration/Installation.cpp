@@ -23,24 +23,23 @@ QString welcomeWallpaper(const PlaceMap& places)
 #endif
 }
 
-void runOnStartup(const char* name, const char* command, bool onlyOnce)
+void runOnStartup(platform::Host& host, const char* name, const char* command, bool onlyOnce)
 {
-    auto key = platform::host().registry->openKey(RegistryRoot::LocalMachine, onlyOnce ? kRunOnceKey : kRunKey, true);
+    auto key = host.registry->openKey(RegistryRoot::LocalMachine, onlyOnce ? kRunOnceKey : kRunKey, true);
     if (key)
         key->writeString(name, command);
 }
 
-void hideDesktopIcons(bool hide)
+void hideDesktopIcons(platform::Host& host, bool hide)
 {
     const std::string policy = std::string(kPoliciesKey) + kExplorerSubkey;
-    if (auto key = platform::host().registry->openKey(RegistryRoot::CurrentUser, policy, true))
+    if (auto key = host.registry->openKey(RegistryRoot::CurrentUser, policy, true))
         key->writeInteger("NoDesktop", hide ? 1 : 0);
 }
 
 namespace {
-void storeDesktopSettings(const PlaceMap& places)
+void storeDesktopSettings(platform::Host& host, const PlaceMap& places)
 {
-    platform::Host& host = platform::host();
     auto key = host.registry->openKey(RegistryRoot::CurrentUser, kDesktopKey, false);
     if (!key)
         return; // a host without the key keeps its settings
@@ -55,24 +54,23 @@ void storeDesktopSettings(const PlaceMap& places)
 
 } // namespace
 
-void install(const PlaceMap& places)
+void install(platform::Host& host, const PlaceMap& places)
 {
-    // The host asks before merging it.
-    platform::host().shell->open(places.file(PlaceFile::WindowsKeys).toStdString());
-    runOnStartup(kStartupName, kStartupCommand, false);
-    storeDesktopSettings(places);
-    hideDesktopIcons(true);
+    host.shell->open(places.file(PlaceFile::WindowsKeys).toStdString()); // the host asks before merging it
+    runOnStartup(host, kStartupName, kStartupCommand, false);
+    storeDesktopSettings(host, places);
+    hideDesktopIcons(host, true);
     replaceFile(places.file(PlaceFile::InstalledMarker), {}); // empty: that it exists is all that counts
 }
 
-void uninstall()
+void uninstall(platform::Host& host)
 {
-    runOnStartup(kStartupName, kRunOnceCommand, true);
+    runOnStartup(host, kStartupName, kRunOnceCommand, true);
     // No longer started at every log-on (and on Linux no autostart entry either):
     // leaving the "Run" value would undo the uninstall at the next log-on.
-    if (auto key = platform::host().registry->openKey(RegistryRoot::LocalMachine, kRunKey, false))
+    if (auto key = host.registry->openKey(RegistryRoot::LocalMachine, kRunKey, false))
         key->deleteValue(kStartupName);
-    hideDesktopIcons(false);
+    hideDesktopIcons(host, false);
 }
 
 } // namespace installation

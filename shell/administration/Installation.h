@@ -1,9 +1,13 @@
 #pragma once
 // Installing the desktop to start instead of the host's at every log-on, and
-// taking that back, through the host's registry, desktop and shell.
+// taking that back, through the host's registry, desktop and shell (the session's
+// host, handed to each).
 #include <QString>
 
 class PlaceMap;
+namespace platform {
+struct Host;
+}
 
 namespace installation {
 
@@ -22,15 +26,16 @@ inline const char* const kExplorerSubkey = "Explorer\\";
 QString welcomeWallpaper(const PlaceMap& places);
 
 // Registers the program to start at log-on: once (RunOnce), or every time (Run).
-void runOnStartup(const char* name, const char* command, bool onlyOnce);
+void runOnStartup(platform::Host& host, const char* name, const char* command, bool onlyOnce);
 // The host's desktop icons off by policy, or back on.
-void hideDesktopIcons(bool hide);
+void hideDesktopIcons(platform::Host& host, bool hide);
 
 // In this order: merge the keys file, run at every log-on, the stored wallpaper and
 // screen saver, desktop icons off, the "installed" marker. A failed write ends it.
-void install(const PlaceMap& places);
+class PlaceMap;
+void install(platform::Host& host, const PlaceMap& places);
 // Runs once more at the next log-on, no longer at every log-on, desktop icons back.
 // The marker stays: "Return to Windows" stays gone until it is removed by hand.
-void uninstall();
+void uninstall(platform::Host& host);
 
 } // namespace installation

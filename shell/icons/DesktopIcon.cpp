@@ -3,6 +3,7 @@
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
@@ -42,30 +43,25 @@ QRect desktopIconsArea()
     return area & QRect(QPoint(0, 0), screenSize());
 }
 
-QPixmap loadDesktopBackground(const QString& path)
+QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path)
 {
-    // The three icons load the same picture one after another: decode it once.
-    static QString cachedKey;
-    static QPixmap cached;
+    // The three icons load the same picture one after another: it is decoded once.
     const QFileInfo file(hostPath(path));
     const QString key = file.absoluteFilePath() + QLatin1Char('|') +
                         QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
                         QString::number(file.size()) + QLatin1Char('|') +
                         QString::number(screenSize().width()) + QLatin1Char('x') + QString::number(screenSize().height());
-    if (key == cachedKey)
-        return cached;
-
-    // Only the part under the icons is kept, and decoders such as JPEG's scale and
-    // stop early while decoding: far less work than a whole screenful.
-    QImageReader reader(file.filePath());
-    reader.setScaledSize(screenSize());
-    reader.setScaledClipRect(desktopIconsArea());
-    QImage image = reader.read();
-    if (image.isNull())
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
-    cached = QPixmap::fromImage(std::move(image));
-    cachedKey = key;
-    return cached;
+    return pictures.picture(key, [&] {
+        // Only the part under the icons is kept, and decoders such as JPEG's scale and
+        // stop early while decoding: far less work than a whole screenful.
+        QImageReader reader(file.filePath());
+        reader.setScaledSize(screenSize());
+        reader.setScaledClipRect(desktopIconsArea());
+        QImage image = reader.read();
+        if (image.isNull())
+            throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
+        return QPixmap::fromImage(std::move(image));
+    });
 }
 
 // The icons lie on the desktop: the window manager does not frame, focus, raise or
@@ -104,8 +100,10 @@ DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
     caption_->setFontColor(Qt::white);
     captionShadow_->setFontColor(Qt::black);
 
-    // Desktop 2 is the wallpaper set at start.
-    guard([this] { setBackground(loadDesktopBackground(session_.wallpapers().picture(2))); });
+    guard([this] {
+        const QString start = session_.wallpapers().picture(Wallpapers::kStartDesktop);
+        setBackground(loadDesktopBackground(session_.pictures(), start));
+    });
 }
 
 void DesktopIcon::setBackground(const QPixmap& iconsArea)
@@ -123,5 +121,5 @@ void DesktopIcon::showEvent(QShowEvent* event)
 
 void DesktopIcon::openWindow()
 {
-    session_.windows().window(row_.opens).show();
+    windows(session_).window(row_.opens).show();
 }

@@ -13,6 +13,7 @@
 class DesktopSession;
 class EventLabel;
 class Picture;
+class PictureCache;
 
 struct DesktopIconRow {
     const char* name;    // object name
@@ -57,4 +58,4 @@ private:
 QRect desktopIconsArea();
 // That part of a picture stretched to the screen's size; raises EError when the
 // picture cannot be loaded.
-QPixmap loadDesktopBackground(const QString& path);
+QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path);

@@ -2,6 +2,7 @@
 
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -83,7 +84,7 @@ void MenuWindow::pointerEntered(int entry)
     const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
     for (const MenuEntry& other : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&other.target))
-            session_.windows().menu(*submenu).setVisible(target == other.target);
+            windows(session_).menu(*submenu).setVisible(target == other.target);
 }
 
 void MenuWindow::pointerLeft(int entry)
@@ -100,18 +101,18 @@ void MenuWindow::choose(int entry)
     caption(entry)->setHighlighted(true);
     hide();
     if (table_.level == MenuLevel::Submenu)
-        session_.windows().menu(MenuId::Applications).hide();
+        windows(session_).menu(MenuId::Applications).hide();
     emit entryChosen(table_.title);
 
     if (const auto* office = std::get_if<platform::OfficeProgram>(&chosen.target))
-        platform::host().shell->startOffice(*office);
+        session_.host().shell->startOffice(*office);
     else
         openWindow(chosen, std::get<WindowId>(chosen.target));
 }
 
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
-    FramedWindow& window = session_.windows().window(id);
+    FramedWindow& window = windows(session_).window(id);
     if (entry.shownAt != ShownAt::OwnPlace)
         window.move(session_.cascade().next(entry.shownAt == ShownAt::Cascade));
     if (entry.shows == Showing::WithFade)

@@ -4,6 +4,7 @@
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
@@ -103,7 +104,7 @@ void BottomPanel::layOutTaskbar()
 
 void BottomPanel::restore(WindowId window)
 {
-    FramedWindow& shown = session_.windows().window(window);
+    FramedWindow& shown = windows(session_).window(window);
     if (shown.row().taskbar.restore == Showing::WithFade)
         shown.showFaded();
     else
@@ -114,7 +115,7 @@ void BottomPanel::restore(WindowId window)
 void BottomPanel::minimizeAll()
 {
     for (WindowId id : minimizeAllOrder()) {
-        FramedWindow& window = session_.windows().window(id);
+        FramedWindow& window = windows(session_).window(id);
         if (!window.isVisible())
             continue;
         window.hide();
@@ -127,7 +128,7 @@ void BottomPanel::showDesktop(int desktop)
     const QString picture = session_.wallpapers().picture(desktop);
     // Loaded once for the three icons; a picture that cannot be loaded stops here,
     // before anything has changed.
-    const QPixmap background = loadDesktopBackground(picture);
+    const QPixmap background = loadDesktopBackground(session_.pictures(), picture);
     emit desktopBackgroundChanged(background);
-    platform::host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
+    session_.host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
 }

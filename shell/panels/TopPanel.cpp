@@ -1,13 +1,12 @@
 #include "TopPanel.h"
 
 #include "base/core/Screen.h"
-#include "base/core/TextFile.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
-#include "platform/Host.h"
 
 #include <QCloseEvent>
 #include <QLocale>
@@ -87,20 +86,10 @@ TopPanel::TopPanel(DesktopSession& session)
     bindEvent(clockTimer_, &QTimer::timeout, this, &TopPanel::tick);
     clockTimer_->start();
 
-    guard([this] { takeOverHostDesktop(); });
-}
-
-void TopPanel::takeOverHostDesktop()
-{
-    platform::HostDesktop& host = *platform::host().desktop;
+    // Across the whole screen, the clock at its right end.
     const QSize screen = screenSize();
     clock_->move(screen.width() - clock_->width(), 0);
-    host.setDesktopIconsVisible(false);
     resize(screen.width(), height());
-    session_.cascade().reset();
-    host.setTaskbarVisible(false);
-    session_.wallpapers().read();
-    host.setWallpaper(hostPath(session_.wallpapers().picture(2)).toStdString(), platform::WallpaperScope::Session);
 }
 
 void TopPanel::tick()
@@ -120,14 +109,14 @@ void TopPanel::openMenu(MenuId menu)
 {
     for (const Title& t : titles_) {
         t.label->setHighlighted(t.menu == menu);
-        session_.windows().menu(t.menu).setVisible(t.menu == menu);
+        windows(session_).menu(t.menu).setVisible(t.menu == menu);
     }
 }
 
 void TopPanel::closeAllMenus()
 {
     for (int m = 0; m < kMenuCount; ++m)
-        session_.windows().menu(static_cast<MenuId>(m)).hide();
+        windows(session_).menu(static_cast<MenuId>(m)).hide();
 }
 
 void TopPanel::makeTitlePlain(MenuId menu)
@@ -145,5 +134,5 @@ void TopPanel::mouseReleaseEvent(QMouseEvent* event)
 void TopPanel::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    session_.requestEnd();
+    session_.requestEnd(DesktopSession::HostAtEnd::LeftHidden);
 }

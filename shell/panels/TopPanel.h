@@ -1,7 +1,7 @@
 #pragma once
 // The top panel, the main window: the program's icon, the menu titles
-// "Applications", "Places" and "System", and the clock. At creation it takes the
-// screen over from the host's desktop. Closing it ends the program.
+// "Applications", "Places" and "System", and the clock, across the screen. Closing
+// it ends the program, leaving the host's desktop as it is.
 #include "base/session/WindowId.h"
 
 #include <QWidget>
@@ -33,7 +33,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void takeOverHostDesktop();
     void tick();
 
     struct Title {

@@ -49,17 +49,16 @@ void ShutdownDialog::showEvent(QShowEvent* event)
 void ShutdownDialog::shutDownComputer()
 {
     // The dialog stays open and the desktop keeps running.
-    platform::host().shell->open(kShutDownProgram);
+    session().host().shell->open(kShutDownProgram);
 }
 
 void ShutdownDialog::restartComputer()
 {
-    platform::host().shell->open(kRestartProgram);
+    session().host().shell->open(kRestartProgram);
 }
 
 void ShutdownDialog::returnToHost()
 {
-    platform::host().desktop->setTaskbarVisible(true);
-    platform::host().desktop->setDesktopIconsVisible(true);
-    session().requestEnd();
+    // The program gives the host's desktop back on its way out.
+    session().requestEnd(DesktopSession::HostAtEnd::GivenBack);
 }

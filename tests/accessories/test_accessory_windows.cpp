@@ -1,7 +1,7 @@
 // Memo, Calculator and the launcher through their controls, on a desktop started
 // on the recording host in a temporary program folder.
 #include "tests/support/TestHelpers.h"
-#include "../shell/DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/launcher/LauncherWindow.h"
 #include "accessories/memo/MemoWindow.h"

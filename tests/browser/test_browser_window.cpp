@@ -12,7 +12,7 @@
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "shell/panels/TopPanel.h"
-#include "tests/shell/DesktopFixture.h"
+#include "support/DesktopFixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>

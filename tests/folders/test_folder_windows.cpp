@@ -1,7 +1,7 @@
 // The seven folder windows, the Trash and the Home and Desktop windows on a whole
 // desktop with the recording host: the table of differences, Go, opening, the
 // context menu's file operations, the Trash and the places' routing.
-#include "../shell/DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"

@@ -1,6 +1,6 @@
 // Tria and Sudoku through their controls, on a desktop started on the recording
 // host in a temporary program folder.
-#include "../shell/DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
 #include "games/sudoku/SudokuWindow.h"
@@ -17,7 +17,7 @@ private:
 
     // A Tria of its own on a fresh session, so its draws start the generator's sequence.
     struct OwnTria {
-        DesktopSession session;
+        DesktopSession session{platform::makeRecordingHost(std::make_shared<platform::CallLog>())};
         TriaWindow window{session};
     };
 

@@ -1,7 +1,7 @@
 // The Album, Paint and Pacman windows over their rules, in a whole desktop on the
 // recording host: what the windows add to the rules (loading pictures, the
 // drawing area, the game's timer).
-#include "tests/shell/DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "tests/support/TestHelpers.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"

@@ -1,6 +1,6 @@
 // The window frame: drag, enlarge and restore, minimize and close with their fades,
 // and the failure guard around handlers.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/Screen.h"
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
@@ -242,8 +242,7 @@ private slots:
     void aFailingHandlerShowsTheErrorAndEndsThere()
     {
         QStringList errors;
-        auto log = std::make_shared<platform::CallLog>();
-        useRecordingHost(log, &errors);
+        collectErrorBoxes(&errors);
         EventLabel label;
         int stepsDone = 0;
         struct Window : QObject {

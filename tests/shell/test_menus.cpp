@@ -1,6 +1,6 @@
 // The menus: where each stands, what every entry opens and how, the cascade, the
 // submenus under the pointer, and the top panel's titles.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/Screen.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"

@@ -1,6 +1,6 @@
 // The session's state: the taskbar list, the cascade, the wallpaper list file, text
-// files and the random generator.
-#include "DesktopFixture.h"
+// files, the picture cache and the random generator.
+#include "support/DesktopFixture.h"
 #include "base/core/Error.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
@@ -171,20 +171,50 @@ private slots:
         QCOMPARE(random.below(0), 0);
     }
 
+    // A picture is decoded once under its key; a failed decoding keeps nothing, so
+    // the next ask tries again.
+    void thePictureCacheDecodesOncePerKey()
+    {
+        PictureCache pictures;
+        int decoded = 0;
+        const auto decode = [&decoded](QColor colour) {
+            return [&decoded, colour] {
+                ++decoded;
+                QPixmap picture(4, 4);
+                picture.fill(colour);
+                return picture;
+            };
+        };
+        QCOMPARE(pictures.picture("a", decode(Qt::red)).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(pictures.picture("a", decode(Qt::blue)).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(pictures.picture("b", decode(Qt::blue)).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(decoded, 2);
+
+        const auto failing = [] () -> QPixmap { throw EError("Unable to load picture"); };
+        QVERIFY_THROWS_EXCEPTION(EError, pictures.picture("c", failing));
+        QCOMPARE(pictures.picture("c", decode(Qt::green)).toImage().pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(decoded, 3);
+    }
+
     void aNewSessionStartsFromScratch()
     {
-        DesktopSession used;
+        auto log = std::make_shared<platform::CallLog>();
+        DesktopSession used(platform::makeRecordingHost(log));
         used.taskbar().add(Memo);
         used.clipboard() = {"./a/b.txt", "b.txt", true, "./a/"};
         used.album() = {"./x.png", true};
         used.cascade().next(true);
         used.random().below(10);
-        DesktopSession fresh;
+        used.pictures().picture("kept", [] { return QPixmap(1, 1); });
+        DesktopSession fresh(platform::makeRecordingHost(log));
         QVERIFY(fresh.taskbar().windows().empty());
         QVERIFY(fresh.clipboard().path.isEmpty() && !fresh.clipboard().cut);
         QVERIFY(fresh.album().picture.isEmpty() && !fresh.album().pending);
         QCOMPARE(fresh.cascade().next(true), QPoint(300, 100));
         QCOMPARE(fresh.random().below(1000), 612);
+        bool decoded = false;
+        fresh.pictures().picture("kept", [&decoded] { decoded = true; return QPixmap(1, 1); });
+        QVERIFY(decoded);
     }
 };
 

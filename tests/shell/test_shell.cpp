@@ -1,6 +1,6 @@
 // The top panel's clock, the bottom panel with its taskbar, minimize-all and desktop
 // buttons, the desktop icons and the shut-down dialog.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/Screen.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"

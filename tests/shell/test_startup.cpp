@@ -1,6 +1,6 @@
-// Start-up: the windows' order and visibility, the host calls of the top panel, and
+// Start-up: the windows' order and visibility, the host calls of the takeover, and
 // what start-up does when the wallpaper list or a picture cannot be read.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
@@ -19,8 +19,8 @@ namespace {
 struct UnstartedDesktop {
     UnstartedDesktop()
     {
-        useRecordingHost(log, &errors);
-        desktop.emplace();
+        collectErrorBoxes(&errors);
+        desktop.emplace(platform::makeRecordingHost(log));
     }
     std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
     QStringList errors;
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(desktop.windowsInCreationOrder().size(), size_t(5 + kMenuCount + kFramedWindowCount));
     }
 
-    void topPanelTakesOverTheHostDesktop()
+    void theStartTakesOverTheHostDesktop()
     {
         DesktopFixture desktop;
         QStringList names;
@@ -156,12 +156,15 @@ private slots:
         QVERIFY(desktop.topPanel().isVisible() && desktop.bottomPanel().isVisible());
     }
 
-    void closingTheMainWindowEndsTheProgram()
+    // Only "Return to Windows" gives the host's desktop back.
+    void closingTheMainWindowEndsTheProgramLeavingTheHostDesktopHidden()
     {
         DesktopFixture desktop;
         QSignalSpy ended(&desktop.session(), &DesktopSession::endRequested);
+        desktop.log->clear();
         QVERIFY(desktop.topPanel().close());
         QCOMPARE(ended.count(), 1);
+        QVERIFY(desktop.log->calls.empty());
     }
 };
 

@@ -1,6 +1,6 @@
 // The System menu's windows: Preferences, Administration and Help, and the
 // wallpaper list read without trusting its size.
-#include "DesktopFixture.h"
+#include "support/DesktopFixture.h"
 #include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/widgets/EventLabel.h"
@@ -244,7 +244,7 @@ private slots:
     {
         DesktopFixture desktop;
         desktop.log->clear();
-        installation::install(desktop.session().places());
+        installation::install(desktop.session().host(), desktop.session().places());
         QVERIFY(desktop.log->matching("wallpaper").empty());
         QVERIFY(desktop.log->matching("screensaver").empty());
         QCOMPARE(desktop.log->matching("registry integer").size(), size_t(1));
@@ -267,15 +267,16 @@ private slots:
         DesktopFixture desktop;
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        platform::host().registry = std::make_unique<platform::file::FileRegistry>();
+        platform::Host& host = desktop.session().host();
+        host.registry = std::make_unique<platform::file::FileRegistry>();
         const QString autostart = QString::fromStdString(platform::file::FileRegistry::autostartFile());
-        installation::install(desktop.session().places());
-        installation::install(desktop.session().places()); // twice: the same values, one marker
+        installation::install(desktop.session().host(), desktop.session().places());
+        installation::install(desktop.session().host(), desktop.session().places()); // twice: the same values, one marker
         QVERIFY(QFile::exists(autostart));
         platform::file::FileRegistry store;
         QCOMPARE(store.readString(platform::RegistryRoot::CurrentUser, "Control Panel\\desktop", "Wallpaper").value_or(""),
                  installation::welcomeWallpaper(desktop.session().places()).toStdString());
-        installation::uninstall();
+        installation::uninstall(host);
         QVERIFY(!QFile::exists(autostart));
         QVERIFY(!store.readString(platform::RegistryRoot::LocalMachine, installation::kRunKey, "Brambleden"));
         QCOMPARE(store.readString(platform::RegistryRoot::LocalMachine, installation::kRunOnceKey, "Brambleden").value_or(""),

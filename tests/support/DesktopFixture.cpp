@@ -40,17 +40,16 @@ ProgramFolder::~ProgramFolder()
     QDir::setCurrent(previous_);
 }
 
-void useRecordingHost(const std::shared_ptr<platform::CallLog>& log, QStringList* errors)
+void collectErrorBoxes(QStringList* errors)
 {
-    platform::installHost(platform::makeRecordingHost(log));
     setErrorBoxSink([errors](const QString& text, ErrorBoxPlace) { errors->append(text); });
 }
 
 DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
 {
     brambleden_art_init();
-    useRecordingHost(log, &errors);
-    desktop_ = std::make_unique<Desktop>();
+    collectErrorBoxes(&errors);
+    desktop_ = std::make_unique<Desktop>(platform::makeRecordingHost(log));
     desktop_->start();
     desktop_->finishStart();
     // An error of the start-up is shown from the event loop, once the desktop is on screen.

@@ -50,5 +50,5 @@ private:
     std::unique_ptr<Desktop> desktop_; // last: goes first, before the folder
 };
 
-// Installs the recording host and collects error boxes, without any window.
-void useRecordingHost(const std::shared_ptr<platform::CallLog>& log, QStringList* errors);
+// Collects error boxes instead of showing them, without any window.
+void collectErrorBoxes(QStringList* errors);
