@@ -5,9 +5,7 @@
 #include "accessories/memo/MemoWindow.h"
 #include "base/core/Failure.h"
 #include "browser/BrowserWindow.h"
-#include "folders/places/CdDvdWindow.h"
-#include "folders/places/DesktopPlaceWindow.h"
-#include "folders/places/HomeWindow.h"
+#include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
 #include "games/pacman/PacmanWindow.h"
@@ -62,17 +60,17 @@ void Desktop::createFramedWindow(WindowId id)
     switch (id) {
     case WindowId::Memo: window = create<MemoWindow>(session_); break;
     case WindowId::Tria: window = create<TriaWindow>(session_); break;
-    case WindowId::DesktopPlace: window = create<DesktopPlaceWindow>(session_); break;
+    case WindowId::DesktopPlace: window = create<PlaceWindow>(id, session_); break;
     case WindowId::Sudoku: window = create<SudokuWindow>(session_); break;
     case WindowId::Launcher: window = create<LauncherWindow>(session_); break;
     case WindowId::Calculator: window = create<CalculatorWindow>(session_); break;
     case WindowId::ShutDown: window = create<ShutdownDialog>(session_); break;
-    case WindowId::Home: window = create<HomeWindow>(session_); break;
+    case WindowId::Home: window = create<PlaceWindow>(id, session_); break;
     case WindowId::Help: window = create<HelpWindow>(session_); break;
     case WindowId::Album: window = create<AlbumWindow>(session_); break;
     case WindowId::Preferences: window = create<PreferencesWindow>(session_); break;
     case WindowId::Administration: window = create<AdministrationWindow>(session_); break;
-    case WindowId::CdDvd: window = create<CdDvdWindow>(session_); break;
+    case WindowId::CdDvd: window = create<PlaceWindow>(id, session_); break;
     case WindowId::Trash: window = create<TrashWindow>(session_); break;
     case WindowId::Browser: window = create<BrowserWindow>(session_); break;
     case WindowId::Pacman: window = create<PacmanWindow>(session_); break;

@@ -5,10 +5,10 @@
 // It lives as long as the desktop; a new session starts from scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
-#include "FileClipboard.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
 #include "WindowDirectory.h"
+#include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
 

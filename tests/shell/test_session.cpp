@@ -174,7 +174,7 @@ private slots:
     {
         DesktopSession used;
         used.taskbar().add(Memo);
-        used.clipboard() = {"./a/b.txt", "b.txt", true, "./a/"};
+        used.clipboard() = {"./a/b.txt", "b.txt", true};
         used.album() = {"./x.png", true};
         used.cascade().next(true);
         used.random().below(10);
