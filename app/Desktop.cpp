@@ -5,9 +5,7 @@
 #include "accessories/memo/MemoWindow.h"
 #include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
-#include "folders/places/CdDvdWindow.h"
-#include "folders/places/DesktopPlaceWindow.h"
-#include "folders/places/HomeWindow.h"
+#include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
 #include "games/pacman/PacmanWindow.h"
@@ -57,13 +55,13 @@ struct WindowFactoryRow {
 constexpr std::array<WindowFactoryRow, kFramedWindowCount> kWindowFactory = {{
     {Memo, &build<MemoWindow>},
     {Tria, &build<TriaWindow>},
-    {DesktopPlace, &build<DesktopPlaceWindow>},
+    {DesktopPlace, &build<PlaceWindow>},
     {Sudoku, &build<SudokuWindow>},
     {DownloadFolder, &build<FolderWindow>},
     {Launcher, &build<LauncherWindow>},
     {Calculator, &build<CalculatorWindow>},
     {ShutDown, &build<ShutdownDialog>},
-    {Home, &build<HomeWindow>},
+    {Home, &build<PlaceWindow>},
     {Help, &build<HelpWindow>},
     {Album, &build<AlbumWindow>},
     {Preferences, &build<PreferencesWindow>},
@@ -72,7 +70,7 @@ constexpr std::array<WindowFactoryRow, kFramedWindowCount> kWindowFactory = {{
     {ImagesFolder, &build<FolderWindow>},
     {DocumentsFolder, &build<FolderWindow>},
     {ComputerFolder, &build<FolderWindow>},
-    {CdDvd, &build<CdDvdWindow>},
+    {CdDvd, &build<PlaceWindow>},
     {Trash, &build<TrashWindow>},
     {MusicFolder, &build<FolderWindow>},
     {WebFolder, &build<FolderWindow>},

@@ -6,10 +6,10 @@
 // desktop; a new session starts from scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
-#include "FileClipboard.h"
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
 #include "platform/Host.h"

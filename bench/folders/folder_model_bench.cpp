@@ -10,7 +10,7 @@
 // the listings': on a machine shared with other work the CPU time is the fairer one.
 // Runs on the offscreen platform unless told otherwise.
 // Usage: folder_model_bench [rounds]
-#include "folders/model/FolderListing.h"
+#include "folders/model/FolderNavigator.h"
 #include "folders/view/IconView.h"
 
 #include <QApplication>
@@ -80,16 +80,14 @@ bool benchFolder(int files, int rounds, const Measures& measures)
     const QString root = tmp.path() + "/";
     if (!makeFiles(root, files))
         return false;
-    FileClipboard clipboard;
-    AlbumRequest album;
     // Fewer rounds for the big folders, but at least three for a median.
     const int listRounds = std::max(3, rounds * 1000 / files);
 
-    const Figure fontList = median(3, [&] { FolderListing fresh(root, DESIGN_SIZE, measures.font, clipboard, album); });
+    const Figure fontList = median(3, [&] { FolderNavigator fresh(root, DESIGN_SIZE, measures.font); });
     const Figure firstList = median(listRounds, [&] {
-        FolderListing fresh(root, DESIGN_SIZE, measures.windows, clipboard, album);
+        FolderNavigator fresh(root, DESIGN_SIZE, measures.windows);
     });
-    FolderListing listing(root, DESIGN_SIZE, measures.windows, clipboard, album);
+    FolderNavigator listing(root, DESIGN_SIZE, measures.windows);
     const Figure list = median(listRounds, [&] { listing.list(); });
 
     IconGrid& grid = listing.grid();
@@ -119,12 +117,10 @@ double folderWindowsMs(const Measures& measures)
     const QString root = tmp.path() + "/";
     if (!makeFiles(root, 1000))
         return -1;
-    FileClipboard clipboard;
-    AlbumRequest album;
-    std::vector<std::unique_ptr<FolderListing>> windows;
+    std::vector<std::unique_ptr<FolderNavigator>> windows;
     return medianMs(1, [&] {
         for (int i = 0; i < FOLDER_WINDOWS; ++i)
-            windows.push_back(std::make_unique<FolderListing>(root, DESIGN_SIZE, measures.windows, clipboard, album));
+            windows.push_back(std::make_unique<FolderNavigator>(root, DESIGN_SIZE, measures.windows));
     });
 }
 

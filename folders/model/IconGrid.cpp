@@ -55,6 +55,7 @@ QPoint IconGrid::captionPos(int i) const
 
 void IconGrid::beginListing()
 {
+    ++listingNumber_;
     for (IconPair& pair : pairs_) {
         pair.visible = false;
         // A highlight belongs to an entry, not to the pair that happened to show it.
@@ -168,7 +169,7 @@ void IconGrid::lastRow()
 
 void IconGrid::gripMoved(std::optional<QSize> newSize)
 {
-    if (variant_.gripPlacesFirst)
+    if (variant_.gripPlacing == GripPlacing::BeforeResize)
         placeAll(windowSize_.width() - RELAYOUT_MARGIN);
     if (newSize)
         windowSize_ = *newSize;
@@ -176,7 +177,7 @@ void IconGrid::gripMoved(std::optional<QSize> newSize)
         IconPair& pair = pairs_[static_cast<std::size_t>(i)];
         pair.visible = !endsBelowStatusStrip(pair, variant_.gripAllowance);
     }
-    if (!variant_.gripPlacesFirst)
+    if (variant_.gripPlacing == GripPlacing::AfterResize)
         placeAll(windowSize_.width() - RELAYOUT_MARGIN);
 }
 

@@ -9,23 +9,42 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+// When a move of the right-edge grip places the grid again: before the window
+// takes its new size (the pairs keep to the old width) or after it.
+enum class GripPlacing : std::uint8_t { BeforeResize, AfterResize };
+
 // The differences between the folder windows' grid and the Trash's.
 struct GridVariant {
-    int pairsAtStart;     // pairs made at creation, reused by every listing; a longer one adds more
-    int pictureTop;       // top of the pictures of row 0
-    int captionTop;       // top of the captions of row 0
+    int pairsAtStart;  // pairs made at creation, reused by every listing; a longer one adds more
+    int pictureTop;    // top of the pictures of row 0
+    int captionTop;    // top of the captions of row 0
     FolderRule folderRule;
-    int gripAllowance;    // how far below the status strip a picture may end while the grip moves
-    bool gripPlacesFirst; // the grip places the grid before the window takes its new size
+    int gripAllowance; // how far below the status strip a picture may end while the grip moves
+    GripPlacing gripPlacing;
 };
 
-inline constexpr GridVariant FOLDER_GRID{1001, 80, 140, FolderRule::ByMissingDot, 10, false};
-inline constexpr GridVariant TRASH_GRID{101, 70, 130, FolderRule::None, 0, true};
+inline constexpr GridVariant FOLDER_GRID{
+    .pairsAtStart = 1001,
+    .pictureTop = 80,
+    .captionTop = 140,
+    .folderRule = FolderRule::ByMissingDot,
+    .gripAllowance = 10,
+    .gripPlacing = GripPlacing::AfterResize,
+};
+inline constexpr GridVariant TRASH_GRID{
+    .pairsAtStart = 101,
+    .pictureTop = 70,
+    .captionTop = 130,
+    .folderRule = FolderRule::None,
+    .gripAllowance = 0,
+    .gripPlacing = GripPlacing::BeforeResize,
+};
 
 // One entry on screen. The caption starts at the picture's left edge.
 struct IconPair {
@@ -70,6 +89,9 @@ public:
     const GridVariant& variant() const { return variant_; }
     // Pairs 0 to count() - 1 hold the entries of the last listing.
     int count() const { return count_; }
+    // Which listing the pairs show: every listing has a new number, so whatever was
+    // pointed at in an earlier one can tell it no longer applies.
+    int listingNumber() const { return listingNumber_; }
     std::span<const IconPair> inUse() const { return {pairs_.data(), static_cast<std::size_t>(count_)}; }
     // Any pair, also one not in use (the view draws only visible ones).
     const IconPair& pair(int i) const { return pairs_[static_cast<std::size_t>(i)]; }
@@ -135,5 +157,6 @@ private:
     CaptionMeasure measure_;
     std::vector<IconPair> pairs_;
     int count_ = 0;
+    int listingNumber_ = 0;
     Cursor listingCursor_;
 };

@@ -27,18 +27,18 @@ constexpr qsizetype ENDING_LENGTH = 4;
 
 // Indexed by Icon.
 constexpr QLatin1StringView ICON_FILES[ICON_KINDS] = {
-    QLatin1StringView("./icone/folder.png"),
-    QLatin1StringView("./icone/application-text.png"),
-    QLatin1StringView("./icone/image-png.png"),
-    QLatin1StringView("./icone/msword.png"),
-    QLatin1StringView("./icone/excel.png"),
-    QLatin1StringView("./icone/powerpoint.png"),
-    QLatin1StringView("./icone/pdf.png"),
-    QLatin1StringView("./icone/html.png"),
-    QLatin1StringView("./icone/zip.png"),
-    QLatin1StringView("./icone/audio-midi.png"),
-    QLatin1StringView("./icone/mime.png"),
-    QLatin1StringView("./icone/zerosize.png"),
+    QLatin1StringView("folder.png"),
+    QLatin1StringView("application-text.png"),
+    QLatin1StringView("image-png.png"),
+    QLatin1StringView("msword.png"),
+    QLatin1StringView("excel.png"),
+    QLatin1StringView("powerpoint.png"),
+    QLatin1StringView("pdf.png"),
+    QLatin1StringView("html.png"),
+    QLatin1StringView("zip.png"),
+    QLatin1StringView("audio-midi.png"),
+    QLatin1StringView("mime.png"),
+    QLatin1StringView("zerosize.png"),
 };
 
 QStringView ending(const QString& name)
@@ -67,7 +67,7 @@ Icon iconFor(const QString& name, FolderRule rule)
     return Icon::Unknown;
 }
 
-QString iconFile(Icon icon)
+QString iconFileName(Icon icon)
 {
     return ICON_FILES[static_cast<int>(icon)];
 }

@@ -32,8 +32,8 @@ bool looksLikeFolder(const QString& name);
 // case-sensitively against the table; the first match wins.
 Icon iconFor(const QString& name, FolderRule rule);
 
-// The icon picture's file, relative to the working directory ("./icone/...").
-QString iconFile(Icon icon);
+// The icon picture's file name in the Icons folder ("folder.png").
+QString iconFileName(Icon icon);
 
 // Whether a path ends (case-sensitively) in ".jpg", ".bmp" or ".png": such files
 // are shown by the Album instead of the host's opener.

@@ -1,9 +1,9 @@
 #pragma once
 // The Trash: removed files, opened, copied or cut back out, or deleted for good.
 #include "TrashListing.h"
+#include "folders/model/IconMenus.h"
+#include "folders/view/IconMenu.h"
 #include "folders/view/IconWindow.h"
-
-#include <array>
 
 class LinkLabel;
 class QAction;
@@ -18,11 +18,12 @@ public:
     explicit TrashWindow(DesktopSession& session);
 
     TrashListing& listing() { return listing_; }
+    IconMenuRules& menuRules() { return menuRules_; }
     LinkLabel* deleteAllLink() const { return deleteAll_; }
     // The window's menu: "Paste" (no action) until the first right press on an
     // icon, the icon menu from then on.
     QMenu* contextMenu() const;
-    QAction* iconMenuAction(IconEntry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
+    QAction* iconMenuAction(IconEntry entry) const { return iconMenu_->action(static_cast<std::size_t>(entry)); }
     bool transferring() const;
 
     void openPair(int pair);
@@ -35,15 +36,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildMenus();
-    void refreshIconMenu();
-    void openPath(const std::optional<QString>& path);
     void relist();
 
     TrashListing listing_;
+    IconMenuRules menuRules_;
     LinkLabel* deleteAll_ = nullptr;
     QMenu* designedMenu_ = nullptr;
-    QMenu* iconMenu_ = nullptr;
-    std::array<QAction*, 6> actions_{};
+    IconMenu* iconMenu_ = nullptr;
     TransferRunner* transfers_ = nullptr;
 };

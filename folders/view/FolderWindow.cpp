@@ -3,6 +3,7 @@
 #include "IconView.h"
 #include "TransferRunner.h"
 #include "base/widgets/Guard.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
@@ -22,14 +23,21 @@ constexpr QRect WIDE_RENAME{128, 120, 90, 24};
 constexpr QRect NARROW_RENAME{78, 87, 80, 23};
 
 constexpr FolderWindowRow FOLDER_WINDOWS[] = {
-    // The Video window lists the downloads too.
-    {DownloadFolder,  "./Users/User1/Home/Download/",  WIDE_RENAME,   true,  false},
-    {VideoFolder,     "./Users/User1/Home/Download/",  NARROW_RENAME, false, false},
-    {ImagesFolder,    "./Users/User1/Home/Immagini/",  NARROW_RENAME, false, false},
-    {DocumentsFolder, "./Users/User1/Home/Documents/", NARROW_RENAME, false, false},
-    {ComputerFolder,  nullptr,                         WIDE_RENAME,   true,  true},
-    {MusicFolder,     "./Users/User1/Home/Music/",     NARROW_RENAME, false, false},
-    {WebFolder,       "./Users/User1/Home/Web/",       NARROW_RENAME, false, false},
+    {.id = DownloadFolder, .root = PlaceFolder::Download, .renameField = WIDE_RENAME,
+     .renameAlignment = Qt::AlignCenter, .pathField = PathField::None},
+    // The Video window lists the downloads too: its place is the Download folder.
+    {.id = VideoFolder, .root = PlaceFolder::Video, .renameField = NARROW_RENAME,
+     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
+    {.id = ImagesFolder, .root = PlaceFolder::Pictures, .renameField = NARROW_RENAME,
+     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
+    {.id = DocumentsFolder, .root = PlaceFolder::Documents, .renameField = NARROW_RENAME,
+     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
+    {.id = ComputerFolder, .root = std::nullopt, .renameField = WIDE_RENAME,
+     .renameAlignment = Qt::AlignCenter, .pathField = PathField::WithGo},
+    {.id = MusicFolder, .root = PlaceFolder::Music, .renameField = NARROW_RENAME,
+     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
+    {.id = WebFolder, .root = PlaceFolder::Web, .renameField = NARROW_RENAME,
+     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
 };
 
 // Toolbar controls, inside the toolbar strip.
@@ -39,8 +47,6 @@ constexpr int FORWARD_LEFT = 37;
 constexpr int NEW_FOLDER_LEFT = 69;
 constexpr QRect PATH_FIELD{128, 1, 90, 20};
 constexpr int GO_LEFT = 221;
-
-const char* const MENU_CAPTIONS[] = {"Open", "Copy", "Cut", "Paste", "Rename", "Remove", "New folder"};
 } // namespace
 
 const FolderWindowRow& folderWindowRow(WindowId id)
@@ -51,10 +57,10 @@ const FolderWindowRow& folderWindowRow(WindowId id)
     throw std::out_of_range("not a folder window");
 }
 
-QString folderRoot(WindowId id)
+QString folderRoot(const FolderWindowRow& row, const PlaceMap& places)
 {
-    if (const char* root = folderWindowRow(id).root)
-        return QString::fromLatin1(root);
+    if (row.root)
+        return places.folder(*row.root);
     // The first drive where there are drive letters, the file system's root elsewhere.
     return QDir::rootPath() == QLatin1String("/") ? QStringLiteral("/") : QStringLiteral("C:/");
 }
@@ -62,20 +68,29 @@ QString folderRoot(WindowId id)
 FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
     : IconWindow(id, session)
     , table_(folderWindowRow(id))
-    , root_(folderRoot(id))
-    , listing_(root_, row().design.size(), captionMeasure(), session.clipboard(), session.album())
+    , root_(folderRoot(table_, session.places()))
+    , trashFolder_(session.places().folder(PlaceFolder::Trash))
+    , navigator_(root_, row().design.size(), captionMeasure())
+    , menuRules_(FOLDER_MENU, navigator_, session.clipboard())
+    , rename_(navigator_)
 {
-    buildBody(listing_.grid(), true);
+    buildBody(navigator_.grid(), true);
     buildToolbar();
     buildRenameField();
+    menu_ = new IconMenu(*this, menuRules_, [this](std::size_t entry) {
+        chooseMenuEntry(static_cast<FolderMenuEntry>(entry));
+    });
     transfers_ = new TransferRunner(this);
-
-    connect(view(), &IconView::pairDoubleClicked, this, [this](int pair) { guard([&] { openPair(pair); }); });
-    connect(view(), &IconView::pairRightPressed, this,
-            [this](int pair, QPoint at) { guard([&] { pressIcon(pair, at); }); });
-    connect(view(), &IconView::freeAreaClicked, this, [this] { guard([&] { clickFreeArea(); }); });
-    connect(view(), &IconView::freeAreaRightPressed, this, [this](QPoint at) { guard([&] { pressFreeArea(at); }); });
+    bindView();
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
+}
+
+void FolderWindow::bindView()
+{
+    bindEvent(view(), &IconView::pairDoubleClicked, this, &FolderWindow::openPair);
+    bindEvent(view(), &IconView::pairRightPressed, this, &FolderWindow::pressIcon);
+    bindEvent(view(), &IconView::freeAreaClicked, this, &FolderWindow::clickFreeArea);
+    bindEvent(view(), &IconView::freeAreaRightPressed, this, &FolderWindow::pressFreeArea);
 }
 
 void FolderWindow::buildToolbar()
@@ -89,50 +104,27 @@ void FolderWindow::buildToolbar()
     back_ = tool(art::ToolbarBack, BACK_LEFT);
     forward_ = tool(art::ToolbarForward, FORWARD_LEFT);
     newFolder_ = tool(art::ToolbarNewFolder, NEW_FOLDER_LEFT);
-    connect(back_, &EventLabel::clicked, this, [this] { guard([&] { if (listing_.back()) showListing(); }); });
-    connect(forward_, &EventLabel::clicked, this, [this] { guard([&] { if (listing_.forward()) showListing(); }); });
-    connect(newFolder_, &EventLabel::clicked, this, [this] { guard([&] { makeNewFolder(); }); });
+    bindEvent(back_, &EventLabel::clicked, this, &FolderWindow::goBack);
+    bindEvent(forward_, &EventLabel::clicked, this, &FolderWindow::goForward);
+    bindEvent(newFolder_, &EventLabel::clicked, this, &FolderWindow::makeNewFolder);
 
-    if (!table_.pathField)
+    if (table_.pathField == PathField::None)
         return;
     pathField_ = new QLineEdit(root_, toolbar());
     pathField_->setGeometry(PATH_FIELD);
     go_ = tool(art::ToolbarGo, GO_LEFT);
-    connect(go_, &EventLabel::clicked, this, [this] { guard([&] { goToTypedPath(); }); });
-    connect(pathField_, &QLineEdit::returnPressed, this, [this] { guard([&] { goToTypedPath(); }); });
+    bindEvent(go_, &EventLabel::clicked, this, &FolderWindow::goToTypedPath);
+    bindEvent(pathField_, &QLineEdit::returnPressed, this, &FolderWindow::goToTypedPath);
 }
 
 void FolderWindow::buildRenameField()
 {
     renameField_ = new QLineEdit(this);
     renameField_->resize(table_.renameField.size());
-    renameField_->setAlignment(table_.renameCentred ? Qt::AlignCenter : Qt::AlignLeft);
+    renameField_->setAlignment(table_.renameAlignment);
     renameField_->hide();
     // Enter, or the field losing the focus.
-    connect(renameField_, &QLineEdit::editingFinished, this, [this] { guard([&] { finishRename(); }); });
-}
-
-void FolderWindow::buildMenu()
-{
-    menu_ = new QMenu(this);
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        const auto entry = static_cast<FolderMenuEntry>(i);
-        actions_[i] = menu_->addAction(QString::fromLatin1(MENU_CAPTIONS[i]));
-        connect(actions_[i], &QAction::triggered, this, [this, entry] { guard([&] { chooseMenuEntry(entry); }); });
-    }
-}
-
-void FolderWindow::refreshMenu()
-{
-    offerEntries(actions_, [this](std::size_t i) { return listing_.entryOffered(static_cast<FolderMenuEntry>(i)); });
-}
-
-void FolderWindow::popupMenu(QPoint globalPos)
-{
-    if (!menu_)
-        buildMenu();
-    refreshMenu();
-    menu_->popup(globalPos);
+    bindEvent(renameField_, &QLineEdit::editingFinished, this, &FolderWindow::finishRename);
 }
 
 bool FolderWindow::transferring() const
@@ -142,7 +134,7 @@ bool FolderWindow::transferring() const
 
 void FolderWindow::openPair(int pair)
 {
-    handleOpen(listing_.open(pair));
+    handleOpen(navigator_.open(pair));
 }
 
 void FolderWindow::handleOpen(const OpenResult& result)
@@ -153,30 +145,35 @@ void FolderWindow::handleOpen(const OpenResult& result)
     case OpenAction::EnteredFolder:
         showListing();
         break;
-    case OpenAction::ShowAlbum: {
-        // The listing has handed the picture over; the Album reads it when it becomes active.
-        FramedWindow& album = windows(session()).window(WindowId::Album);
-        album.show();
-        album.raise();
-        album.activateWindow();
+    case OpenAction::ShowAlbum:
+        showInAlbum(result);
         break;
-    }
     case OpenAction::HostOpen:
         session().host().shell->open(result.pathOnHost.toStdString());
         break;
     }
 }
 
+// The Album reads the picture handed over when it becomes active.
+void FolderWindow::showInAlbum(const OpenResult& result)
+{
+    session().album() = {.picture = result.path, .pending = true, .pictureOnHost = result.pathOnHost};
+    FramedWindow& album = windows(session()).window(WindowId::Album);
+    album.show();
+    album.raise();
+    album.activateWindow();
+}
+
 void FolderWindow::pressIcon(int pair, QPoint globalPos)
 {
-    listing_.pressIcon(pair);
-    popupMenu(globalPos);
+    menuRules_.pressIcon(pair);
+    menu_->popup(globalPos);
 }
 
 void FolderWindow::pressFreeArea(QPoint globalPos)
 {
-    listing_.pressFreeArea();
-    popupMenu(globalPos);
+    menuRules_.pressFreeArea();
+    menu_->popup(globalPos);
 }
 
 // The rename is dropped before its field goes: hiding the field moves the focus
@@ -184,45 +181,59 @@ void FolderWindow::pressFreeArea(QPoint globalPos)
 // must find no rename left to finish.
 void FolderWindow::clickFreeArea()
 {
-    listing_.clickFreeArea();
+    menuRules_.clickFreeArea();
+    rename_.drop();
     renameField_->hide();
-    if (menu_)
-        refreshMenu();
+    menu_->refresh();
+}
+
+void FolderWindow::goBack()
+{
+    if (navigator_.back())
+        showListing();
+}
+
+void FolderWindow::goForward()
+{
+    if (navigator_.forward())
+        showListing();
 }
 
 void FolderWindow::makeNewFolder()
 {
-    listing_.newFolder();
+    navigator_.newFolder();
     showListing();
 }
 
 void FolderWindow::goToTypedPath()
 {
-    listing_.goTo(pathField_->text());
+    navigator_.goTo(pathField_->text());
     showListing();
 }
 
 void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
 {
+    const std::optional<int> target = menuRules_.target();
     switch (entry) {
-    case FolderMenuEntry::Open: handleOpen(listing_.openTarget()); break;
-    case FolderMenuEntry::Copy: listing_.copyTarget(); break;
-    case FolderMenuEntry::Cut: listing_.cutTarget(); break;
-    case FolderMenuEntry::Paste: transfer(listing_.pasteTransfer(replaceQuestion())); break;
+    case FolderMenuEntry::Open: if (target) openPair(*target); break;
+    case FolderMenuEntry::Copy: menuRules_.copyTarget(); break;
+    case FolderMenuEntry::Cut: menuRules_.cutTarget(); break;
+    case FolderMenuEntry::Paste: transfer(menuRules_.pasteTransfer(replaceQuestion())); break;
     case FolderMenuEntry::Rename: startRename(); break;
-    case FolderMenuEntry::Remove: transfer(listing_.removeTransfer()); break;
+    case FolderMenuEntry::Remove: transfer(menuRules_.removeTransfer(trashFolder_)); break;
     case FolderMenuEntry::NewFolder: makeNewFolder(); break;
     }
-    refreshMenu();
+    menu_->refresh();
 }
 
 void FolderWindow::startRename()
 {
-    const std::optional<RenameField> field = listing_.renameTarget();
-    if (!field)
+    const std::optional<int> target = menuRules_.target();
+    if (!target)
         return;
-    renameField_->move(field->position);
-    renameField_->setText(field->text);
+    const RenameField field = rename_.start(*target);
+    renameField_->move(field.position);
+    renameField_->setText(field.text);
     renameField_->show();
     renameField_->raise();
     renameField_->setFocus();
@@ -231,11 +242,11 @@ void FolderWindow::startRename()
 
 void FolderWindow::finishRename()
 {
-    if (!listing_.renaming())
+    if (!rename_.active())
         return; // the field closing after a rename already done
     const QString name = renameField_->text();
     try {
-        listing_.finishRename(name);
+        rename_.finish(name);
     } catch (...) {
         renameField_->hide();
         view()->update();
@@ -250,7 +261,7 @@ void FolderWindow::finishRename()
 void FolderWindow::transfer(std::optional<Transfer> transfer)
 {
     const auto listAgain = [this] {
-        listing_.list();
+        navigator_.list();
         showListing();
     };
     if (transfer)
@@ -262,7 +273,7 @@ void FolderWindow::transfer(std::optional<Transfer> transfer)
 // A new listing ends a rename: the field goes with it.
 void FolderWindow::showListing()
 {
-    if (!listing_.renaming())
+    if (!rename_.active())
         renameField_->hide();
     listed();
 }

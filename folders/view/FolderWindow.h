@@ -3,12 +3,17 @@
 // Back, Forward and New folder, the icons' context menu, the rename field, and
 // opening. The seven folder windows are this one class; what sets them apart is a
 // row of the folder window table below and their row of the window catalog.
+#include "IconMenu.h"
 #include "IconWindow.h"
-#include "folders/model/FolderListing.h"
+#include "base/core/Places.h"
+#include "folders/model/EntryRename.h"
+#include "folders/model/FolderNavigator.h"
+#include "folders/model/IconMenus.h"
 
 #include <QRect>
 
-#include <array>
+#include <cstdint>
+#include <optional>
 
 class Picture;
 class QLineEdit;
@@ -16,18 +21,21 @@ class QMenu;
 class QAction;
 class TransferRunner;
 
+// Whether the toolbar has a path field with Go (the Computer window).
+enum class PathField : std::uint8_t { None, WithGo };
+
 struct FolderWindowRow {
     WindowId id;
-    const char* root;      // the folder at the history's root; null: the file system's first drive
-    QRect renameField;     // the rename field's place at design and its size
-    bool renameCentred;    // the rename field's text is centred, else left-aligned
-    bool pathField;        // a path field with Go in the toolbar (the Computer window)
+    std::optional<PlaceFolder> root; // the folder at the history's root; none: the file system's first drive
+    QRect renameField;               // the rename field's place at design and its size
+    Qt::AlignmentFlag renameAlignment;
+    PathField pathField;
 };
 
 const FolderWindowRow& folderWindowRow(WindowId id);
 
 // The folder a folder window starts in.
-QString folderRoot(WindowId id);
+QString folderRoot(const FolderWindowRow& row, const PlaceMap& places);
 
 class FolderWindow : public IconWindow {
     Q_OBJECT
@@ -35,7 +43,8 @@ public:
     FolderWindow(WindowId id, DesktopSession& session);
 
     const QString& root() const { return root_; }
-    FolderListing& listing() { return listing_; }
+    FolderNavigator& navigator() { return navigator_; }
+    IconMenuRules& menuRules() { return menuRules_; }
 
     Picture* backButton() const { return back_; }
     Picture* forwardButton() const { return forward_; }
@@ -44,8 +53,8 @@ public:
     QLineEdit* pathField() const { return pathField_; }
     Picture* goButton() const { return go_; }
     // Null until the first right press in the view.
-    QMenu* contextMenu() const { return menu_; }
-    QAction* menuAction(FolderMenuEntry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
+    QMenu* contextMenu() const { return menu_->menu(); }
+    QAction* menuAction(FolderMenuEntry entry) const { return menu_->action(static_cast<std::size_t>(entry)); }
     // True while a copy or move of this window runs.
     bool transferring() const;
 
@@ -60,26 +69,29 @@ public:
 private:
     void buildToolbar();
     void buildRenameField();
-    void buildMenu();
-    void refreshMenu();
-    void popupMenu(QPoint globalPos);
+    void bindView();
+    void goBack();
+    void goForward();
     void makeNewFolder();
     void showListing();
     void handleOpen(const OpenResult& result);
+    void showInAlbum(const OpenResult& result);
     void startRename();
     void finishRename();
     void transfer(std::optional<Transfer> transfer);
 
     const FolderWindowRow& table_;
     QString root_;
-    FolderListing listing_;
+    QString trashFolder_;
+    FolderNavigator navigator_;
+    IconMenuRules menuRules_;
+    EntryRename rename_;
+    IconMenu* menu_ = nullptr;
     Picture* back_ = nullptr;
     Picture* forward_ = nullptr;
     Picture* newFolder_ = nullptr;
     QLineEdit* renameField_ = nullptr;
     QLineEdit* pathField_ = nullptr;
     Picture* go_ = nullptr;
-    QMenu* menu_ = nullptr;
-    std::array<QAction*, 7> actions_{};
     TransferRunner* transfers_ = nullptr;
 };

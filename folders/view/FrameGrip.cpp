@@ -20,7 +20,7 @@ FrameGrip::FrameGrip(FramedWindow& window, Moved moved) : QObject(&window), wind
             held_ = true;
     });
     connect(grip, &EventLabel::mouseUp, this, [this](Qt::MouseButton, int, int) { held_ = false; });
-    connect(grip, &EventLabel::mouseMove, this, [this](int x, int y) { guard([&] { movePointer({x, y}); }); });
+    bindEvent(grip, &EventLabel::mouseMove, this, [this](int x, int y) { movePointer({x, y}); });
 }
 
 void FrameGrip::movePointer(QPoint pointer)

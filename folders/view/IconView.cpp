@@ -17,22 +17,23 @@ namespace {
 constexpr int WHEEL_NOTCH = 120;
 } // namespace
 
-const QPixmap& iconPixmap(Icon icon)
+const QPixmap& iconPixmap(Icon icon, const PlaceMap& places)
 {
     static std::array<QPixmap, ICON_KINDS> loaded;
     QPixmap& pixmap = loaded[static_cast<std::size_t>(icon)];
-    if (pixmap.isNull() && !pixmap.load(hostPath(iconFile(icon))))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(iconFile(icon)));
+    const QString file = places.icon(iconFileName(icon));
+    if (pixmap.isNull() && !pixmap.load(hostPath(file)))
+        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
     return pixmap;
 }
 
-void loadIcons(const IconGrid& grid)
+void loadIcons(const IconGrid& grid, const PlaceMap& places)
 {
     std::array<bool, ICON_KINDS> seen{};
     for (const IconPair& pair : grid.inUse()) {
         bool& done = seen[static_cast<std::size_t>(pair.icon)];
         if (!done)
-            iconPixmap(pair.icon);
+            iconPixmap(pair.icon, places);
         done = true;
     }
 }
@@ -56,7 +57,8 @@ CaptionMeasure captionMeasure()
     return measure;
 }
 
-IconView::IconView(const IconGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid)
+IconView::IconView(const IconGrid& grid, const PlaceMap& places, QWidget* parent)
+    : QWidget(parent), grid_(grid), places_(places)
 {
     setFont(captionFont());
 }
@@ -95,7 +97,7 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     static const QPixmap none;
     const QPixmap* icon = &none;
     try {
-        icon = &iconPixmap(pair.icon);
+        icon = &iconPixmap(pair.icon, places_);
     } catch (const EError&) {
     }
     painter.drawPixmap(pair.picture, *icon);

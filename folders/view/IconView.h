@@ -2,16 +2,17 @@
 // Draws the icon pairs of one folder or Trash window and turns the pointer into
 // events on them: one widget for all the pairs, under the window's strips, so the
 // strips cover the pairs that slide under them.
+#include "base/core/Places.h"
 #include "folders/model/IconGrid.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-// The icon picture of each kind, read from the program folder's icone/ once and
+// The icon picture of each kind, read from the places' Icons folder once and
 // shared by every window. A missing or unreadable file raises "Unable to open file".
-const QPixmap& iconPixmap(Icon icon);
+const QPixmap& iconPixmap(Icon icon, const PlaceMap& places);
 // Makes sure the pictures of the pairs in use are loaded; raises like iconPixmap.
-void loadIcons(const IconGrid& grid);
+void loadIcons(const IconGrid& grid, const PlaceMap& places);
 
 // The captions' font: the application's, without kerning, so that a caption is as
 // wide as its characters' advances.
@@ -22,7 +23,7 @@ CaptionMeasure captionMeasure();
 class IconView : public QWidget {
     Q_OBJECT
 public:
-    IconView(const IconGrid& grid, QWidget* parent);
+    IconView(const IconGrid& grid, const PlaceMap& places, QWidget* parent);
 
 signals:
     void pairClicked(int pair);
@@ -44,6 +45,7 @@ private:
     void paintPair(QPainter& painter, const IconPair& pair, QPoint captionAt) const;
 
     const IconGrid& grid_;
+    const PlaceMap& places_;
     std::optional<int> pressed_; // the pair a left press began on
     bool pressedFree_ = false;
     int wheelTurned_ = 0; // the wheel's turn not yet paged, in eighths of a degree

@@ -6,9 +6,9 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
+#include "base/session/DesktopSession.h"
 #include "base/widgets/Theme.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -32,14 +32,6 @@ EventLabel* pagingLink(const QString& caption, QWidget* strip)
 }
 } // namespace
 
-void offerEntries(std::span<QAction* const> actions, const std::function<bool(std::size_t)>& offered)
-{
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        actions[i]->setVisible(offered(i));
-        actions[i]->setEnabled(offered(i));
-    }
-}
-
 IconWindow::IconWindow(WindowId id, DesktopSession& session)
     : FramedWindow(id, session), askReplace_([this](const QString& name) { return askReplace(this, name); })
 {
@@ -49,7 +41,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
 {
     grid_ = &grid;
     helpFollows_ = helpFollows;
-    view_ = new IconView(grid, this);
+    view_ = new IconView(grid, session().places(), this);
     view_->setGeometry(rect());
     view_->lower(); // the strips and the frame cover the pairs under them
     connect(view_, &IconView::wheelNotched, this, [this](bool towardsUser) { page(towardsUser); });
@@ -77,7 +69,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
 void IconWindow::listed()
 {
     view_->update();
-    loadIcons(*grid_);
+    loadIcons(*grid_, session().places());
 }
 
 void IconWindow::page(bool next)

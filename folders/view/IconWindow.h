@@ -6,19 +6,11 @@
 // a row a notch, and Home and End go to the first and the last row at once.
 #include "base/frame/FramedWindow.h"
 #include "folders/model/IconGrid.h"
-#include "folders/model/PastePlan.h"
-
-#include <functional>
-#include <span>
+#include "folders/model/TransferPlan.h"
 
 class EventLabel;
 class FrameGrip;
 class IconView;
-class QAction;
-
-// Shows and enables the menu entries that apply where a menu opens, by their
-// index; the others are neither shown nor chosen.
-void offerEntries(std::span<QAction* const> actions, const std::function<bool(std::size_t)>& offered);
 
 class IconWindow : public FramedWindow {
     Q_OBJECT

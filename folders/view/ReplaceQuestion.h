@@ -1,7 +1,7 @@
 #pragma once
 // The question a Paste asks before it writes over a file of the same name:
 // "Replace", "Keep both" or "Cancel", in a box over the window pasting.
-#include "folders/model/PastePlan.h"
+#include "folders/model/TransferPlan.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // Small helpers for the folder tests: files in a temporary folder and a caption
 // measure that makes widths easy to reason about.
 #include "folders/model/IconGrid.h"
-#include "folders/model/PastePlan.h"
+#include "folders/model/TransferPlan.h"
 
 #include <QDir>
 #include <QFile>

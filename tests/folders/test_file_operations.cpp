@@ -1,7 +1,9 @@
 // Copy, Cut, Paste, Rename and Remove between folder windows sharing one file
 // clipboard, against real temporary folders; and the context menu's target.
 #include "FolderFixture.h"
-#include "folders/model/FolderListing.h"
+#include "folders/model/EntryRename.h"
+#include "folders/model/FolderNavigator.h"
+#include "folders/model/IconMenus.h"
 #include "folders/trash/TrashListing.h"
 #include "base/core/Error.h"
 #include "base/core/TextFile.h"
@@ -24,6 +26,54 @@ struct UnremovableFile {
     QString link() const { return linkFolder() + linkName(); }
 };
 
+// A folder window's rules, wired as the window wires them.
+struct FolderRules {
+    FolderNavigator navigator;
+    IconMenuRules menu;
+    EntryRename rename;
+
+    FolderRules(const QString& folder, FileClipboard& clipboard)
+        : navigator(folder, DESIGN_SIZE, measureCaption), menu(FOLDER_MENU, navigator, clipboard), rename(navigator)
+    {
+    }
+    // Rename from the menu: over its target only.
+    std::optional<RenameField> startRename()
+    {
+        const std::optional<int> target = menu.target();
+        return target ? std::optional(rename.start(*target)) : std::nullopt;
+    }
+    void clickFreeArea()
+    {
+        menu.clickFreeArea();
+        rename.drop();
+    }
+};
+
+// The Trash's rules, wired as its window wires them.
+struct TrashRules {
+    TrashListing listing;
+    IconMenuRules menu;
+
+    TrashRules(const QString& folder, FileClipboard& clipboard)
+        : listing(folder, DESIGN_SIZE, measureCaption), menu(TRASH_MENU, listing, clipboard)
+    {
+    }
+    void deleteTarget()
+    {
+        if (const std::optional<int> target = menu.target())
+            listing.deleteEntry(*target);
+        listing.list();
+    }
+};
+
+// Runs a Paste's or a Remove's transfer, then lists the folder, as a window does
+// once its worker is done.
+TransferResult runAndList(const std::optional<Transfer>& transfer, FolderNavigator& navigator)
+{
+    const TransferResult result = transfer ? runTransfer(*transfer) : TransferResult{};
+    navigator.list();
+    return result;
+}
 } // namespace
 
 class FileOperationsTest : public QObject {
@@ -34,11 +84,27 @@ class FileOperationsTest : public QObject {
     QString documents;
     QString trash;
     FileClipboard clipboard;
-    AlbumRequest album;
 
-    std::unique_ptr<FolderListing> listingOf(const QString& folder)
+    std::unique_ptr<FolderRules> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderListing>(folder, DESIGN_SIZE, measureCaption, clipboard, album, trash);
+        return std::make_unique<FolderRules>(folder, clipboard);
+    }
+    TransferResult paste(FolderRules& to, const AskReplace& ask)
+    {
+        return runAndList(to.menu.pasteTransfer(ask), to.navigator);
+    }
+    // Remove from the menu: what came of it, and the name the file got in the Trash
+    // (empty when nothing moved).
+    struct Removal {
+        TransferResult result;
+        QString nameInTrash;
+    };
+    Removal remove(FolderRules& from)
+    {
+        const std::optional<Transfer> transfer = from.menu.removeTransfer(trash);
+        const TransferResult result = runAndList(transfer, from.navigator);
+        const bool moved = result.outcome == CopyOutcome::Copied;
+        return {result, moved ? transfer->destination.mid(trash.size()) : QString()};
     }
     // The Paste question answered with `choice`, the names it was asked about kept.
     QStringList asked;
@@ -47,11 +113,11 @@ class FileOperationsTest : public QObject {
     AskReplace noQuestion() { return answer(ReplaceChoice::Cancel); }
 
     // A right press on the entry's icon.
-    static void press(FolderListing& listing, const QString& caption)
+    static void press(FolderRules& listing, const QString& caption)
     {
-        const int i = indexOf(listing.grid(), caption);
+        const int i = indexOf(listing.navigator.grid(), caption);
         QVERIFY2(i >= 0, qPrintable(caption));
-        listing.pressIcon(i);
+        listing.menu.pressIcon(i);
     }
 
 private slots:
@@ -81,18 +147,17 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "a.txt");
-        cut ? from->cutTarget() : from->copyTarget();
+        cut ? from->menu.cutTarget() : from->menu.copyTarget();
         QCOMPARE(clipboard.path, download + "a.txt");
         QCOMPARE(clipboard.name, QStringLiteral("a.txt"));
         QCOMPARE(clipboard.cut, cut);
         QCOMPARE(entriesOf(download), QStringList{"a.txt"}); // nothing happens before Paste
 
-        QCOMPARE(to->paste(noQuestion()).outcome, CopyOutcome::Copied);
+        QCOMPARE(paste(*to, noQuestion()).outcome, CopyOutcome::Copied);
         QCOMPARE(asked, QStringList());
         QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
-        QCOMPARE(captions(to->grid()), QStringList{"a.txt"});
+        QCOMPARE(captions(to->navigator.grid()), QStringList{"a.txt"});
         QCOMPARE(QFile::exists(download + "a.txt"), !cut);
-        QCOMPARE(clipboard.destination, documents);
         QCOMPARE(clipboard.path, download + "a.txt"); // the pick stays for another Paste
     }
 
@@ -102,8 +167,8 @@ private slots:
         QFETCH(bool, cut);
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        cut ? listing->cutTarget() : listing->copyTarget();
-        QCOMPARE(listing->paste(noQuestion()).outcome, CopyOutcome::SameFile);
+        cut ? listing->menu.cutTarget() : listing->menu.copyTarget();
+        QCOMPARE(paste(*listing, noQuestion()).outcome, CopyOutcome::SameFile);
         QCOMPARE(asked, QStringList());
         QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
@@ -134,8 +199,8 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "a.txt");
-        cut ? from->cutTarget() : from->copyTarget();
-        const TransferResult result = to->paste(answer(choice));
+        cut ? from->menu.cutTarget() : from->menu.copyTarget();
+        const TransferResult result = paste(*to, answer(choice));
         QCOMPARE(asked, QStringList{"a.txt"});
         QCOMPARE(result.error, QString());
         QCOMPARE(sorted(entriesOf(documents)), documentsAfter); // no scratch file left behind
@@ -143,7 +208,7 @@ private slots:
         if (choice == ReplaceChoice::KeepBoth)
             QCOMPARE(readFile(documents + "a (2).txt"), QByteArray("hello"));
         QCOMPARE(QFile::exists(download + "a.txt"), !cut || choice == ReplaceChoice::Cancel);
-        QCOMPARE(sorted(captions(to->grid())), documentsAfter);
+        QCOMPARE(sorted(captions(to->navigator.grid())), documentsAfter);
     }
 
     void secondPasteAfterCutFindsNoSource()
@@ -151,9 +216,9 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "a.txt");
-        from->cutTarget();
-        QCOMPARE(to->paste(noQuestion()).outcome, CopyOutcome::Copied);
-        const TransferResult second = to->paste(noQuestion());
+        from->menu.cutTarget();
+        QCOMPARE(paste(*to, noQuestion()).outcome, CopyOutcome::Copied);
+        const TransferResult second = paste(*to, noQuestion());
         QCOMPARE(second.outcome, CopyOutcome::Failed);
         QCOMPARE(second.error, QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download, documents));
         QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
@@ -165,8 +230,8 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "a.txt");
-        from->cutTarget();
-        const TransferResult result = to->paste(answer(ReplaceChoice::Replace));
+        from->menu.cutTarget();
+        const TransferResult result = paste(*to, answer(ReplaceChoice::Replace));
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QVERIFY2(result.error.endsWith(": a folder of that name is in the way"), qPrintable(result.error));
         QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
@@ -181,8 +246,8 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "big.bin");
-        from->cutTarget();
-        const std::optional<Transfer> transfer = to->pasteTransfer(noQuestion());
+        from->menu.cutTarget();
+        const std::optional<Transfer> transfer = to->menu.pasteTransfer(noQuestion());
         QVERIFY(transfer);
         QCOMPARE(transfer->destination, documents + "big.bin");
 
@@ -200,9 +265,9 @@ private slots:
         QCOMPARE(reportedTotal, big.size());
         QCOMPARE(progress.size(), 4);
         QCOMPARE(progress.last(), big.size());
-        QCOMPARE(to->grid().count(), 0); // not listed until the window says so
-        to->list();
-        QCOMPARE(captions(to->grid()), QStringList{"big.bin"});
+        QCOMPARE(to->navigator.grid().count(), 0); // not listed until the window says so
+        to->navigator.list();
+        QCOMPARE(captions(to->navigator.grid()), QStringList{"big.bin"});
         QCOMPARE(readFile(documents + "big.bin"), big);
         QVERIFY(!QFile::exists(download + "big.bin"));
     }
@@ -210,7 +275,7 @@ private slots:
     void pasteWithNothingPickedCopiesNothing()
     {
         auto to = listingOf(documents);
-        const TransferResult result = to->paste(noQuestion());
+        const TransferResult result = paste(*to, noQuestion());
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QCOMPARE(result.error, QString()); // nothing to report
         QCOMPARE(entriesOf(documents), QStringList());
@@ -223,10 +288,10 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "sub");
-        from->cutTarget();
-        QVERIFY(to->paste(noQuestion()).error.endsWith(": only files are copied, not folders"));
+        from->menu.cutTarget();
+        QVERIFY(paste(*to, noQuestion()).error.endsWith(": only files are copied, not folders"));
         press(*from, "sub");
-        QVERIFY_THROWS_EXCEPTION(EError, from->removeTarget());
+        QVERIFY(remove(*from).result.error.endsWith(": only files are copied, not folders"));
         QCOMPARE(entriesOf(download + "sub"), QStringList{"inner.txt"});
         QCOMPARE(entriesOf(documents), QStringList());
         QCOMPARE(entriesOf(trash), QStringList());
@@ -240,9 +305,9 @@ private slots:
         const UnremovableFile source(download + "b.txt");
         QVERIFY(source.file.isOpen());
         QVERIFY(writeFile(documents + "b.txt", "older"));
-        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .destination = {}, .pathOnHost = source.link()};
+        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .pathOnHost = source.link()};
         auto to = listingOf(documents);
-        const TransferResult pasted = to->paste(answer(ReplaceChoice::Replace));
+        const TransferResult pasted = paste(*to, answer(ReplaceChoice::Replace));
         QCOMPARE(pasted.outcome, CopyOutcome::Failed);
         QVERIFY2(pasted.error.startsWith(QString("Unable to move \"%1\" to \"%2b.txt\": \"%1\" cannot be removed: ")
                                              .arg(source.link(), documents)),
@@ -253,12 +318,8 @@ private slots:
         auto links = listingOf(source.linkFolder());
         for (int attempt = 0; attempt < 2; ++attempt) {
             press(*links, source.linkName());
-            try {
-                links->removeTarget();
-                QFAIL("no error raised");
-            } catch (const EError& e) {
-                QVERIFY2(QString(e.what()).contains("cannot be removed"), e.what());
-            }
+            const QString error = remove(*links).result.error;
+            QVERIFY2(error.contains("cannot be removed"), qPrintable(error));
             QCOMPARE(entriesOf(trash), QStringList());
         }
         QCOMPARE(readFile(download + "b.txt"), QByteArray("kept"));
@@ -272,11 +333,11 @@ private slots:
         auto from = listingOf(download);
         auto to = listingOf(documents);
         press(*from, "big.bin");
-        from->copyTarget();
+        from->menu.copyTarget();
         TransferResult result;
         {
             const testsupport::FileSizeLimit full(4096);
-            result = to->paste(answer(ReplaceChoice::Replace));
+            result = paste(*to, answer(ReplaceChoice::Replace));
         }
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QCOMPARE(result.error, QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download, documents));
@@ -296,26 +357,25 @@ private slots:
             }
             return QString("<nothing raised>");
         };
-        QCOMPARE(raised([&] { listing->goTo(download + "gone/"); }),
+        QCOMPARE(raised([&] { listing->navigator.goTo(download + "gone/"); }),
                  QString("Unable to open folder \"%1gone/\": No such file or directory").arg(download));
-        QCOMPARE(listing->currentFolder(), download);
+        QCOMPARE(listing->navigator.currentFolder(), download);
 
         QVERIFY(QFile::remove(download + "a.txt"));
-        QCOMPARE(raised([&] { listing->open(0); }),
+        QCOMPARE(raised([&] { listing->navigator.open(0); }),
                  QString("Unable to open file \"%1a.txt\": No such file or directory").arg(download));
-        QCOMPARE(album.picture, QString());
 
         QVERIFY(writeFile(download + "a.txt", "hello"));
-        listing->list();
+        listing->navigator.list();
         press(*listing, "a.txt");
-        QVERIFY(listing->renameTarget());
+        QVERIFY(listing->startRename());
         const QString tooLong(300, 'x');
-        QCOMPARE(raised([&] { listing->finishRename(tooLong); }),
+        QCOMPARE(raised([&] { listing->rename.finish(tooLong); }),
                  QString("Unable to rename \"a.txt\" to \"%1\": File name too long").arg(tooLong));
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
 
-        listing->newFolder();
-        QCOMPARE(raised([&] { listing->newFolder(); }),
+        listing->navigator.newFolder();
+        QCOMPARE(raised([&] { listing->navigator.newFolder(); }),
                  QString("Unable to create directory \"%1NewDir\": File exists").arg(download));
     }
 
@@ -331,17 +391,17 @@ private slots:
     {
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        const std::optional<RenameField> field = listing->renameTarget();
+        const std::optional<RenameField> field = listing->startRename();
         QVERIFY(field);
         QCOMPARE(field->text, QStringLiteral("a.txt"));
         QCOMPARE(field->position, QPoint(50, 140));
-        QVERIFY(listing->finishRename("a.pdf"));
-        QVERIFY(!listing->renaming());
+        QVERIFY(listing->rename.finish("a.pdf"));
+        QVERIFY(!listing->rename.active());
         QCOMPARE(entriesOf(download), QStringList{"a.pdf"});
-        QCOMPARE(listing->grid().pair(0).caption, QStringLiteral("a.pdf"));
-        QCOMPARE(listing->grid().pair(0).icon, Icon::Text); // until the next listing
-        listing->list();
-        QCOMPARE(listing->grid().pair(0).icon, Icon::Pdf);
+        QCOMPARE(listing->navigator.grid().pair(0).caption, QStringLiteral("a.pdf"));
+        QCOMPARE(listing->navigator.grid().pair(0).icon, Icon::Text); // until the next listing
+        listing->navigator.list();
+        QCOMPARE(listing->navigator.grid().pair(0).icon, Icon::Pdf);
     }
 
     void renameRefusesToReplaceOrToTakeAPath_data()
@@ -359,17 +419,17 @@ private slots:
         QVERIFY(writeFile(download + "b.txt", "other"));
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        QVERIFY(listing->renameTarget());
+        QVERIFY(listing->startRename());
         try {
-            listing->finishRename(newName);
+            listing->rename.finish(newName);
             QFAIL("no error raised");
         } catch (const EError& e) {
             QCOMPARE(QString::fromStdString(e.what()), error);
         }
-        QVERIFY(!listing->renaming());
+        QVERIFY(!listing->rename.active());
         QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
         QCOMPARE(readFile(download + "b.txt"), QByteArray("other"));
-        QCOMPARE(sorted(captions(listing->grid())), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(sorted(captions(listing->navigator.grid())), (QStringList{"a.txt", "b.txt"}));
         QCOMPARE(entriesOf(tmp->path()), (QStringList{"Documents", "Download", "Trash"}));
     }
 
@@ -378,8 +438,8 @@ private slots:
         QVERIFY(QDir().mkpath(download + "old"));
         auto listing = listingOf(download);
         press(*listing, "old");
-        QVERIFY(listing->renameTarget());
-        QVERIFY(listing->finishRename("new"));
+        QVERIFY(listing->startRename());
+        QVERIFY(listing->rename.finish("new"));
         QVERIFY(QFileInfo(download + "new").isDir());
     }
 
@@ -390,15 +450,15 @@ private slots:
         QVERIFY(writeFile(download + "sub/a.txt", "c"));
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        QVERIFY(listing->renameTarget());
-        listing->open(indexOf(listing->grid(), "sub"));
-        QVERIFY(!listing->finishRename("moved.txt"));
-        QVERIFY(listing->back());
+        QVERIFY(listing->startRename());
+        listing->navigator.open(indexOf(listing->navigator.grid(), "sub"));
+        QVERIFY(!listing->rename.finish("moved.txt"));
+        QVERIFY(listing->navigator.back());
 
         press(*listing, "a.txt");
-        QVERIFY(listing->renameTarget());
+        QVERIFY(listing->startRename());
         listing->clickFreeArea();
-        QVERIFY(!listing->finishRename("b.txt"));
+        QVERIFY(!listing->rename.finish("b.txt"));
         QCOMPARE(sorted(entriesOf(download)), (QStringList{"a.txt", "sub"}));
         QCOMPARE(entriesOf(download + "sub"), QStringList{"a.txt"});
     }
@@ -409,9 +469,9 @@ private slots:
         QVERIFY(writeFile(trash + "a (2).txt", "second"));
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        QCOMPARE(listing->removeTarget(), QStringLiteral("a (3).txt"));
+        QCOMPARE(remove(*listing).nameInTrash, QStringLiteral("a (3).txt"));
         QCOMPARE(entriesOf(download), QStringList());
-        QCOMPARE(listing->grid().count(), 0);
+        QCOMPARE(listing->navigator.grid().count(), 0);
         QCOMPARE(readFile(trash + "a.txt"), QByteArray("first"));
         QCOMPARE(readFile(trash + "a (2).txt"), QByteArray("second"));
         QCOMPARE(readFile(trash + "a (3).txt"), QByteArray("hello"));
@@ -439,7 +499,7 @@ private slots:
 
         auto listing = listingOf(download);
         press(*listing, name);
-        const QString inTrash = listing->removeTarget();
+        const QString inTrash = remove(*listing).nameInTrash;
         QVERIFY(inTrash.endsWith(" (2)" + ending));
         QVERIFY(QFile::encodeName(inTrash).size() <= LONGEST);
         QVERIFY(name.startsWith(inTrash.chopped(ending.size() + 4)));
@@ -472,10 +532,10 @@ private slots:
         QVERIFY(writeFile(download + "b.png", "png"));
         auto listing = listingOf(download);
         press(*listing, "b.png");
-        QCOMPARE(listing->removeTarget(), QStringLiteral("b.png"));
+        QCOMPARE(remove(*listing).nameInTrash, QStringLiteral("b.png"));
         QCOMPARE(entriesOf(download), QStringList{"a.txt"});
         QCOMPARE(entriesOf(trash), QStringList{"b.png"});
-        QCOMPARE(captions(listing->grid()), QStringList{"a.txt"});
+        QCOMPARE(captions(listing->navigator.grid()), QStringList{"a.txt"});
     }
 
     // Where a name may hold a "\\", the file system's names are used as they are:
@@ -490,38 +550,39 @@ private slots:
         QVERIFY(writeFile(download + folder + "/in.txt", "inside"));
         auto listing = listingOf(download);
 
-        QCOMPARE(listing->open(indexOf(listing->grid(), folder)).action, OpenAction::EnteredFolder);
-        QCOMPARE(listing->currentFolder(), download + folder + "\\");
-        QCOMPARE(captions(listing->grid()), QStringList{"in.txt"});
+        QCOMPARE(listing->navigator.open(indexOf(listing->navigator.grid(), folder)).action, OpenAction::EnteredFolder);
+        QCOMPARE(listing->navigator.currentFolder(), download + folder + "\\");
+        QCOMPARE(captions(listing->navigator.grid()), QStringList{"in.txt"});
         // What is opened reaches the host and the Album under its own name.
         QVERIFY(writeFile(download + folder + "/p\\q.png", "picture"));
-        listing->list();
-        const OpenResult opened = listing->open(indexOf(listing->grid(), "in.txt"));
+        listing->navigator.list();
+        const OpenResult opened = listing->navigator.open(indexOf(listing->navigator.grid(), "in.txt"));
         QCOMPARE(opened.action, OpenAction::HostOpen);
         QCOMPARE(readFile(existingHostPath(opened.pathOnHost)), QByteArray("inside"));
-        QCOMPARE(listing->open(indexOf(listing->grid(), "p\\q.png")).action, OpenAction::ShowAlbum);
-        QCOMPARE(readFile(existingHostPath(album.pictureOnHost)), QByteArray("picture"));
-        QCOMPARE(album.picture, download + folder + "\\p\\q.png"); // as the desktop builds it
-        QVERIFY(listing->back());
+        const OpenResult picture = listing->navigator.open(indexOf(listing->navigator.grid(), "p\\q.png"));
+        QCOMPARE(picture.action, OpenAction::ShowAlbum);
+        QCOMPARE(readFile(existingHostPath(picture.pathOnHost)), QByteArray("picture"));
+        QCOMPARE(picture.path, download + folder + "\\p\\q.png"); // as the desktop builds it
+        QVERIFY(listing->navigator.back());
 
         press(*listing, file);
-        listing->copyTarget();
-        QCOMPARE(listingOf(documents)->paste(noQuestion()).outcome, CopyOutcome::Copied);
+        listing->menu.copyTarget();
+        QCOMPARE(paste(*listingOf(documents), noQuestion()).outcome, CopyOutcome::Copied);
         QCOMPARE(readFile(documents + file), QByteArray("named"));
 
         press(*listing, file);
-        QVERIFY(listing->renameTarget());
-        QVERIFY(listing->finishRename("c.txt"));
+        QVERIFY(listing->startRename());
+        QVERIFY(listing->rename.finish("c.txt"));
         QCOMPARE(readFile(download + "c.txt"), QByteArray("named"));
 
         auto docs = listingOf(documents);
         press(*docs, file);
-        QCOMPARE(docs->removeTarget(), file);
+        QCOMPARE(remove(*docs).nameInTrash, file);
         QCOMPARE(entriesOf(documents), QStringList());
         QCOMPARE(readFile(trash + file), QByteArray("named"));
 
-        TrashListing bin(DESIGN_SIZE, measureCaption, clipboard, trash);
-        bin.pressIcon(indexOf(bin.grid(), file));
+        TrashRules bin(trash, clipboard);
+        bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash), QStringList());
     }
@@ -533,26 +594,30 @@ private slots:
         using enum FolderMenuEntry;
         const QList<int> onFile{int(Open), int(Copy), int(Cut), int(Paste), int(Rename), int(Remove)};
         const QList<int> onFolder{int(Paste), int(NewFolder)};
-        auto offered = [](const FolderListing& listing) {
+        auto offered = [](const FolderRules& listing) {
             QList<int> entries;
             for (int e = int(Open); e <= int(NewFolder); ++e)
-                if (listing.entryOffered(FolderMenuEntry(e)))
+                if (listing.menu.offered(FolderMenuEntry(e)))
                     entries << e;
             return entries;
         };
         auto listing = listingOf(download);
+        listing->clickFreeArea();
+        QVERIFY(!listing->menu.made());
+        listing->menu.pressFreeArea();
+        QVERIFY(listing->menu.made()); // a folder window's comes with the first right press
         QCOMPARE(offered(*listing), onFolder);
         press(*listing, "a.txt");
         QCOMPARE(offered(*listing), onFile);
-        listing->pressFreeArea();
+        listing->menu.pressFreeArea();
         QCOMPARE(offered(*listing), onFolder);
         press(*listing, "a.txt");
         listing->clickFreeArea();
         QCOMPARE(offered(*listing), onFolder);
         press(*listing, "a.txt");
-        listing->list();
+        listing->navigator.list();
         QCOMPARE(offered(*listing), onFolder);
-        listing->pressIcon(1); // no entry there
+        listing->menu.pressIcon(1); // no entry there
         QCOMPARE(offered(*listing), onFolder);
     }
 
@@ -564,18 +629,18 @@ private slots:
         QVERIFY(writeFile(download + "sub/z.txt", "z"));
         auto listing = listingOf(download);
         press(*listing, "a.txt");
-        listing->open(indexOf(listing->grid(), "sub"));
-        listing->pressFreeArea();
-        QCOMPARE(listing->removeTarget(), QString());
-        listing->copyTarget();
-        QVERIFY(!listing->renameTarget());
-        QCOMPARE(listing->openTarget().action, OpenAction::Nothing);
+        listing->navigator.open(indexOf(listing->navigator.grid(), "sub"));
+        listing->menu.pressFreeArea();
+        QCOMPARE(remove(*listing).nameInTrash, QString());
+        listing->menu.copyTarget();
+        QVERIFY(!listing->startRename());
+        QVERIFY(!listing->menu.target()); // Open opens nothing
 
         // The menu left open over a file while the folder is listed anew.
         press(*listing, "z.txt");
-        QVERIFY(listing->back());
-        QCOMPARE(listing->removeTarget(), QString());
-        listing->cutTarget();
+        QVERIFY(listing->navigator.back());
+        QCOMPARE(remove(*listing).nameInTrash, QString());
+        listing->menu.cutTarget();
         QCOMPARE(clipboard.path, QString());
         QCOMPARE(entriesOf(download + "sub"), QStringList{"z.txt"});
         QCOMPARE(sorted(entriesOf(download)), (QStringList{"a.txt", "sub"}));
@@ -587,25 +652,28 @@ private slots:
     {
         QVERIFY(writeFile(trash + "old.txt", "old"));
         QVERIFY(writeFile(trash + "older.txt", "older"));
-        TrashListing bin(DESIGN_SIZE, measureCaption, clipboard, trash);
-        bin.pressIcon(0);
+        TrashRules bin(trash, clipboard);
+        bin.menu.pressFreeArea();
+        QVERIFY(!bin.menu.made()); // the Trash's icon menu comes with the first press on an icon
+        bin.menu.pressIcon(0);
+        QVERIFY(bin.menu.made());
         for (TrashMenuEntry entry : {TrashMenuEntry::Open, TrashMenuEntry::Delete, TrashMenuEntry::Paste})
-            QVERIFY(bin.entryOffered(entry));
-        bin.pressFreeArea();
-        QVERIFY(!bin.entryOffered(TrashMenuEntry::Delete));
-        QVERIFY(!bin.entryOffered(TrashMenuEntry::Copy));
-        QVERIFY(bin.entryOffered(TrashMenuEntry::Paste));
+            QVERIFY(bin.menu.offered(entry));
+        bin.menu.pressFreeArea();
+        QVERIFY(!bin.menu.offered(TrashMenuEntry::Delete));
+        QVERIFY(!bin.menu.offered(TrashMenuEntry::Copy));
+        QVERIFY(bin.menu.offered(TrashMenuEntry::Paste));
         bin.deleteTarget();
         QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
 
-        bin.pressIcon(0);
-        bin.list(); // shown again: the listing may put another file at that pair
-        QVERIFY(!bin.entryOffered(TrashMenuEntry::Delete));
+        bin.menu.pressIcon(0);
+        bin.listing.list(); // shown again: the listing may put another file at that pair
+        QVERIFY(!bin.menu.offered(TrashMenuEntry::Delete));
         bin.deleteTarget();
         QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
-        QVERIFY(!bin.openTarget());
+        QVERIFY(!bin.menu.target()); // Open opens nothing
 
-        bin.pressIcon(indexOf(bin.grid(), "old.txt"));
+        bin.menu.pressIcon(indexOf(bin.listing.grid(), "old.txt"));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash), QStringList{"older.txt"});
     }

@@ -50,42 +50,42 @@ private slots:
         const auto row = [](const char* name, bool rule, const char* file) {
             QTest::addRow("%s%s", name, rule ? "" : " (Trash)") << QString(name) << rule << QString(file);
         };
-        row("README", true, "./icone/folder.png");
-        row("README", false, "./icone/zerosize.png");
-        row("docx", true, "./icone/folder.png");
-        row("docx", false, "./icone/msword.png");
-        row("old.files", true, "./icone/zerosize.png");
-        row("notes.txt", true, "./icone/application-text.png");
-        row("a.jpg", true, "./icone/image-png.png");
-        row("a.bmp", true, "./icone/image-png.png");
-        row("a.png", true, "./icone/image-png.png");
-        row("PHOTO.JPG", true, "./icone/zerosize.png");
-        row("photo.jpeg", true, "./icone/zerosize.png");
-        row("a.doc", true, "./icone/msword.png");
-        row("a.docx", true, "./icone/msword.png");
-        row("a.xls", true, "./icone/excel.png");
-        row("a.xlsx", true, "./icone/excel.png");
-        row("a.ppt", true, "./icone/powerpoint.png");
-        row("a.pptx", true, "./icone/powerpoint.png");
-        row("a.pdf", true, "./icone/pdf.png");
-        row("page.html", true, "./icone/html.png");
-        row("page.htm", true, "./icone/html.png");
-        row("a.zip", true, "./icone/zip.png");
-        row("a.rar", true, "./icone/zip.png");
-        row("a.mp3", true, "./icone/audio-midi.png");
-        row("a.wav", true, "./icone/audio-midi.png");
-        row("a.mid", true, "./icone/audio-midi.png");
-        row("a.avi", true, "./icone/mime.png");
-        row("a.b", true, "./icone/zerosize.png");
-        row(".txt", true, "./icone/application-text.png");
-        row("a.gif", true, "./icone/zerosize.png");
+        row("README", true, "folder.png");
+        row("README", false, "zerosize.png");
+        row("docx", true, "folder.png");
+        row("docx", false, "msword.png");
+        row("old.files", true, "zerosize.png");
+        row("notes.txt", true, "application-text.png");
+        row("a.jpg", true, "image-png.png");
+        row("a.bmp", true, "image-png.png");
+        row("a.png", true, "image-png.png");
+        row("PHOTO.JPG", true, "zerosize.png");
+        row("photo.jpeg", true, "zerosize.png");
+        row("a.doc", true, "msword.png");
+        row("a.docx", true, "msword.png");
+        row("a.xls", true, "excel.png");
+        row("a.xlsx", true, "excel.png");
+        row("a.ppt", true, "powerpoint.png");
+        row("a.pptx", true, "powerpoint.png");
+        row("a.pdf", true, "pdf.png");
+        row("page.html", true, "html.png");
+        row("page.htm", true, "html.png");
+        row("a.zip", true, "zip.png");
+        row("a.rar", true, "zip.png");
+        row("a.mp3", true, "audio-midi.png");
+        row("a.wav", true, "audio-midi.png");
+        row("a.mid", true, "audio-midi.png");
+        row("a.avi", true, "mime.png");
+        row("a.b", true, "zerosize.png");
+        row(".txt", true, "application-text.png");
+        row("a.gif", true, "zerosize.png");
     }
     void iconChoice()
     {
         QFETCH(QString, name);
         QFETCH(bool, folderRule);
         QFETCH(QString, file);
-        QCOMPARE(iconFile(iconFor(name, folderRule ? FolderRule::ByMissingDot : FolderRule::None)), file);
+        QCOMPARE(iconFileName(iconFor(name, folderRule ? FolderRule::ByMissingDot : FolderRule::None)), file);
     }
 
     void placementAtDesignWidth_data()

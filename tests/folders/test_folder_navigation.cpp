@@ -1,6 +1,6 @@
 // Listing real folders, the path history, New folder and what opening an entry does.
 #include "FolderFixture.h"
-#include "folders/model/FolderListing.h"
+#include "folders/model/FolderNavigator.h"
 #include "base/core/Error.h"
 
 #include <QTemporaryDir>
@@ -13,18 +13,14 @@ class FolderNavigationTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> tmp;
     QString root; // ends with "/"
-    FileClipboard clipboard;
-    AlbumRequest album;
-
-    std::unique_ptr<FolderListing> listingOf(const QString& folder)
+    std::unique_ptr<FolderNavigator> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderListing>(folder, DESIGN_SIZE, measureCaption, clipboard, album,
-                                               root + "Trash/");
+        return std::make_unique<FolderNavigator>(folder, DESIGN_SIZE, measureCaption);
     }
     void makeFolder(const QString& path) { QVERIFY(QDir().mkpath(root + path)); }
     void makeFile(const QString& path) { QVERIFY(writeFile(root + path, "x")); }
     // Opens the entry by its caption in the current listing.
-    OpenResult openByName(FolderListing& listing, const QString& name)
+    OpenResult openByName(FolderNavigator& listing, const QString& name)
     {
         return listing.open(indexOf(listing.grid(), name));
     }
@@ -35,8 +31,6 @@ private slots:
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
         root = tmp->path() + "/";
-        clipboard = {};
-        album = {};
     }
 
     void listsEveryEntryUnsortedWithHiddenOnes()
@@ -48,7 +42,6 @@ private slots:
         auto listing = listingOf(root);
         QCOMPARE(sorted(captions(listing->grid())), entriesOf(root));
         QCOMPARE(listing->grid().count(), 4);
-        QCOMPARE(clipboard.destination, root);
         QCOMPARE(listing->history().depth(), 0);
     }
 
@@ -199,9 +192,7 @@ private slots:
         const OpenResult result = openByName(*listing, name);
         QCOMPARE(static_cast<int>(result.action), action);
         QCOMPARE(result.path, path);
-        const bool toAlbum = result.action == OpenAction::ShowAlbum;
-        QCOMPARE(album.pending, toAlbum);
-        QCOMPARE(album.picture, toAlbum ? path : QString());
+        QCOMPARE(result.pathOnHost, root + "sub/" + name);
         QCOMPARE(listing->history().depth(), 1);
     }
 
@@ -211,7 +202,6 @@ private slots:
         auto listing = listingOf(root);
         QCOMPARE(listing->open(1).action, OpenAction::Nothing);
         QCOMPARE(listing->open(-1).action, OpenAction::Nothing);
-        QVERIFY(!album.pending);
     }
 };
 

@@ -7,9 +7,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
-#include "folders/places/DesktopPlaceWindow.h"
-#include "folders/places/HomeWindow.h"
-#include "folders/places/PlaceIcons.h"
+#include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
 #include "folders/view/FrameGrip.h"
@@ -104,7 +102,7 @@ private slots:
         FolderWindow& window = folderWindow(desktop, id);
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(window.root(), root);
-        QCOMPARE(window.listing().currentFolder(), root);
+        QCOMPARE(window.navigator().currentFolder(), root);
         QCOMPARE(window.geometry(), QRect(place, QSize(396, 300)));
         QCOMPARE(window.pieces().helpLink->x(), helpLeft);
         QCOMPARE(window.renameField()->size(), renameField.size());
@@ -135,13 +133,13 @@ private slots:
             writeFile(HOME + "Music/a.mp3", "x");
             writeFile(HOME + "Web/a.html", "x");
             writeFile(HOME + "Download/a.zip", "x");
-            window.listing().list();
-            QVERIFY(window.listing().grid().count() > 0);
+            window.navigator().list();
+            QVERIFY(window.navigator().grid().count() > 0);
             window.show();
             window.closeFaded();
-            QVERIFY(!window.listing().grid().pair(0).visible);
+            QVERIFY(!window.navigator().grid().pair(0).visible);
             window.show();
-            QVERIFY2(window.listing().grid().pair(0).visible, window.objectName().toLatin1());
+            QVERIFY2(window.navigator().grid().pair(0).visible, window.objectName().toLatin1());
         }
     }
 
@@ -150,25 +148,25 @@ private slots:
         DesktopFixture desktop;
         FolderWindow& computer = folderWindow(desktop, ComputerFolder);
         QCOMPARE(computer.pathField()->text(), QString("/"));
-        QVERIFY(computer.listing().grid().count() > 0); // the file system's root
+        QVERIFY(computer.navigator().grid().count() > 0); // the file system's root
 
         computer.pathField()->setText("./Users/User1/Home/");
         QTest::mouseClick(computer.goButton(), Qt::LeftButton);
-        QCOMPARE(sorted(captions(computer.listing().grid())), (QStringList{"Documents", "Immagini", "Trash"}));
-        QCOMPARE(computer.listing().history().depth(), 0);
+        QCOMPARE(sorted(captions(computer.navigator().grid())), (QStringList{"Documents", "Immagini", "Trash"}));
+        QCOMPARE(computer.navigator().history().depth(), 0);
         QTest::mouseClick(computer.backButton(), Qt::LeftButton); // at the root: nothing
-        QCOMPARE(computer.listing().currentFolder(), QString("./Users/User1/Home/"));
+        QCOMPARE(computer.navigator().currentFolder(), QString("./Users/User1/Home/"));
 
         // Without a closing separator the last part picks the names that begin with it.
         computer.pathField()->setText("./Users/User1/Home/Do");
         QTest::mouseClick(computer.goButton(), Qt::LeftButton);
-        QCOMPARE(captions(computer.listing().grid()), QStringList{"Documents"});
+        QCOMPARE(captions(computer.navigator().grid()), QStringList{"Documents"});
 
         // A folder that is not there is reported, and the view stays where it was.
         computer.pathField()->setText("./no such folder/");
         QTest::keyClick(computer.pathField(), Qt::Key_Return);
         QCOMPARE(desktop.errors, QStringList{"Unable to open folder \"./no such folder/\": No such file or directory"});
-        QCOMPARE(captions(computer.listing().grid()), QStringList{"Documents"});
+        QCOMPARE(captions(computer.navigator().grid()), QStringList{"Documents"});
         QCOMPARE(computer.pathField()->text(), QString("./no such folder/")); // navigation leaves it alone
     }
 
@@ -180,9 +178,9 @@ private slots:
         QDir().mkpath(HOME + "Documents/Letters");
         writeFile(HOME + "Documents/Letters/holiday.png", "png");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         documents.show();
-        const IconGrid& grid = documents.listing().grid();
+        const IconGrid& grid = documents.navigator().grid();
 
         desktop.log->clear();
         documents.openPair(indexOf(grid, "report.pdf"));
@@ -210,9 +208,9 @@ private slots:
         writeFile(HOME + "Documents/a.txt", "a");
         writeFile(HOME + "Documents/b.txt", "b");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         documents.show();
-        const IconGrid& grid = documents.listing().grid();
+        const IconGrid& grid = documents.navigator().grid();
         const int a = indexOf(grid, "a.txt");
 
         QVERIFY(!documents.contextMenu());
@@ -251,7 +249,7 @@ private slots:
         FolderWindow& computer = folderWindow(desktop, ComputerFolder);
         computer.pathField()->setText("./Users/User1/Home/Documents/");
         computer.goToTypedPath();
-        rightPressAndChoose(computer, indexOf(computer.listing().grid(), "c.pdf"), FolderMenuEntry::Rename);
+        rightPressAndChoose(computer, indexOf(computer.navigator().grid(), "c.pdf"), FolderMenuEntry::Rename);
         computer.renameField()->setText("d.pdf");
         QTest::keyClick(computer.renameField(), Qt::Key_Return);
         QVERIFY(QFile::exists(HOME + "Documents/d.pdf"));
@@ -267,9 +265,9 @@ private slots:
         writeFile(HOME + "Documents/Sub/b.txt", "b");
         writeFile(HOME + "Trash/old.txt", "old");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         documents.show();
-        const IconGrid& grid = documents.listing().grid();
+        const IconGrid& grid = documents.navigator().grid();
         const QPoint freeArea(380, 250);
 
         QTest::mousePress(documents.view(), Qt::RightButton, {}, pictureCentre(grid, indexOf(grid, "a.txt")));
@@ -308,12 +306,12 @@ private slots:
         writeFile(HOME + "Trash/letter.txt", "older");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
-        documents.listing().list();
+        documents.navigator().list();
         QCOMPARE(trash.listing().grid().count(), 0); // listed at start-up, before the files came
 
-        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "letter.txt"), FolderMenuEntry::Remove);
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "letter.txt"), FolderMenuEntry::Remove);
         QTRY_VERIFY(!documents.transferring());
-        QCOMPARE(documents.listing().grid().count(), 0);
+        QCOMPARE(documents.navigator().grid().count(), 0);
         QCOMPARE(sorted(entriesOf(HOME + "Trash")), (QStringList{"letter (2).txt", "letter.txt"}));
 
         trash.show();
@@ -325,7 +323,7 @@ private slots:
         documents.contextMenu()->hide();
         documents.chooseMenuEntry(FolderMenuEntry::Paste);
         QTRY_VERIFY(!documents.transferring());
-        QCOMPARE(captions(documents.listing().grid()), QStringList{"letter (2).txt"});
+        QCOMPARE(captions(documents.navigator().grid()), QStringList{"letter (2).txt"});
         QCOMPARE(readFile(HOME + "Documents/letter (2).txt"), QByteArray("dear"));
         QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"letter.txt"});
         QVERIFY(desktop.errors.isEmpty());
@@ -343,10 +341,10 @@ private slots:
         QStringList asked;
         documents.setReplaceQuestion(answering(ReplaceChoice::KeepBoth, asked));
         trash.setReplaceQuestion(answering(ReplaceChoice::Cancel, asked));
-        documents.listing().list();
+        documents.navigator().list();
         trash.show();
 
-        rightPressAndChoose(documents, indexOf(documents.listing().grid(), "a.txt"), FolderMenuEntry::Copy);
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "a.txt"), FolderMenuEntry::Copy);
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
         QTRY_VERIFY(!trash.transferring());
         QCOMPARE(readFile(HOME + "Trash/a.txt"), QByteArray("old"));
@@ -366,7 +364,7 @@ private slots:
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(desktop.errors.size(), 1);
         QVERIFY2(desktop.errors[0].endsWith(": No such file or directory"), qPrintable(desktop.errors[0]));
-        QCOMPARE(sorted(captions(documents.listing().grid())), (QStringList{"a (2).txt", "a.txt"}));
+        QCOMPARE(sorted(captions(documents.navigator().grid())), (QStringList{"a (2).txt", "a.txt"}));
     }
 
     // New folder where "NewDir" is already: the error box gives the reason.
@@ -432,7 +430,7 @@ private slots:
         QCOMPARE(trash.listing().grid().count(), 150);
 
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         rightPressAndChoose(documents, 0, FolderMenuEntry::Cut);
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
         QTRY_VERIFY(!trash.transferring());
@@ -443,26 +441,26 @@ private slots:
     void homeAndDesktopShowTheirWindows()
     {
         DesktopFixture desktop;
-        auto& home = windowOf<HomeWindow>(desktop, Home);
+        auto& home = windowOf<PlaceWindow>(desktop, Home);
         const struct { int icon; WindowId shows; } homeRoutes[] = {
             {0, DownloadFolder}, {1, MusicFolder}, {2, VideoFolder}, {3, DocumentsFolder}, {4, WebFolder}, {5, ImagesFolder}};
         for (const auto& route : homeRoutes) {
-            QTest::mouseDClick(home.icons().picture(route.icon), Qt::LeftButton);
+            QTest::mouseDClick(home.picture(route.icon), Qt::LeftButton);
             QVERIFY(desktop.window(route.shows).isVisible());
             QCOMPARE(desktop.window(route.shows).pos(), windowRow(route.shows).design.topLeft());
         }
-        QCOMPARE(home.icons().caption(1)->text(), QString("Musica"));
+        QCOMPARE(home.caption(1)->text(), QString("Musica"));
 
-        QTest::mouseClick(home.icons().picture(1), Qt::LeftButton);
-        QTest::mouseClick(home.icons().picture(4), Qt::LeftButton);
-        QVERIFY(!home.icons().caption(1)->autoFillBackground());
-        QVERIFY(home.icons().caption(4)->autoFillBackground());
+        QTest::mouseClick(home.picture(1), Qt::LeftButton);
+        QTest::mouseClick(home.picture(4), Qt::LeftButton);
+        QVERIFY(!home.caption(1)->autoFillBackground());
+        QVERIFY(home.caption(4)->autoFillBackground());
 
-        auto& places = windowOf<DesktopPlaceWindow>(desktop, DesktopPlace);
+        auto& places = windowOf<PlaceWindow>(desktop, DesktopPlace);
         desktop.window(Home).hide();
         const struct { int icon; WindowId shows; } desktopRoutes[] = {{0, Home}, {1, ComputerFolder}, {2, Trash}};
         for (const auto& route : desktopRoutes) {
-            QTest::mouseDClick(places.icons().picture(route.icon), Qt::LeftButton);
+            QTest::mouseDClick(places.picture(route.icon), Qt::LeftButton);
             QVERIFY(desktop.window(route.shows).isVisible());
         }
 
@@ -486,9 +484,9 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QVERIFY(writeFile(HOME + QString("Documents/%1.txt").arg(i), "x"));
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         documents.show();
-        const IconGrid& grid = documents.listing().grid();
+        const IconGrid& grid = documents.navigator().grid();
         const int last = grid.count() - 1;
         QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::ROW_STEP); // three columns, three rows
 
@@ -523,9 +521,9 @@ private slots:
         for (int i = 0; i < 6; ++i)
             writeFile(HOME + QString("Documents/%1.txt").arg(i), "x");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.listing().list();
+        documents.navigator().list();
         documents.show();
-        const IconGrid& grid = documents.listing().grid();
+        const IconGrid& grid = documents.navigator().grid();
         QCOMPARE(grid.pair(2).picture.y(), 80); // three columns at 396
         documents.grip()->movePointer({0, 0}); // not held: the grid is placed again only
         QCOMPARE(documents.size(), QSize(396, 300));

@@ -201,7 +201,7 @@ private slots:
         auto log = std::make_shared<platform::CallLog>();
         DesktopSession used(platform::makeRecordingHost(log));
         used.taskbar().add(Memo);
-        used.clipboard() = {"./a/b.txt", "b.txt", true, "./a/"};
+        used.clipboard() = {"./a/b.txt", "b.txt", true};
         used.album() = {"./x.png", true};
         used.cascade().next(true);
         used.random().below(10);

@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "base/widgets/Guard.h"
+#include "base/core/Places.h"
 #include "data/artwork/ArtResources.h"
 #include "folders/model/IconTable.h"
 
@@ -30,7 +31,7 @@ ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::cu
     for (int kind = 0; kind < ICON_KINDS; ++kind) {
         QImage icon(48, 48, QImage::Format_ARGB32);
         icon.fill(Qt::darkGray);
-        icon.save(root.filePath(iconFile(static_cast<Icon>(kind))));
+        icon.save(root.filePath(PlaceMap::programFolder().icon(iconFileName(static_cast<Icon>(kind)))));
     }
     QDir::setCurrent(dir_.path());
 }

@@ -1,4 +1,4 @@
-#include "PastePlan.h"
+#include "TransferPlan.h"
 
 std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
 {
@@ -16,4 +16,9 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
     case ReplaceChoice::Cancel: break;
     }
     return std::nullopt;
+}
+
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash)
+{
+    return {.source = source, .destination = trash + freeName(trash, name), .move = true};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What a Paste does when the folder already holds an entry of the picked file's
-// name: it asks, and nothing is replaced without a yes.
+// Which copy or move a Paste or a Remove makes: a Paste asks before it replaces an
+// entry of the picked file's name, and a Remove never replaces anything in the Trash.
 #include "FileTransfer.h"
-#include "base/session/FileClipboard.h"
+#include "base/core/FileClipboard.h"
 
 #include <functional>
 #include <optional>
@@ -18,3 +18,8 @@ using AskReplace = std::function<ReplaceChoice(const QString& name)>;
 // the picked name, `ask` decides: Replace writes over it, Keep both pastes under
 // the first free "name (2).ext" form, as the Trash names files it keeps.
 std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask);
+
+// The move of the entry `name` at `source` into the Trash folder `trash` (both as
+// the host names them, `trash` ending with a separator), under its own name when
+// that is free there, else under the first free "name (2).ext" form.
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash);

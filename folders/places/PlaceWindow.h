@@ -1,7 +1,9 @@
 #pragma once
-// The fixed icons of the Home and Desktop windows: a picture with its caption, a
-// click selects it, a double-click shows the window it stands for.
-#include "base/session/WindowId.h"
+// The Home, Desktop and CD/DVD windows: a framed window with a grip and a few
+// fixed icons, each a picture with its caption; a click selects one, a
+// double-click shows the window it stands for. What sets them apart is their row
+// of the place window table: their icons (CD/DVD has none).
+#include "base/frame/FramedWindow.h"
 
 #include <QPoint>
 
@@ -9,26 +11,30 @@
 #include <span>
 #include <vector>
 
-class DesktopSession;
 class EventLabel;
 class Picture;
-class QWidget;
 
 struct PlaceIcon {
-    const char* picture;          // 64 x 64 art
+    const char* picture; // 64 x 64 art
     QPoint pictureAt;
     const char* caption;
     QPoint captionAt;
     std::optional<WindowId> opens; // shown on a double-click
 };
 
-class PlaceIcons {
+struct PlaceWindowRow {
+    WindowId id;
+    std::span<const PlaceIcon> icons;
+};
+
+class PlaceWindow : public FramedWindow {
+    Q_OBJECT
 public:
-    PlaceIcons(std::span<const PlaceIcon> icons, QWidget& window, DesktopSession& session);
+    PlaceWindow(WindowId id, DesktopSession& session);
 
     Picture* picture(int i) const { return pictures_[static_cast<std::size_t>(i)]; }
     EventLabel* caption(int i) const { return captions_[static_cast<std::size_t>(i)]; }
-    int count() const { return static_cast<int>(pictures_.size()); }
+    int iconCount() const { return static_cast<int>(pictures_.size()); }
 
     // Highlights this icon's caption and no other.
     void select(int i);
@@ -36,8 +42,9 @@ public:
     void open(int i);
 
 private:
+    void addIcon(int i, const PlaceIcon& icon);
+
     std::span<const PlaceIcon> icons_;
-    DesktopSession& session_;
     std::vector<Picture*> pictures_;
     std::vector<EventLabel*> captions_;
 };

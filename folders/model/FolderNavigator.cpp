@@ -1,0 +1,68 @@
+#include "FolderNavigator.h"
+
+#include "FileTransfer.h"
+#include "FolderScan.h"
+#include "base/core/Error.h"
+#include "base/core/TextFile.h"
+
+#include <utility>
+
+FolderNavigator::FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure)
+    : history_(root), grid_(FOLDER_GRID, windowSize, std::move(measure))
+{
+    list();
+    grid_.applyCreationRule();
+}
+
+void FolderNavigator::list()
+{
+    scanFolder(grid_, history_.currentOnHost());
+}
+
+bool FolderNavigator::back()
+{
+    if (!history_.back())
+        return false;
+    list();
+    return true;
+}
+
+bool FolderNavigator::forward()
+{
+    if (!history_.forward())
+        return false;
+    list();
+    return true;
+}
+
+void FolderNavigator::goTo(const QString& root)
+{
+    if (const QString problem = unreadableFolderReason(hostPath(root)); !problem.isEmpty())
+        throw EError(QStringLiteral("Unable to open folder \"%1\": %2").arg(root, problem));
+    history_.restartAt(root);
+    list();
+}
+
+void FolderNavigator::newFolder()
+{
+    makeFolder(history_.currentOnHost() + NEW_FOLDER_NAME);
+    list();
+}
+
+OpenResult FolderNavigator::open(int i)
+{
+    if (!grid_.inUse(i))
+        return {};
+    const QString path = entryPath(i);
+    const QString pathOnHost = entryOnHost(i);
+    requireEntry(pathOnHost);
+    if (looksLikeFolder(grid_.pair(i).caption)) {
+        if (!history_.enter(grid_.pair(i).caption))
+            return {};
+        list();
+        return {OpenAction::EnteredFolder, history_.current()};
+    }
+    if (isAlbumPicture(path))
+        return {OpenAction::ShowAlbum, path, pathOnHost};
+    return {OpenAction::HostOpen, path, pathOnHost};
+}

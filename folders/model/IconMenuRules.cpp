@@ -1,0 +1,66 @@
+#include "IconMenuRules.h"
+
+#include "base/core/TextFile.h"
+
+IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard)
+    : layout_(layout), folder_(folder), clipboard_(clipboard)
+{
+}
+
+void IconMenuRules::pressIcon(int i)
+{
+    made_ = true;
+    target_.reset();
+    if (folder_.grid().inUse(i))
+        target_ = Target{.pair = i, .listing = folder_.grid().listingNumber()};
+}
+
+void IconMenuRules::pressFreeArea()
+{
+    made_ = made_ || layout_.madeAt == MenuMadeAt::FirstRightPress;
+    target_.reset();
+}
+
+std::optional<int> IconMenuRules::target() const
+{
+    const IconGrid& grid = folder_.grid();
+    if (target_ && target_->listing == grid.listingNumber() && grid.inUse(target_->pair))
+        return target_->pair;
+    return std::nullopt;
+}
+
+bool IconMenuRules::offeredAt(std::size_t entry) const
+{
+    switch (layout_.entries[entry].applies) {
+    case EntryApplies::OverEntry: return target().has_value();
+    case EntryApplies::Anywhere: return true;
+    case EntryApplies::OverFreeArea: return !target();
+    }
+    return false;
+}
+
+void IconMenuRules::pick(bool cut)
+{
+    const std::optional<int> pair = target();
+    if (!pair)
+        return;
+    clipboard_ = {
+        .path = folder_.entryPath(*pair),
+        .name = folder_.grid().pair(*pair).caption,
+        .cut = cut,
+        .pathOnHost = folder_.entryOnHost(*pair),
+    };
+}
+
+std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask) const
+{
+    return planPaste(clipboard_, folder_.folderOnHost(), ask);
+}
+
+std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder) const
+{
+    const std::optional<int> pair = target();
+    if (!pair)
+        return std::nullopt;
+    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder));
+}
