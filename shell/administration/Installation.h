@@ -32,7 +32,6 @@ void hideDesktopIcons(platform::Host& host, bool hide);
 
 // In this order: merge the keys file, run at every log-on, the stored wallpaper and
 // screen saver, desktop icons off, the "installed" marker. A failed write ends it.
-class PlaceMap;
 void install(platform::Host& host, const PlaceMap& places);
 // Runs once more at the next log-on, no longer at every log-on, desktop icons back.
 // The marker stays: "Return to Windows" stays gone until it is removed by hand.
