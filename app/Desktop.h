@@ -4,10 +4,11 @@
 // shown at start (the two panels and the desktop icons) come first and are shown at
 // once; the menus and the framed windows follow in their fixed order, one per turn
 // of the event loop, so the desktop is on screen before they are all built. A
-// window asked for before its turn is built then, with every one before it. It
-// hands the windows out by identity for as long as it lives. It takes the screen
-// over from the host's desktop as it starts, and gives it back when the session
-// ends with "Return to Windows".
+// window asked for before its turn is built then, with every one before it; one
+// asked for from inside its own building is refused with a std::logic_error that
+// names it. It hands the windows out by identity for as long as it lives. It takes
+// the screen over from the host's desktop as it starts, and gives it back when the
+// session ends with "Return to Windows".
 #include "HostTakeover.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"

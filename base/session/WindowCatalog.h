@@ -54,6 +54,7 @@ struct TaskbarEntry {
     int minimizeAllRank = 0; // 1 is hidden first by minimize-all; 0: never
 };
 
+// The row of a window that minimizing cannot take to the taskbar.
 inline constexpr TaskbarEntry kNoTaskbarButton{};
 
 struct WindowRow {

@@ -28,7 +28,7 @@ struct Expected {
     const char* caption;
     std::optional<WindowId> opens;  // none: a submenu entry or an office program
     const char* office = nullptr;   // the office program it starts
-    bool fades = true;
+    Showing shows = Showing::WithFade;
 };
 struct ExpectedMenu {
     MenuId id;
@@ -46,7 +46,8 @@ const std::vector<ExpectedMenu>& expectedMenus()
          {{"Home", Home}, {"Desktop", DesktopPlace}, {"Video", VideoFolder}, {"Images", ImagesFolder},
           {"Documents", DocumentsFolder}, {"Computer", ComputerFolder}}},
         {MenuId::Applications, {0, 23, 154, 240},
-         {{"Accessories", {}}, {"Games", {}}, {"Graphics", {}}, {"Internet", Browser, nullptr, false}, {"Office", {}}}},
+         {{"Accessories", {}}, {"Games", {}}, {"Graphics", {}}, {"Internet", Browser, nullptr, Showing::Plainly},
+          {"Office", {}}}},
         {MenuId::Accessories, {154, 23, 154, 144},
          {{"Memo", Memo}, {"Calcolatrice", Calculator}, {"Windows", Launcher}}},
         {MenuId::Games, {154, 71, 154, 144}, {{"Sudoku", Sudoku}, {"Tria", Tria}, {"Pacman", Pacman}}},
@@ -163,7 +164,8 @@ private slots:
                 if (entry.opens) {
                     QVERIFY2(opened == std::vector<WindowId>{*entry.opens}, qPrintable(what));
                     QVERIFY2(!menu.isVisible(), qPrintable(what));
-                    QCOMPARE(desktop.log->matching("opacity").size(), entry.fades ? size_t(257) : size_t(0));
+                    const size_t fadeSteps = entry.shows == Showing::WithFade ? 257 : 0;
+                    QCOMPARE(desktop.log->matching("opacity").size(), fadeSteps);
                     desktop.window(*entry.opens).hide();
                 } else if (entry.office) {
                     QVERIFY2(opened.empty(), qPrintable(what));

@@ -76,16 +76,18 @@ private slots:
     void everyTaskbarButtonRestoresItsWindow()
     {
         DesktopFixture desktop;
-        struct Button { WindowId window; const char* caption; bool fades; };
+        struct Button { WindowId window; const char* caption; Showing restore; };
+        using enum Showing;
         const Button buttons[] = {
-            {Memo, "Memo", true}, {Calculator, "Calculator", true}, {Launcher, "Windows", true},
-            {Sudoku, "Sudoku", true}, {Album, "Album", true}, {Home, "Home", true},
-            {ComputerFolder, "Computer", true}, {Tria, "Tria", true}, {VideoFolder, "Video", true},
-            {ImagesFolder, "Images", true}, {DesktopPlace, "Desktop", true}, {DocumentsFolder, "Documents", true},
-            {CdDvd, "CD/DVD", true}, {Preferences, "Preferences", true}, {Administration, "Administration", true},
-            {Help, "Help", true}, {DownloadFolder, "Dowlnoad", false}, {Trash, "Trash", true},
-            {MusicFolder, "Music", true}, {WebFolder, "Web", true}, {Browser, "WebBrowser", true},
-            {Pacman, "Pacman", true}, {Paint, "Paint", false},
+            {Memo, "Memo", WithFade}, {Calculator, "Calculator", WithFade}, {Launcher, "Windows", WithFade},
+            {Sudoku, "Sudoku", WithFade}, {Album, "Album", WithFade}, {Home, "Home", WithFade},
+            {ComputerFolder, "Computer", WithFade}, {Tria, "Tria", WithFade}, {VideoFolder, "Video", WithFade},
+            {ImagesFolder, "Images", WithFade}, {DesktopPlace, "Desktop", WithFade},
+            {DocumentsFolder, "Documents", WithFade}, {CdDvd, "CD/DVD", WithFade},
+            {Preferences, "Preferences", WithFade}, {Administration, "Administration", WithFade},
+            {Help, "Help", WithFade}, {DownloadFolder, "Dowlnoad", Plainly}, {Trash, "Trash", WithFade},
+            {MusicFolder, "Music", WithFade}, {WebFolder, "Web", WithFade}, {Browser, "WebBrowser", WithFade},
+            {Pacman, "Pacman", WithFade}, {Paint, "Paint", Plainly},
         };
         for (const Button& b : buttons) {
             minimize(desktop, Memo == b.window ? Tria : Memo); // a neighbour on the left
@@ -97,7 +99,7 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY2(desktop.window(b.window).isVisible(), b.caption);
             QVERIFY(!button->isVisible());
-            QCOMPARE(desktop.log->matching("opacity").size(), b.fades ? size_t(257) : size_t(0));
+            QCOMPARE(desktop.log->matching("opacity").size(), b.restore == Showing::WithFade ? size_t(257) : size_t(0));
             desktop.window(b.window).hide();
             QTest::mouseClick(desktop.bottomPanel().taskbarButton(Memo == b.window ? Tria : Memo), Qt::LeftButton);
             QVERIFY(desktop.session().taskbar().windows().empty());
