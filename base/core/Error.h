@@ -1,7 +1,7 @@
 #pragma once
 // The error every failing step raises: its text is what the error box shows
 // ("Unable to open file "x""). Plain logic classes raise it and know nothing more of
-// how it is shown; the handlers of the windows catch it (base/widgets/Guard.h).
+// how it is shown: the windows' event handlers catch it and show the error box.
 #include <QString>
 
 #include <stdexcept>

@@ -56,12 +56,17 @@ void bindEvent(Sender* sender, Signal signal, Receiver* receiver, void (Receiver
 template <typename Sender, typename Signal, typename Handler>
 void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler handler)
 {
-    QObject::connect(sender, signal, context, [handler = std::move(handler)](auto... args) {
+    // Qt offers the signal's arguments, then fewer of them, until the call fits: the
+    // constraint turns a private signal's trailing tag down instead of failing on it.
+    auto run = [handler = std::move(handler)]<typename... Args>(Args... args)
+        requires std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>
+    {
         guard([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+            if constexpr (std::is_invocable_v<const Handler&, Args...>)
                 handler(args...);
             else
                 handler();
         });
-    });
+    };
+    QObject::connect(sender, signal, context, std::move(run));
 }

@@ -47,12 +47,10 @@ struct FailingWindow : QWidget {
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     {
         setGeometry(place);
-        connect(&button, &QPushButton::clicked, this, [this] {
-            guard([this] {
-                if (hidesFirst)
-                    hide();
-                throw EError(QStringLiteral("Unable to create file \"./Users/User1/Home/Download/New folder\""));
-            });
+        bindEvent(&button, &QPushButton::clicked, this, [this] {
+            if (hidesFirst)
+                hide();
+            throw EError(QStringLiteral("Unable to create file \"./Users/User1/Home/Download/New folder\""));
         });
         show();
     }

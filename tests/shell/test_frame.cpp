@@ -260,6 +260,35 @@ private slots:
         QCOMPARE(stepsDone, 2);
         QCOMPARE(errors, (QStringList{"Division by zero", "Division by zero"}));
     }
+
+    // A bound callable takes the signal's arguments or none; its failure shows its
+    // box and ends only that handler; the binding ends with its context.
+    void aBoundCallableRunsUnderTheFailureModel()
+    {
+        QStringList errors;
+        auto log = std::make_shared<platform::CallLog>();
+        useRecordingHost(log, &errors);
+        QObject sender;
+        auto context = std::make_unique<QObject>();
+        QStringList names;
+        int withoutArguments = 0;
+        bindEvent(&sender, &QObject::objectNameChanged, context.get(), [&](const QString& name) {
+            names << name;
+            if (name == "bad")
+                throw EError("Unable to open file \"bad\"");
+        });
+        bindEvent(&sender, &QObject::objectNameChanged, context.get(), [&] { ++withoutArguments; });
+        sender.setObjectName("bad");
+        sender.setObjectName("good");
+        QCOMPARE(names, (QStringList{"bad", "good"}));
+        QCOMPARE(withoutArguments, 2);
+        QCOMPARE(errors, QStringList{"Unable to open file \"bad\""});
+
+        context.reset();
+        sender.setObjectName("after");
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(withoutArguments, 2);
+    }
 };
 
 QTEST_MAIN(FrameTest)
