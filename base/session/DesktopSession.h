@@ -17,8 +17,8 @@
 #include <QObject>
 
 // The desktop's windows as the layer that builds them hands them out. The session
-// only carries them for the windows to reach each other; what they are is told
-// above it (base/frame/WindowDirectory.h).
+// only carries them, for the windows to reach each other; what they are and how
+// they are asked for is that layer's to say.
 class WindowAccess {
 public:
     virtual ~WindowAccess() = default;
