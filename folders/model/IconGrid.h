@@ -29,22 +29,12 @@ struct GridVariant {
     GripPlacing gripPlacing;
 };
 
-inline constexpr GridVariant FOLDER_GRID{
-    .pairsAtStart = 1001,
-    .pictureTop = 80,
-    .captionTop = 140,
-    .folderRule = FolderRule::ByMissingDot,
-    .gripAllowance = 10,
-    .gripPlacing = GripPlacing::AfterResize,
-};
-inline constexpr GridVariant TRASH_GRID{
-    .pairsAtStart = 101,
-    .pictureTop = 70,
-    .captionTop = 130,
-    .folderRule = FolderRule::None,
-    .gripAllowance = 0,
-    .gripPlacing = GripPlacing::BeforeResize,
-};
+inline constexpr GridVariant FOLDER_GRID{.pairsAtStart = 1001, .pictureTop = 80, .captionTop = 140,
+                                        .folderRule = FolderRule::ByMissingDot, .gripAllowance = 10,
+                                        .gripPlacing = GripPlacing::AfterResize};
+inline constexpr GridVariant TRASH_GRID{.pairsAtStart = 101, .pictureTop = 70, .captionTop = 130,
+                                       .folderRule = FolderRule::None, .gripAllowance = 0,
+                                       .gripPlacing = GripPlacing::BeforeResize};
 
 // One entry on screen. The caption starts at the picture's left edge.
 struct IconPair {

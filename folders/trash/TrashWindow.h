@@ -18,7 +18,6 @@ public:
     explicit TrashWindow(DesktopSession& session);
 
     TrashListing& listing() { return listing_; }
-    IconMenuRules& menuRules() { return menuRules_; }
     LinkLabel* deleteAllLink() const { return deleteAll_; }
     // The window's menu: "Paste" (no action) until the first right press on an
     // icon, the icon menu from then on.

@@ -19,25 +19,18 @@
 namespace {
 using enum WindowId;
 
-constexpr QRect WIDE_RENAME{128, 120, 90, 24};
-constexpr QRect NARROW_RENAME{78, 87, 80, 23};
+constexpr RenameFieldLook WIDE_RENAME{.place = {128, 120, 90, 24}, .alignment = Qt::AlignCenter};
+constexpr RenameFieldLook NARROW_RENAME{.place = {78, 87, 80, 23}, .alignment = Qt::AlignLeft};
 
 constexpr FolderWindowRow FOLDER_WINDOWS[] = {
-    {.id = DownloadFolder, .root = PlaceFolder::Download, .renameField = WIDE_RENAME,
-     .renameAlignment = Qt::AlignCenter, .pathField = PathField::None},
+    {.id = DownloadFolder, .root = PlaceFolder::Download, .renameField = WIDE_RENAME},
     // The Video window lists the downloads too: its place is the Download folder.
-    {.id = VideoFolder, .root = PlaceFolder::Video, .renameField = NARROW_RENAME,
-     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
-    {.id = ImagesFolder, .root = PlaceFolder::Pictures, .renameField = NARROW_RENAME,
-     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
-    {.id = DocumentsFolder, .root = PlaceFolder::Documents, .renameField = NARROW_RENAME,
-     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
-    {.id = ComputerFolder, .root = std::nullopt, .renameField = WIDE_RENAME,
-     .renameAlignment = Qt::AlignCenter, .pathField = PathField::WithGo},
-    {.id = MusicFolder, .root = PlaceFolder::Music, .renameField = NARROW_RENAME,
-     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
-    {.id = WebFolder, .root = PlaceFolder::Web, .renameField = NARROW_RENAME,
-     .renameAlignment = Qt::AlignLeft, .pathField = PathField::None},
+    {.id = VideoFolder, .root = PlaceFolder::Video, .renameField = NARROW_RENAME},
+    {.id = ImagesFolder, .root = PlaceFolder::Pictures, .renameField = NARROW_RENAME},
+    {.id = DocumentsFolder, .root = PlaceFolder::Documents, .renameField = NARROW_RENAME},
+    {.id = ComputerFolder, .root = std::nullopt, .renameField = WIDE_RENAME, .pathField = PathField::WithGo},
+    {.id = MusicFolder, .root = PlaceFolder::Music, .renameField = NARROW_RENAME},
+    {.id = WebFolder, .root = PlaceFolder::Web, .renameField = NARROW_RENAME},
 };
 
 // Toolbar controls, inside the toolbar strip.
@@ -120,8 +113,8 @@ void FolderWindow::buildToolbar()
 void FolderWindow::buildRenameField()
 {
     renameField_ = new QLineEdit(this);
-    renameField_->resize(table_.renameField.size());
-    renameField_->setAlignment(table_.renameAlignment);
+    renameField_->resize(table_.renameField.place.size());
+    renameField_->setAlignment(table_.renameField.alignment);
     renameField_->hide();
     // Enter, or the field losing the focus.
     bindEvent(renameField_, &QLineEdit::editingFinished, this, &FolderWindow::finishRename);

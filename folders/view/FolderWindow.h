@@ -24,12 +24,17 @@ class TransferRunner;
 // Whether the toolbar has a path field with Go (the Computer window).
 enum class PathField : std::uint8_t { None, WithGo };
 
+// The rename field: its place at design and its size, and how its text is aligned.
+struct RenameFieldLook {
+    QRect place;
+    Qt::AlignmentFlag alignment;
+};
+
 struct FolderWindowRow {
     WindowId id;
     std::optional<PlaceFolder> root; // the folder at the history's root; none: the file system's first drive
-    QRect renameField;               // the rename field's place at design and its size
-    Qt::AlignmentFlag renameAlignment;
-    PathField pathField;
+    RenameFieldLook renameField;
+    PathField pathField = PathField::None;
 };
 
 const FolderWindowRow& folderWindowRow(WindowId id);
@@ -44,7 +49,6 @@ public:
 
     const QString& root() const { return root_; }
     FolderNavigator& navigator() { return navigator_; }
-    IconMenuRules& menuRules() { return menuRules_; }
 
     Picture* backButton() const { return back_; }
     Picture* forwardButton() const { return forward_; }

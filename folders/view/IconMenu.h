@@ -15,7 +15,6 @@ class QMenu;
 class QWidget;
 
 class IconMenu : public QObject {
-    Q_OBJECT
 public:
     // Runs the entry chosen, by its index in the table, as one event handler.
     using Choose = std::function<void(std::size_t entry)>;
