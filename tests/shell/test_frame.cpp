@@ -267,7 +267,7 @@ private slots:
     {
         QStringList errors;
         auto log = std::make_shared<platform::CallLog>();
-        useRecordingHost(log, &errors);
+        collectErrorBoxes(&errors);
         QObject sender;
         auto context = std::make_unique<QObject>();
         QStringList names;
