@@ -1,7 +1,7 @@
 # Adding tests. Every test is a Qt Test executable run by CTest. Most run on the
 # offscreen Qt platform; those that need a real X server start a private Xvfb.
 # Every test carries exactly one kind label, so that `ctest -L <kind>` picks a kind:
-#   logic   rules classes alone: makes no widgets (no Qt Widgets, or GUILESS)
+#   logic   rules classes alone: links no Qt Widgets, shows nothing
 #   window  widgets on the offscreen platform, usually a whole desktop
 #   xvfb    the real program on a private X server
 #   cross   the Windows builds under Wine (brambleden_add_cross_test)
