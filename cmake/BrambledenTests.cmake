@@ -1,18 +1,30 @@
 # Adding tests. Every test is a Qt Test executable run by CTest. Most run on the
 # offscreen Qt platform; those that need a real X server start a private Xvfb.
+# Every test carries exactly one kind label, so that `ctest -L <kind>` picks a kind:
+#   logic   rules classes alone: links no Qt Widgets, shows nothing
+#   window  widgets on the offscreen platform, usually a whole desktop
+#   xvfb    the real program on a private X server
+#   cross   the Windows builds under Wine (brambleden_add_cross_test)
+#   style   the source layout check (scripts/check-style.sh)
 #
-# brambleden_add_test(<name> SOURCES <files...> [LIBS <targets...>] [XVFB])
-# XVFB marks a test that starts its own X server: it then gets no Qt platform
-# override and runs alone (RESOURCE_LOCK) so two servers never fight for the CPU.
+# brambleden_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LOGIC | XVFB])
+# Without a kind keyword a test is a window test. XVFB marks a test that starts
+# its own X server: it then gets no Qt platform override and runs alone
+# (RESOURCE_LOCK) so two servers never fight for the CPU.
 function(brambleden_add_test name)
-  cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "LOGIC;XVFB" "" "SOURCES;LIBS" ${ARGN})
+  if(T_LOGIC AND T_XVFB)
+    message(FATAL_ERROR "brambleden_add_test(${name}): LOGIC and XVFB exclude each other")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(T_XVFB)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb LABELS xvfb)
+  elseif(T_LOGIC)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
   else()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS window)
   endif()
 endfunction()
 

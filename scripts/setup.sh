@@ -14,6 +14,8 @@ packages=(
   # the tests; with no recommends it brings no desktop session along.
   wine wine64
   fonts-dejavu-core
+  # The style check (scripts/check-style.sh): layout and names.
+  clang-format clang-tidy
 )
 
 missing=()

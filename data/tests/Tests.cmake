@@ -7,8 +7,9 @@ endif()
 
 brambleden_add_test(art_resources_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArtResourcesTest.cpp
-  LIBS brambleden_art Qt6::Gui)
+  LIBS brambleden_art Qt6::Gui LOGIC)
 
 add_test(NAME program_folder_test
   COMMAND ${CMAKE_COMMAND} -D APP_DIR=${BRAMBLEDEN_APP_DIR}
           -P ${CMAKE_CURRENT_LIST_DIR}/CheckProgramFolder.cmake)
+set_tests_properties(program_folder_test PROPERTIES LABELS logic)
