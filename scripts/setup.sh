@@ -15,7 +15,7 @@ packages=(
   wine wine64
   fonts-dejavu-core
   # The style check (scripts/check-style.sh): layout and names.
-  clang-format clang-tidy
+  clang-format clang-tidy python3
 )
 
 missing=()

@@ -266,7 +266,6 @@ private slots:
     void aBoundCallableRunsUnderTheFailureModel()
     {
         QStringList errors;
-        auto log = std::make_shared<platform::CallLog>();
         collectErrorBoxes(&errors);
         QObject sender;
         auto context = std::make_unique<QObject>();
