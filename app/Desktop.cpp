@@ -184,12 +184,14 @@ void Desktop::buildNextWindow()
         return;
     const auto next = waiting_[nextWaiting_++];
     collectingFailures([this, next] {
-        std::visit([this](auto id) {
-            if constexpr (std::is_same_v<decltype(id), MenuId>)
-                createMenu(id);
-            else
-                createFramedWindow(id);
-        }, next);
+        std::visit(
+            [this](auto id) {
+                if constexpr (std::is_same_v<decltype(id), MenuId>)
+                    createMenu(id);
+                else
+                    createFramedWindow(id);
+            },
+            next);
     });
     if (nextWaiting_ < waiting_.size())
         scheduleNextWindow();
@@ -201,9 +203,8 @@ bool Desktop::startWindowsOnScreen() const
 {
     std::vector<const QWidget*> windows{topPanel_, bottomPanel_};
     windows.insert(windows.end(), icons_.begin(), icons_.end());
-    return std::ranges::all_of(windows, [](const QWidget* w) {
-        return w->windowHandle() && w->windowHandle()->isExposed();
-    });
+    return std::ranges::all_of(windows,
+                               [](const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); });
 }
 
 void Desktop::reportFirstFailure()

@@ -51,7 +51,10 @@ public:
     const std::array<DesktopIcon*, 3>& icons() const { return icons_; }
 
     template <typename W>
-    W& windowAs(WindowId id) { return static_cast<W&>(window(id)); }
+    W& windowAs(WindowId id)
+    {
+        return static_cast<W&>(window(id));
+    }
 
     // Every window, in the order it was created.
     std::vector<QWidget*> windowsInCreationOrder() const;

@@ -10,7 +10,8 @@ void HostTakeover::start()
     host.setTaskbarVisible(false);
     Wallpapers& wallpapers = session_.wallpapers();
     wallpapers.read();
-    host.setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(), platform::WallpaperScope::Session);
+    host.setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(),
+                      platform::WallpaperScope::Session);
 }
 
 void HostTakeover::end()

@@ -29,10 +29,10 @@ public:
     static constexpr const char* kHomeAddress = "https://duckduckgo.com/";
 
     // The button's actions.
-    void go();          // "Go!", or "Stop" while the active tab's page is on its way
-    void stop();        // ends the active tab's download; the tab keeps its page
-    void revealTab();   // new tab
-    void closeTab();    // close tab
+    void go();        // "Go!", or "Stop" while the active tab's page is on its way
+    void stop();      // ends the active tab's download; the tab keeps its page
+    void revealTab(); // new tab
+    void closeTab();  // close tab
     // Shows the local file `fileName` in tab `tab`, read off the interface thread;
     // `pageOpened` tells when it is shown. When it cannot be read, the tab keeps its
     // page and the "Unable to open HTML file" dialog says why.

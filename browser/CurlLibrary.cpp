@@ -40,19 +40,18 @@ Loaded load()
     Loaded loaded;
     static QLibrary library; // stays loaded for the rest of the run
     if (!loadAnyName(library)) {
-        loaded.error = QStringLiteral("The download library (libcurl) could not be loaded: %1").arg(library.errorString());
+        loaded.error =
+            QStringLiteral("The download library (libcurl) could not be loaded: %1").arg(library.errorString());
         return loaded;
     }
     CurlLibrary& f = loaded.functions;
-    const bool complete = resolve(library, f.globalInit, "curl_global_init") &&
-                          resolve(library, f.easyInit, "curl_easy_init") &&
-                          resolve(library, f.easySetopt, "curl_easy_setopt") &&
-                          resolve(library, f.easyPerform, "curl_easy_perform") &&
-                          resolve(library, f.easyCleanup, "curl_easy_cleanup") &&
-                          resolve(library, f.easyStrerror, "curl_easy_strerror") &&
-                          resolve(library, f.url, "curl_url") && resolve(library, f.urlSet, "curl_url_set") &&
-                          resolve(library, f.urlCleanup, "curl_url_cleanup") &&
-                          resolve(library, f.urlStrerror, "curl_url_strerror");
+    const bool complete =
+        resolve(library, f.globalInit, "curl_global_init") && resolve(library, f.easyInit, "curl_easy_init") &&
+        resolve(library, f.easySetopt, "curl_easy_setopt") && resolve(library, f.easyPerform, "curl_easy_perform") &&
+        resolve(library, f.easyCleanup, "curl_easy_cleanup") &&
+        resolve(library, f.easyStrerror, "curl_easy_strerror") && resolve(library, f.url, "curl_url") &&
+        resolve(library, f.urlSet, "curl_url_set") && resolve(library, f.urlCleanup, "curl_url_cleanup") &&
+        resolve(library, f.urlStrerror, "curl_url_strerror");
     if (!complete) {
         loaded.error = QStringLiteral("The download library (libcurl) is too old: %1").arg(library.errorString());
         return loaded;

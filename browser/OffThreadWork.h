@@ -24,7 +24,8 @@ public:
     {
         start([this, work = std::move(work), done = std::move(done)] {
             auto result = std::make_shared<decltype(work())>(work());
-            QMetaObject::invokeMethod(this, [done, result] { done(std::move(*result)); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [done, result] { done(std::move(*result)); }, Qt::QueuedConnection);
         });
     }
 

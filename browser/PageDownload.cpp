@@ -148,8 +148,7 @@ DownloadLimits DownloadLimits::forThisRun()
 
 bool isFetchableAddress(const QString& address)
 {
-    static const QRegularExpression scheme(QStringLiteral("^(https?|ftp):"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scheme(QStringLiteral("^(https?|ftp):"), QRegularExpression::CaseInsensitiveOption);
     return scheme.match(address.trimmed()).hasMatch();
 }
 
@@ -171,8 +170,8 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     // The address goes to the transfer as typed; spaces inside it are sent encoded.
     UrlHandle url(curl.url(), curl.urlCleanup);
     const QByteArray address = request.address.trimmed().toUtf8();
-    const CURLUcode parsed = curl.urlSet(url.get(), CURLUPART_URL, address.constData(),
-                                         CURLU_ALLOW_SPACE | CURLU_URLENCODE);
+    const CURLUcode parsed =
+        curl.urlSet(url.get(), CURLUPART_URL, address.constData(), CURLU_ALLOW_SPACE | CURLU_URLENCODE);
     if (parsed != CURLUE_OK)
         return failed(AddressFailed, QString::fromUtf8(curl.urlStrerror(parsed)));
 

@@ -25,12 +25,15 @@ bool PageDownloader::start(const PageRequest& request)
             previous.join();
         const DownloadResult result = downloadPage(request, *cancel);
         // Queued to this object's thread; dropped if the object is gone by then.
-        QMetaObject::invokeMethod(this, [this, request, result, download] {
-            if (download != started_ || !busy_)
-                return; // cancelled meanwhile
-            busy_ = false;
-            emit finished(request, result);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, result, download] {
+                if (download != started_ || !busy_)
+                    return; // cancelled meanwhile
+                busy_ = false;
+                emit finished(request, result);
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }

@@ -13,9 +13,9 @@ inline constexpr qint64 kMostShownPageBytes = qint64(2) << 20;
 QString decodePage(const QByteArray& bytes);
 
 struct PageText {
-    QString html;       // the page, or its beginning after a line that says so
+    QString html; // the page, or its beginning after a line that says so
     qint64 fileBytes = 0;
-    bool whole = true;  // false when only the beginning is shown
+    bool whole = true; // false when only the beginning is shown
 };
 
 // The page in the local file `fileName`, a path as a link or the "Go!" button

@@ -62,10 +62,10 @@ private:
     void adopt(Parts parts, quint64 generation);
     void showNextPart();
 
-    QString releasedOnHref_;   // the link under the pointer at the last release
-    quint64 generation_ = 0;   // of the page shown last; older parses are dropped
+    QString releasedOnHref_; // the link under the pointer at the last release
+    quint64 generation_ = 0; // of the page shown last; older parses are dropped
     int pendingParses_ = 0;
-    QStringList parts_;        // of the page shown last, still to come into the view
+    QStringList parts_; // of the page shown last, still to come into the view
     QTimer* partPacer_ = nullptr;
     OffThreadWork parsing_;
 };

@@ -169,8 +169,8 @@ PictureRead readWholePicture(const QString& file, const PictureReading& how)
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
         return failed(PictureProblem::TooLarge, tooLarge(size));
-    if (size.isValid() && !how.shownSize.isEmpty()
-        && (size.width() > how.shownSize.width() || size.height() > how.shownSize.height()))
+    if (size.isValid() && !how.shownSize.isEmpty() &&
+        (size.width() > how.shownSize.width() || size.height() > how.shownSize.height()))
         reader.setScaledSize(how.shownSize);
 
     QImage image;

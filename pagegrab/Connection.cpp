@@ -77,10 +77,7 @@ SocketLibrary::~SocketLibrary()
 #endif
 }
 
-Connection::Connection()
-    : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP))
-{
-}
+Connection::Connection() : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {}
 
 Connection::~Connection()
 {
@@ -100,8 +97,7 @@ OpenResult Connection::open(const char* host)
     server.sin_port = htons(httpPort);
     std::memcpy(&server.sin_addr, entry->h_addr_list[0], sizeof server.sin_addr);
 
-    if (socket_ == noSocket
-        || ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+    if (socket_ == noSocket || ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
         return OpenResult::ConnectionFailed;
     return OpenResult::Connected;
 }

@@ -31,8 +31,8 @@ OVERLAPPED lockPosition()
 LogFile::LogFile(const char* name)
     // Append-only access: every write lands at the end as one piece, whatever
     // other programs write meanwhile.
-    : file_(CreateFileA(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
+    : file_(CreateFileA(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
 {
 }
 
@@ -72,10 +72,7 @@ bool LogFile::append(std::string_view bytes)
 
 #else
 
-LogFile::LogFile(const char* name)
-    : file_(::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666))
-{
-}
+LogFile::LogFile(const char* name) : file_(::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {}
 
 LogFile::~LogFile()
 {

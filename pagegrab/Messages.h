@@ -11,10 +11,8 @@ inline constexpr std::string_view lineBreakInArgument =
 inline constexpr std::string_view hostNotResolved =
     "\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n";
 inline constexpr std::string_view connectionFailed = "\nErrore di connessione\n";
-inline constexpr std::string_view receiveFailed =
-    "\nErrore di ricezione, la risposta in log.html e' incompleta\n";
-inline constexpr std::string_view writeFailed =
-    "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
+inline constexpr std::string_view receiveFailed = "\nErrore di ricezione, la risposta in log.html e' incompleta\n";
+inline constexpr std::string_view writeFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
 inline constexpr std::string_view completed = "\nOperazione completata!\n";
 
 } // namespace pagegrab::messages

@@ -8,8 +8,8 @@ namespace pagegrab {
 
 enum class ArgumentCheck {
     Accepted,
-    WrongCount,   // anything but a host and a path
-    LineBreak,    // a CR or LF would end a request line early and start another
+    WrongCount, // anything but a host and a path
+    LineBreak,  // a CR or LF would end a request line early and start another
 };
 
 // argc and argv as main receives them.

@@ -36,9 +36,8 @@ bool namesWindowsProgram(const std::string& path)
     static const std::string suffix = ".exe";
     if (path.size() < suffix.size())
         return false;
-    return std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(), [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-    });
+    return std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 } // namespace platform

@@ -21,36 +21,69 @@ Calculator::Calculator(const QLocale& locale) : numbers_(locale) {}
 QString Calculator::caption(Key key) const
 {
     switch (key) {
-    case Key::DecimalSeparator: return numbers_.decimalSeparator();
-    case Key::ChangeSign: return QStringLiteral("+/-");
-    case Key::Add: return QStringLiteral("+");
-    case Key::Subtract: return QStringLiteral("-");
-    case Key::Multiply: return QStringLiteral("*");
-    case Key::Divide: return QStringLiteral("/");
-    case Key::SquareRoot: return QStringLiteral("Sqrt");
-    case Key::Equals: return QStringLiteral("=");
-    case Key::Clear: return QStringLiteral("C");
-    case Key::Back: return QStringLiteral("Back");
-    default: return QString::number(digitOf(key));
+    case Key::DecimalSeparator:
+        return numbers_.decimalSeparator();
+    case Key::ChangeSign:
+        return QStringLiteral("+/-");
+    case Key::Add:
+        return QStringLiteral("+");
+    case Key::Subtract:
+        return QStringLiteral("-");
+    case Key::Multiply:
+        return QStringLiteral("*");
+    case Key::Divide:
+        return QStringLiteral("/");
+    case Key::SquareRoot:
+        return QStringLiteral("Sqrt");
+    case Key::Equals:
+        return QStringLiteral("=");
+    case Key::Clear:
+        return QStringLiteral("C");
+    case Key::Back:
+        return QStringLiteral("Back");
+    default:
+        return QString::number(digitOf(key));
     }
 }
 
 void Calculator::press(Key key)
 {
     switch (key) {
-    case Key::DecimalSeparator: display_ += numbers_.decimalSeparator(); break;
+    case Key::DecimalSeparator:
+        display_ += numbers_.decimalSeparator();
+        break;
     // Every press puts one more sign in front; the text may stop being a number.
-    case Key::ChangeSign: display_.prepend(MINUS_SIGN); break;
-    case Key::Add: startOperation(Operation::Add); break;
-    case Key::Subtract: startOperation(Operation::Subtract); break;
-    case Key::Multiply: startOperation(Operation::Multiply); break;
-    case Key::Divide: startOperation(Operation::Divide); break;
-    case Key::SquareRoot: squareRoot(); break;
-    case Key::Equals: equals(); break;
+    case Key::ChangeSign:
+        display_.prepend(MINUS_SIGN);
+        break;
+    case Key::Add:
+        startOperation(Operation::Add);
+        break;
+    case Key::Subtract:
+        startOperation(Operation::Subtract);
+        break;
+    case Key::Multiply:
+        startOperation(Operation::Multiply);
+        break;
+    case Key::Divide:
+        startOperation(Operation::Divide);
+        break;
+    case Key::SquareRoot:
+        squareRoot();
+        break;
+    case Key::Equals:
+        equals();
+        break;
     // Clears the display only: operands and the pending operation stay.
-    case Key::Clear: display_.clear(); break;
-    case Key::Back: display_.chop(1); break;
-    default: appendDigit(digitOf(key)); break;
+    case Key::Clear:
+        display_.clear();
+        break;
+    case Key::Back:
+        display_.chop(1);
+        break;
+    default:
+        appendDigit(digitOf(key));
+        break;
     }
 }
 
@@ -92,16 +125,23 @@ double Calculator::apply(Operation operation) const
 {
     double value = 0;
     switch (operation) {
-    case Operation::Add: value = first_ + second_; break;
-    case Operation::Subtract: value = first_ - second_; break;
-    case Operation::Multiply: value = first_ * second_; break;
+    case Operation::Add:
+        value = first_ + second_;
+        break;
+    case Operation::Subtract:
+        value = first_ - second_;
+        break;
+    case Operation::Multiply:
+        value = first_ * second_;
+        break;
     case Operation::Divide:
         if (second_ == 0)
             throw EError(first_ == 0 ? INVALID_OPERATION : DIVISION_BY_ZERO);
         value = first_ / second_;
         break;
     case Operation::None:
-    case Operation::SquareRoot: break;
+    case Operation::SquareRoot:
+        break;
     }
     // Both operands are finite, so a result that is not comes from leaving the range.
     if (!std::isfinite(value))

@@ -13,17 +13,31 @@
 class Calculator {
 public:
     enum class Key {
-        Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-        DecimalSeparator, ChangeSign,
-        Add, Subtract, Multiply, Divide, SquareRoot, Equals,
-        Clear, Back,
+        Digit0,
+        Digit1,
+        Digit2,
+        Digit3,
+        Digit4,
+        Digit5,
+        Digit6,
+        Digit7,
+        Digit8,
+        Digit9,
+        DecimalSeparator,
+        ChangeSign,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        SquareRoot,
+        Equals,
+        Clear,
+        Back,
     };
     static constexpr std::array ALL_KEYS = {
-        Key::Digit0, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-        Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9,
-        Key::DecimalSeparator, Key::ChangeSign,
-        Key::Add, Key::Subtract, Key::Multiply, Key::Divide, Key::SquareRoot, Key::Equals,
-        Key::Clear, Key::Back,
+        Key::Digit0,   Key::Digit1, Key::Digit2,     Key::Digit3,           Key::Digit4,     Key::Digit5, Key::Digit6,
+        Key::Digit7,   Key::Digit8, Key::Digit9,     Key::DecimalSeparator, Key::ChangeSign, Key::Add,    Key::Subtract,
+        Key::Multiply, Key::Divide, Key::SquareRoot, Key::Equals,           Key::Clear,      Key::Back,
     };
 
     enum class Operation { None, Add, Subtract, Multiply, Divide, SquareRoot };

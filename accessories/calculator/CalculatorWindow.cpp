@@ -25,7 +25,8 @@ constexpr Key kKeypad[4][5] = {
 } // namespace
 
 CalculatorWindow::CalculatorWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Calculator, session), display_(new QLineEdit(this))
+    : FramedWindow(WindowId::Calculator, session),
+      display_(new QLineEdit(this))
 {
     // Numbers are typed with the keys only; the text can still be selected and copied.
     display_->setReadOnly(true);

@@ -13,15 +13,23 @@ PlaceMap PlaceMap::programFolder()
 QString PlaceMap::folder(PlaceFolder role) const
 {
     switch (role) {
-    case PlaceFolder::Home: return kHome;
-    case PlaceFolder::Documents: return kHome + QStringLiteral("Documents/");
+    case PlaceFolder::Home:
+        return kHome;
+    case PlaceFolder::Documents:
+        return kHome + QStringLiteral("Documents/");
     case PlaceFolder::Download:
-    case PlaceFolder::Video: return kHome + QStringLiteral("Download/");
-    case PlaceFolder::Music: return kHome + QStringLiteral("Music/");
-    case PlaceFolder::Pictures: return kHome + QStringLiteral("Immagini/");
-    case PlaceFolder::Web: return kHome + QStringLiteral("Web/");
-    case PlaceFolder::Trash: return kHome + QStringLiteral("Trash/");
-    case PlaceFolder::Icons: return QStringLiteral("./icone/");
+    case PlaceFolder::Video:
+        return kHome + QStringLiteral("Download/");
+    case PlaceFolder::Music:
+        return kHome + QStringLiteral("Music/");
+    case PlaceFolder::Pictures:
+        return kHome + QStringLiteral("Immagini/");
+    case PlaceFolder::Web:
+        return kHome + QStringLiteral("Web/");
+    case PlaceFolder::Trash:
+        return kHome + QStringLiteral("Trash/");
+    case PlaceFolder::Icons:
+        return QStringLiteral("./icone/");
     }
     return {};
 }
@@ -29,11 +37,16 @@ QString PlaceMap::folder(PlaceFolder role) const
 QString PlaceMap::file(PlaceFile role) const
 {
     switch (role) {
-    case PlaceFile::WallpaperList: return kSettings + QStringLiteral("wallpaper.txt");
-    case PlaceFile::InstalledMarker: return kSettings + QStringLiteral("installed");
-    case PlaceFile::HighScore: return kSettings + QStringLiteral("pacman.txt");
-    case PlaceFile::WelcomePicture: return kSettings + QStringLiteral("welcomebrambleden.bmp");
-    case PlaceFile::WindowsKeys: return QStringLiteral("./System/bin/disable_windows_keys.reg");
+    case PlaceFile::WallpaperList:
+        return kSettings + QStringLiteral("wallpaper.txt");
+    case PlaceFile::InstalledMarker:
+        return kSettings + QStringLiteral("installed");
+    case PlaceFile::HighScore:
+        return kSettings + QStringLiteral("pacman.txt");
+    case PlaceFile::WelcomePicture:
+        return kSettings + QStringLiteral("welcomebrambleden.bmp");
+    case PlaceFile::WindowsKeys:
+        return QStringLiteral("./System/bin/disable_windows_keys.reg");
     }
     return {};
 }

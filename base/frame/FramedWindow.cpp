@@ -21,7 +21,8 @@ constexpr int kHelpLinkWidth = 30;
 
 FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      row_(windowRow(id)), session_(session)
+      row_(windowRow(id)),
+      session_(session)
 {
     setObjectName(QString::fromLatin1(row_.name));
     if (row_.title)
@@ -53,14 +54,20 @@ void FramedWindow::buildPieces()
     pieces_.rightBorder = picture(art::FrameBorderRight);
     pieces_.bottomBorder = picture(art::FrameBorderBottom);
 
-    const struct { Picture* button; const char* normal; const char* hover; } buttons[] = {
+    const struct {
+        Picture* button;
+        const char* normal;
+        const char* hover;
+    } buttons[] = {
         {pieces_.minimizeButton, art::FrameMinimize, art::FrameMinimizeHover},
         {pieces_.enlargeButton, art::FrameEnlarge, art::FrameEnlargeHover},
         {pieces_.closeButton, art::FrameClose, art::FrameCloseHover},
     };
     for (const auto& b : buttons) {
-        connect(b.button, &EventLabel::mouseEntered, b.button, [p = b.button, art = b.hover] { p->setPicture(artPixmap(art)); });
-        connect(b.button, &EventLabel::mouseLeft, b.button, [p = b.button, art = b.normal] { p->setPicture(artPixmap(art)); });
+        connect(b.button, &EventLabel::mouseEntered, b.button,
+                [p = b.button, art = b.hover] { p->setPicture(artPixmap(art)); });
+        connect(b.button, &EventLabel::mouseLeft, b.button,
+                [p = b.button, art = b.normal] { p->setPicture(artPixmap(art)); });
     }
 
     if (row_.strips.testFlag(Strip::Toolbar))
@@ -99,8 +106,9 @@ void FramedWindow::buildTitle()
 
 void FramedWindow::bindFrameEvents()
 {
-    bindEvent(pieces_.titleStrip, &EventLabel::mouseDown, this,
-              [this](Qt::MouseButton, int x, int y) { grabTitle({x, y}); });
+    bindEvent(pieces_.titleStrip, &EventLabel::mouseDown, this, [this](Qt::MouseButton, int x, int y) {
+        grabTitle({x, y});
+    });
     bindEvent(pieces_.titleStrip, &EventLabel::mouseMove, this, [this](int x, int y) { dragTitleTo({x, y}); });
     bindEvent(pieces_.titleStrip, &EventLabel::mouseUp, this, [this](Qt::MouseButton, int, int) { releaseTitle(); });
     bindEvent(pieces_.minimizeButton, &EventLabel::clicked, this, &FramedWindow::minimize);

@@ -29,7 +29,7 @@ public:
     // The right-edge grip's resize: the frame takes the size where it stands, with
     // the title centred.
     void resizeFrame(QSize size);
-    void closeFaded();     // fade out and hide; the contents stay
+    void closeFaded(); // fade out and hide; the contents stay
 
     void showFaded();
 
@@ -55,7 +55,7 @@ public:
         EventLabel* titleShadow = nullptr; // black, one pixel off
         Panel* toolbar = nullptr;
         Panel* statusBar = nullptr;
-        LinkLabel* helpLink = nullptr;     // the toolbar label "Help"
+        LinkLabel* helpLink = nullptr; // the toolbar label "Help"
     };
     const Pieces& pieces() const { return pieces_; }
 
@@ -80,5 +80,5 @@ private:
     Pieces pieces_{};
     bool dragging_ = false; // a button pressed on the title strip is held
     bool enlarged_ = false;
-    QPoint grabOffset_;     // where the title strip was grabbed
+    QPoint grabOffset_; // where the title strip was grabbed
 };

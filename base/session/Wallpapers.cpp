@@ -4,7 +4,8 @@
 #include "base/core/TextFile.h"
 
 Wallpapers::Wallpapers(const PlaceMap& places)
-    : picturesFolder_(places.folder(PlaceFolder::Pictures)), listFile_(places.file(PlaceFile::WallpaperList))
+    : picturesFolder_(places.folder(PlaceFolder::Pictures)),
+      listFile_(places.file(PlaceFile::WallpaperList))
 {
 }
 

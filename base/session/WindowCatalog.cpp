@@ -10,6 +10,7 @@ using enum WindowId;
 constexpr int kButton = 75;     // taskbar button width
 constexpr int kWideButton = 95; // the browser's and Pacman's
 
+// clang-format off
 constexpr std::array<WindowRow, kFramedWindowCount> kCatalog = {{
     {.id = Memo, .name = "Memo", .title = "Memo", .design = {340, 130, 396, 300},
      .enlarge = Enlarge::Nothing, .titleLeft = 159, .shadowDx = 1,
@@ -147,6 +148,7 @@ constexpr std::array<WindowRow, kFramedWindowCount> kCatalog = {{
      .taskbar = {.caption = "Paint", .glyph = art::TaskbarPaint, .width = kButton, .top = 0,
                  .restore = Showing::Plainly, .minimize = MinimizeShows::ButtonAfterFade, .minimizeAllRank = 23}},
 }};
+// clang-format on
 static_assert(inWindowIdOrder(kCatalog), "one row per window, in WindowId order");
 } // namespace
 

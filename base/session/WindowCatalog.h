@@ -45,10 +45,10 @@ enum class MinimizeShows { ButtonAfterFade, ButtonBeforeFade };
 
 // A window's button on the bottom panel's taskbar.
 struct TaskbarEntry {
-    const char* caption = nullptr; // null: the window has no taskbar button
-    const char* glyph = nullptr;   // art:: resource path
-    int width = 0;                 // pixels
-    int top = 0;                   // within the bottom panel
+    const char* caption = nullptr;      // null: the window has no taskbar button
+    const char* glyph = nullptr;        // art:: resource path
+    int width = 0;                      // pixels
+    int top = 0;                        // within the bottom panel
     Showing restore = Showing::Plainly; // how a click on the button shows the window
     MinimizeShows minimize = MinimizeShows::ButtonAfterFade;
     int minimizeAllRank = 0; // 1 is hidden first by minimize-all; 0: never

@@ -26,8 +26,8 @@ protected:
     {
         // Every event of the program passes here: its type is looked at first.
         const QEvent::Type type = event->type();
-        const bool input = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-                           type == QEvent::KeyPress;
+        const bool input =
+            type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress;
         if (!input && type != QEvent::Show)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -67,7 +67,8 @@ QString breakableAnywhere(const QString& text)
 class ErrorBox : public QMessageBox {
 public:
     ErrorBox(const QString& text, QWidget* over)
-        : QMessageBox(Critical, QApplication::applicationName(), breakableAnywhere(text), Ok), over_(over)
+        : QMessageBox(Critical, QApplication::applicationName(), breakableAnywhere(text), Ok),
+          over_(over)
     {
         setWindowFlag(Qt::WindowStaysOnTopHint); // the desktop's own windows stay on top
     }

@@ -48,9 +48,8 @@ private:
 template <typename Sender, typename Signal, typename Receiver, typename... Args>
 void bindEvent(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)(Args...))
 {
-    QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
-        guard([&] { (receiver->*handler)(args...); });
-    });
+    QObject::connect(sender, signal, receiver,
+                     [receiver, handler](Args... args) { guard([&] { (receiver->*handler)(args...); }); });
 }
 
 template <typename Sender, typename Signal, typename Handler>
@@ -58,8 +57,8 @@ void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler ha
 {
     // Qt offers the signal's arguments, then fewer of them, until the call fits: the
     // constraint turns a private signal's trailing tag down instead of failing on it.
-    auto run = [handler = std::move(handler)]<typename... Args>(Args... args)
-        requires std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>
+    auto run = [handler = std::move(handler)]<typename... Args>(
+        Args... args) requires std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>
     {
         guard([&] {
             if constexpr (std::is_invocable_v<const Handler&, Args...>)

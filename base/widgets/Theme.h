@@ -8,7 +8,10 @@ namespace theme {
 QColor menuBar();       // toolbar and status strips
 QColor menuHighlight(); // highlighted menu titles and entries
 QColor btnShadow();     // the desktop panels of the bottom panel
-inline QColor linkHover() { return QColor(0, 128, 0); } // link labels under the pointer
+inline QColor linkHover()
+{
+    return QColor(0, 128, 0);
+} // link labels under the pointer
 // The status strips' "< Prev" and "Next >" stand 40 pixels apart: a font small
 // enough to keep them from touching.
 QFont pagingFont(QFont base);

@@ -47,8 +47,10 @@ std::string megabytePage()
 {
     std::string html = "<html><head><title>Bench</title></head><body>\n";
     for (int i = 0; html.size() < kPageBytes - 200; ++i) {
-        html += "<h2>Section " + std::to_string(i) + "</h2>\n<p>Lorem ipsum dolor sit amet, <b>consectetur</b> "
-                "adipiscing elit, sed do eiusmod tempor <a href=\"page" + std::to_string(i) +
+        html += "<h2>Section " + std::to_string(i) +
+                "</h2>\n<p>Lorem ipsum dolor sit amet, <b>consectetur</b> "
+                "adipiscing elit, sed do eiusmod tempor <a href=\"page" +
+                std::to_string(i) +
                 ".html\">incididunt</a> ut labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud "
                 "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat.</p>\n"
                 "<table><tr><td>one</td><td>two</td><td>three</td></tr></table>\n";
@@ -190,9 +192,8 @@ int main(int argc, char** argv)
 
         PageDownloader downloader;
         bool ended = false;
-        QObject::connect(&downloader, &PageDownloader::finished, [&](const PageRequest&, const DownloadResult& r) {
-            ended = r.complete();
-        });
+        QObject::connect(&downloader, &PageDownloader::finished,
+                         [&](const PageRequest&, const DownloadResult& r) { ended = r.complete(); });
         t.restart();
         downloader.start({address, "worker.html", "brambleden", {}});
         waitFor([&] { return !downloader.busy(); });

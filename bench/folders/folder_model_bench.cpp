@@ -84,9 +84,7 @@ bool benchFolder(int files, int rounds, const Measures& measures)
     const int listRounds = std::max(3, rounds * 1000 / files);
 
     const Figure fontList = median(3, [&] { FolderNavigator fresh(root, DESIGN_SIZE, measures.font); });
-    const Figure firstList = median(listRounds, [&] {
-        FolderNavigator fresh(root, DESIGN_SIZE, measures.windows);
-    });
+    const Figure firstList = median(listRounds, [&] { FolderNavigator fresh(root, DESIGN_SIZE, measures.windows); });
     FolderNavigator listing(root, DESIGN_SIZE, measures.windows);
     const Figure list = median(listRounds, [&] { listing.list(); });
 
@@ -106,8 +104,8 @@ bool benchFolder(int files, int rounds, const Measures& measures)
     std::printf("%6d files: listing %8.3f ms (CPU %8.3f), again %8.3f ms (CPU %8.3f); each caption shaped whole: "
                 "%8.3f ms (CPU %8.3f)\n",
                 files, firstList.wallMs, firstList.cpuMs, list.wallMs, list.cpuMs, fontList.wallMs, fontList.cpuMs);
-    std::printf("%6d files: last row at once %6.3f ms, Next > %6.3f ms, grip move %6.3f ms\n", files, lastRowMs,
-                nextMs, gripMs);
+    std::printf("%6d files: last row at once %6.3f ms, Next > %6.3f ms, grip move %6.3f ms\n", files, lastRowMs, nextMs,
+                gripMs);
     return true;
 }
 
@@ -140,7 +138,8 @@ int main(int argc, char** argv)
     measures.windows = captionMeasure();
 
     std::printf("medians of %d rounds (listing: fewer for the big folders); targets: listing 100,000 files 100 ms, "
-                "last row 5 ms\n", rounds);
+                "last row 5 ms\n",
+                rounds);
     for (const int files : {1000, 10000, 100000})
         if (!benchFolder(files, rounds, measures))
             return 1;

@@ -138,10 +138,18 @@ private:
 struct Figures {
     std::vector<double> ms;
     std::vector<long> rss;
-    double medianMs() { std::sort(ms.begin(), ms.end()); return ms[ms.size() / 2]; }
+    double medianMs()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
     // Least disturbed by whatever else the machine is doing.
     double fastestMs() const { return *std::min_element(ms.begin(), ms.end()); }
-    double medianMB() { std::sort(rss.begin(), rss.end()); return rss[rss.size() / 2] / 1024.0; }
+    double medianMB()
+    {
+        std::sort(rss.begin(), rss.end());
+        return rss[rss.size() / 2] / 1024.0;
+    }
 };
 
 // Starts the program and times it to `windows` viewable windows.
@@ -207,7 +215,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
             !measure(counter, BARE_QT_WINDOW, scratch.path().toStdString(), 1, "", bare) ||
-            (!tint2.isEmpty() && !measure(counter, tint2.toStdString(), scratch.path().toStdString(), 1, "tint2", panel))) {
+            (!tint2.isEmpty() &&
+             !measure(counter, tint2.toStdString(), scratch.path().toStdString(), 1, "tint2", panel))) {
             std::fprintf(stderr, "run %d: a program did not show its windows\n", i + 1);
             stop(wm);
             return 1;

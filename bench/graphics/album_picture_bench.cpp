@@ -46,8 +46,8 @@ int readPicture(const QString& file)
         std::printf("not read: %s\n", qPrintable(read.reason));
         return 1;
     }
-    std::printf("read at %d x %d in %lld ms; peak resident memory %ld MiB\n", read.image.width(),
-                read.image.height(), static_cast<long long>(ms), usage.ru_maxrss / 1024);
+    std::printf("read at %d x %d in %lld ms; peak resident memory %ld MiB\n", read.image.width(), read.image.height(),
+                static_cast<long long>(ms), usage.ru_maxrss / 1024);
     return 0;
 }
 } // namespace

@@ -26,7 +26,8 @@ constexpr double mebibyte = 1 << 20;
 std::string bigAnswer()
 {
     std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
-                         "Content-Length: " + std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
+                         "Content-Length: " +
+                         std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
     const std::size_t headSize = answer.size();
     answer.resize(headSize + bodySize);
     for (std::size_t i = headSize; i < answer.size(); ++i)
@@ -37,8 +38,8 @@ std::string bigAnswer()
 // Runs one fetch while the server sends the answer, checks that the whole
 // answer landed in the folder's file, and returns MB/s of body.
 double fetch(LoopbackServer& server, const std::string& answer, const std::string& program,
-             const std::vector<std::string>& arguments, const fs::path& folder,
-             const fs::path& file, std::uintmax_t expectedSize)
+             const std::vector<std::string>& arguments, const fs::path& folder, const fs::path& file,
+             std::uintmax_t expectedSize)
 {
     auto served = server.serveOne(answer);
     const auto start = std::chrono::steady_clock::now();
@@ -50,8 +51,7 @@ double fetch(LoopbackServer& server, const std::string& answer, const std::strin
     const std::uintmax_t size = fs::exists(file) ? fs::file_size(file) : 0;
     fs::remove(file);
     if (result.exitCode != 0 || size != expectedSize) {
-        std::cerr << program << " failed: exit code " << result.exitCode << ", " << size
-                  << " bytes stored\n";
+        std::cerr << program << " failed: exit code " << result.exitCode << ", " << size << " bytes stored\n";
         std::exit(EXIT_FAILURE);
     }
     return bodySize / mebibyte / took.count();
@@ -89,18 +89,17 @@ int main(int argc, char* argv[])
     for (int round = 1; round <= rounds; ++round) {
         pagegrab.push_back(fetch(server, answer, PAGEGRAB_EXECUTABLE, {"127.0.0.1", "/big"}, folder,
                                  folder / "log.html", answer.size()));
-        byCurl.push_back(fetch(server, answer, curl,
-                               {"--http1.1", "--raw", "--silent", "--noproxy", "*", "--output",
-                                "page.bin", "http://127.0.0.1/big"},
-                               folder, folder / "page.bin", bodySize));
-        std::printf("round %d: pagegrab %7.1f MB/s   curl %7.1f MB/s\n", round, pagegrab.back(),
-                    byCurl.back());
+        byCurl.push_back(
+            fetch(server, answer, curl,
+                  {"--http1.1", "--raw", "--silent", "--noproxy", "*", "--output", "page.bin", "http://127.0.0.1/big"},
+                  folder, folder / "page.bin", bodySize));
+        std::printf("round %d: pagegrab %7.1f MB/s   curl %7.1f MB/s\n", round, pagegrab.back(), byCurl.back());
     }
     fs::remove_all(folder);
 
     const double pagegrabMedian = median(pagegrab);
     const double curlMedian = median(byCurl);
-    std::printf("median:  pagegrab %7.1f MB/s   curl %7.1f MB/s   ratio pagegrab/curl %.2f\n",
-                pagegrabMedian, curlMedian, pagegrabMedian / curlMedian);
+    std::printf("median:  pagegrab %7.1f MB/s   curl %7.1f MB/s   ratio pagegrab/curl %.2f\n", pagegrabMedian,
+                curlMedian, pagegrabMedian / curlMedian);
     return EXIT_SUCCESS;
 }

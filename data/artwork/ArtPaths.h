@@ -9,16 +9,16 @@
 namespace art {
 
 // Window frame: title strip, corner and borders are drawn stretched.
-inline constexpr const char* FrameTitle = ":/art/frame/title.png";              // 64 x 27
-inline constexpr const char* FrameCorner = ":/art/frame/corner.png";            // 3 x 27
-inline constexpr const char* FrameMinimize = ":/art/frame/minimize.png";        // 38 x 27
+inline constexpr const char* FrameTitle = ":/art/frame/title.png";       // 64 x 27
+inline constexpr const char* FrameCorner = ":/art/frame/corner.png";     // 3 x 27
+inline constexpr const char* FrameMinimize = ":/art/frame/minimize.png"; // 38 x 27
 inline constexpr const char* FrameMinimizeHover = ":/art/frame/minimize-hover.png";
-inline constexpr const char* FrameEnlarge = ":/art/frame/enlarge.png";          // 38 x 27
+inline constexpr const char* FrameEnlarge = ":/art/frame/enlarge.png"; // 38 x 27
 inline constexpr const char* FrameEnlargeHover = ":/art/frame/enlarge-hover.png";
-inline constexpr const char* FrameClose = ":/art/frame/close.png";              // 42 x 27
+inline constexpr const char* FrameClose = ":/art/frame/close.png"; // 42 x 27
 inline constexpr const char* FrameCloseHover = ":/art/frame/close-hover.png";
-inline constexpr const char* FrameBorderLeft = ":/art/frame/border-left.png";   // 3 x 16
-inline constexpr const char* FrameBorderRight = ":/art/frame/border-right.png"; // 3 x 16
+inline constexpr const char* FrameBorderLeft = ":/art/frame/border-left.png";     // 3 x 16
+inline constexpr const char* FrameBorderRight = ":/art/frame/border-right.png";   // 3 x 16
 inline constexpr const char* FrameBorderBottom = ":/art/frame/border-bottom.png"; // 16 x 3
 
 // Panels.
@@ -101,10 +101,12 @@ inline constexpr const char* MenuExcel = ":/art/menu/excel.png";
 inline constexpr const char* MenuPowerpoint = ":/art/menu/powerpoint.png";
 
 inline constexpr std::array MenuIcons{
-    MenuPreferences, MenuAdministration, MenuHelp, MenuCloseSession, MenuHome, MenuDesktop,
-    MenuVideo, MenuImages, MenuDocuments, MenuComputer, MenuAccessories, MenuGames,
-    MenuGraphics, MenuInternet, MenuOffice, MenuMemo, MenuCalculator, MenuWindows, MenuSudoku,
-    MenuTria, MenuPacman, MenuAlbum, MenuPaint, MenuWord, MenuExcel, MenuPowerpoint};
+    MenuPreferences, MenuAdministration, MenuHelp,     MenuCloseSession, MenuHome,
+    MenuDesktop,     MenuVideo,          MenuImages,   MenuDocuments,    MenuComputer,
+    MenuAccessories, MenuGames,          MenuGraphics, MenuInternet,     MenuOffice,
+    MenuMemo,        MenuCalculator,     MenuWindows,  MenuSudoku,       MenuTria,
+    MenuPacman,      MenuAlbum,          MenuPaint,    MenuWord,         MenuExcel,
+    MenuPowerpoint};
 
 // Taskbar button glyphs (16 x 16), one per button, drawn from the pictogram
 // its file is named after.
@@ -133,10 +135,11 @@ inline constexpr const char* TaskbarPacman = ":/art/taskbar/pacman.png";
 inline constexpr const char* TaskbarPaint = ":/art/taskbar/paint.png";
 
 inline constexpr std::array TaskbarGlyphs{
-    TaskbarMemo, TaskbarCalculator, TaskbarWindows, TaskbarSudoku, TaskbarAlbum, TaskbarHome,
-    TaskbarComputer, TaskbarTria, TaskbarVideo, TaskbarImages, TaskbarDesktop, TaskbarDocuments,
-    TaskbarCdDvd, TaskbarPreferences, TaskbarAdministration, TaskbarHelp, TaskbarDownload,
-    TaskbarTrash, TaskbarMusic, TaskbarWeb, TaskbarBrowser, TaskbarPacman, TaskbarPaint};
+    TaskbarMemo,    TaskbarCalculator, TaskbarWindows, TaskbarSudoku,      TaskbarAlbum,
+    TaskbarHome,    TaskbarComputer,   TaskbarTria,    TaskbarVideo,       TaskbarImages,
+    TaskbarDesktop, TaskbarDocuments,  TaskbarCdDvd,   TaskbarPreferences, TaskbarAdministration,
+    TaskbarHelp,    TaskbarDownload,   TaskbarTrash,   TaskbarMusic,       TaskbarWeb,
+    TaskbarBrowser, TaskbarPacman,     TaskbarPaint};
 
 // The name a picture's file has in its folder, without ".png": for the menu
 // pictures and the taskbar glyphs, the name of the pictogram it is drawn from.

@@ -27,8 +27,8 @@ void ArtResourcesTest::picture_data()
     const QSize titleButton(38, 27), glyph(23, 23), folder(64, 64), help(128, 128);
     add(art::FrameTitle, {64, 27});
     add(art::FrameCorner, {3, 27});
-    for (const char* path : {art::FrameMinimize, art::FrameMinimizeHover, art::FrameEnlarge,
-                             art::FrameEnlargeHover})
+    for (const char* path :
+         {art::FrameMinimize, art::FrameMinimizeHover, art::FrameEnlarge, art::FrameEnlargeHover})
         add(path, titleButton);
     add(art::FrameClose, {42, 27});
     add(art::FrameCloseHover, {42, 27});
@@ -49,11 +49,11 @@ void ArtResourcesTest::picture_data()
         add(path, help);
     add(art::AlbumPrevious, {64, 64});
     add(art::AlbumNext, {64, 64});
-    for (const char* path : {art::PaintPencil, art::PaintRectangle, art::PaintFilledRectangle,
-                             art::PaintLine, art::PaintEllipse, art::PaintFilledEllipse,
-                             art::PaintEraser, art::PaintBrush, art::ToolbarBack,
-                             art::ToolbarForward, art::ToolbarNewFolder, art::ToolbarGo,
-                             art::ToolbarNewTab, art::ToolbarCloseTab})
+    for (const char* path :
+         {art::PaintPencil, art::PaintRectangle, art::PaintFilledRectangle, art::PaintLine,
+          art::PaintEllipse, art::PaintFilledEllipse, art::PaintEraser, art::PaintBrush,
+          art::ToolbarBack, art::ToolbarForward, art::ToolbarNewFolder, art::ToolbarGo,
+          art::ToolbarNewTab, art::ToolbarCloseTab})
         add(path, glyph);
     for (const char* path : art::MenuIcons)
         add(path, {48, 48});

@@ -93,9 +93,10 @@ QString commitMove(const QString& source, QSaveFile& out)
 TransferResult transferFile(const Transfer& transfer, const CopyProgress& progress)
 {
     const auto failed = [&](const QString& reason) {
-        return TransferResult{CopyOutcome::Failed, QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
-                                                       .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"),
-                                                            transfer.source, transfer.destination, reason)};
+        return TransferResult{CopyOutcome::Failed,
+                              QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
+                                  .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"), transfer.source,
+                                       transfer.destination, reason)};
     };
     const QFileInfo from(transfer.source);
     const QFileInfo to(transfer.destination);

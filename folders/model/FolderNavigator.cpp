@@ -8,7 +8,8 @@
 #include <utility>
 
 FolderNavigator::FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure)
-    : history_(root), grid_(FOLDER_GRID, windowSize, std::move(measure))
+    : history_(root),
+      grid_(FOLDER_GRID, windowSize, std::move(measure))
 {
     list();
     grid_.applyCreationRule();

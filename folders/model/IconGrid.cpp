@@ -40,10 +40,10 @@ CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasu
 }
 
 IconGrid::IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure)
-    : variant_(variant)
-    , windowSize_(windowSize)
-    , measure_(std::move(measure))
-    , pairs_(static_cast<std::size_t>(variant.pairsAtStart))
+    : variant_(variant),
+      windowSize_(windowSize),
+      measure_(std::move(measure)),
+      pairs_(static_cast<std::size_t>(variant.pairsAtStart))
 {
 }
 

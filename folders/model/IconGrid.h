@@ -21,24 +21,30 @@ enum class GripPlacing : std::uint8_t { BeforeResize, AfterResize };
 
 // The differences between the folder windows' grid and the Trash's.
 struct GridVariant {
-    int pairsAtStart;  // pairs made at creation, reused by every listing; a longer one adds more
-    int pictureTop;    // top of the pictures of row 0
-    int captionTop;    // top of the captions of row 0
+    int pairsAtStart; // pairs made at creation, reused by every listing; a longer one adds more
+    int pictureTop;   // top of the pictures of row 0
+    int captionTop;   // top of the captions of row 0
     FolderRule folderRule;
     int gripAllowance; // how far below the status strip a picture may end while the grip moves
     GripPlacing gripPlacing;
 };
 
-inline constexpr GridVariant FOLDER_GRID{.pairsAtStart = 1001, .pictureTop = 80, .captionTop = 140,
-                                        .folderRule = FolderRule::ByMissingDot, .gripAllowance = 10,
-                                        .gripPlacing = GripPlacing::AfterResize};
-inline constexpr GridVariant TRASH_GRID{.pairsAtStart = 101, .pictureTop = 70, .captionTop = 130,
-                                       .folderRule = FolderRule::None, .gripAllowance = 0,
-                                       .gripPlacing = GripPlacing::BeforeResize};
+inline constexpr GridVariant FOLDER_GRID{.pairsAtStart = 1001,
+                                         .pictureTop = 80,
+                                         .captionTop = 140,
+                                         .folderRule = FolderRule::ByMissingDot,
+                                         .gripAllowance = 10,
+                                         .gripPlacing = GripPlacing::AfterResize};
+inline constexpr GridVariant TRASH_GRID{.pairsAtStart = 101,
+                                        .pictureTop = 70,
+                                        .captionTop = 130,
+                                        .folderRule = FolderRule::None,
+                                        .gripAllowance = 0,
+                                        .gripPlacing = GripPlacing::BeforeResize};
 
 // One entry on screen. The caption starts at the picture's left edge.
 struct IconPair {
-    QString caption;      // the entry's name exactly as the folder enumeration gave it
+    QString caption; // the entry's name exactly as the folder enumeration gave it
     Icon icon = Icon::Unknown;
     int captionWidth = 0; // the caption's own width, measured from its text
     QPoint picture;       // the picture's top-left corner in the window
@@ -100,11 +106,11 @@ public:
     void renamePair(int i, const QString& caption);
 
     // The visibility rules, each over the pairs in use.
-    void applyCreationRule();   // hidden when the picture ends below the status strip's top
-    void activated();           // shown when the picture starts below the toolbar
-    void hideAll();             // close and minimize
-    void nextRow();             // every pair one row up
-    void previousRow();         // every pair one row down
+    void applyCreationRule(); // hidden when the picture ends below the status strip's top
+    void activated();         // shown when the picture starts below the toolbar
+    void hideAll();           // close and minimize
+    void nextRow();           // every pair one row up
+    void previousRow();       // every pair one row down
     // Paging in one step: the first row, or the last one, moved to where a listing
     // puts the first row; shown and hidden as by "Next >".
     void firstRow();

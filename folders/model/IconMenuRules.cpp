@@ -3,7 +3,9 @@
 #include "base/core/TextFile.h"
 
 IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard)
-    : layout_(layout), folder_(folder), clipboard_(clipboard)
+    : layout_(layout),
+      folder_(folder),
+      clipboard_(clipboard)
 {
 }
 
@@ -32,9 +34,12 @@ std::optional<int> IconMenuRules::target() const
 bool IconMenuRules::offeredAt(std::size_t entry) const
 {
     switch (layout_.entries[entry].applies) {
-    case EntryApplies::OverEntry: return target().has_value();
-    case EntryApplies::Anywhere: return true;
-    case EntryApplies::OverFreeArea: return !target();
+    case EntryApplies::OverEntry:
+        return target().has_value();
+    case EntryApplies::Anywhere:
+        return true;
+    case EntryApplies::OverFreeArea:
+        return !target();
     }
     return false;
 }

@@ -12,9 +12,9 @@ enum class TrashMenuEntry { Open, Copy, Cut, Paste, Rename, Delete };
 namespace icon_menus {
 using enum EntryApplies;
 inline constexpr IconMenuEntryRow FOLDER_ENTRIES[] = {
-    {.caption = "Open", .applies = OverEntry},     {.caption = "Copy", .applies = OverEntry},
-    {.caption = "Cut", .applies = OverEntry},      {.caption = "Paste", .applies = Anywhere},
-    {.caption = "Rename", .applies = OverEntry},   {.caption = "Remove", .applies = OverEntry},
+    {.caption = "Open", .applies = OverEntry},          {.caption = "Copy", .applies = OverEntry},
+    {.caption = "Cut", .applies = OverEntry},           {.caption = "Paste", .applies = Anywhere},
+    {.caption = "Rename", .applies = OverEntry},        {.caption = "Remove", .applies = OverEntry},
     {.caption = "New folder", .applies = OverFreeArea},
 };
 inline constexpr IconMenuEntryRow TRASH_ENTRIES[] = {
@@ -26,5 +26,4 @@ inline constexpr IconMenuEntryRow TRASH_ENTRIES[] = {
 
 inline constexpr IconMenuLayout FOLDER_MENU{.entries = icon_menus::FOLDER_ENTRIES,
                                             .madeAt = MenuMadeAt::FirstRightPress};
-inline constexpr IconMenuLayout TRASH_MENU{.entries = icon_menus::TRASH_ENTRIES,
-                                           .madeAt = MenuMadeAt::FirstIconPress};
+inline constexpr IconMenuLayout TRASH_MENU{.entries = icon_menus::TRASH_ENTRIES, .madeAt = MenuMadeAt::FirstIconPress};

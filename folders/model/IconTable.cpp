@@ -27,18 +27,12 @@ constexpr qsizetype ENDING_LENGTH = 4;
 
 // Indexed by Icon.
 constexpr QLatin1StringView ICON_FILES[ICON_KINDS] = {
-    QLatin1StringView("folder.png"),
-    QLatin1StringView("application-text.png"),
-    QLatin1StringView("image-png.png"),
-    QLatin1StringView("msword.png"),
-    QLatin1StringView("excel.png"),
-    QLatin1StringView("powerpoint.png"),
-    QLatin1StringView("pdf.png"),
-    QLatin1StringView("html.png"),
-    QLatin1StringView("zip.png"),
-    QLatin1StringView("audio-midi.png"),
-    QLatin1StringView("mime.png"),
-    QLatin1StringView("zerosize.png"),
+    QLatin1StringView("folder.png"),    QLatin1StringView("application-text.png"),
+    QLatin1StringView("image-png.png"), QLatin1StringView("msword.png"),
+    QLatin1StringView("excel.png"),     QLatin1StringView("powerpoint.png"),
+    QLatin1StringView("pdf.png"),       QLatin1StringView("html.png"),
+    QLatin1StringView("zip.png"),       QLatin1StringView("audio-midi.png"),
+    QLatin1StringView("mime.png"),      QLatin1StringView("zerosize.png"),
 };
 
 QStringView ending(const QString& name)

@@ -11,9 +11,13 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
         !entryExists(transfer.source))
         return transfer;
     switch (ask(clipboard.name)) {
-    case ReplaceChoice::Replace: return transfer;
-    case ReplaceChoice::KeepBoth: transfer.destination = folder + freeName(folder, clipboard.name); return transfer;
-    case ReplaceChoice::Cancel: break;
+    case ReplaceChoice::Replace:
+        return transfer;
+    case ReplaceChoice::KeepBoth:
+        transfer.destination = folder + freeName(folder, clipboard.name);
+        return transfer;
+    case ReplaceChoice::Cancel:
+        break;
     }
     return std::nullopt;
 }

@@ -16,18 +16,42 @@ using enum WindowId;
 constexpr int PICTURE_SIZE = 64;
 
 constexpr PlaceIcon HOME_ICONS[] = {
-    {.picture = art::FolderDownload, .pictureAt = {37, 72}, .caption = "Download", .captionAt = {48, 136}, .opens = DownloadFolder},
-    {.picture = art::FolderMusic, .pictureAt = {162, 72}, .caption = "Musica", .captionAt = {176, 136}, .opens = MusicFolder},
-    {.picture = art::FolderVideo, .pictureAt = {290, 72}, .caption = "Video", .captionAt = {304, 136}, .opens = VideoFolder},
-    {.picture = art::FolderDocuments, .pictureAt = {37, 176}, .caption = "Documenti", .captionAt = {48, 248}, .opens = DocumentsFolder},
+    {.picture = art::FolderDownload,
+     .pictureAt = {37, 72},
+     .caption = "Download",
+     .captionAt = {48, 136},
+     .opens = DownloadFolder},
+    {.picture = art::FolderMusic,
+     .pictureAt = {162, 72},
+     .caption = "Musica",
+     .captionAt = {176, 136},
+     .opens = MusicFolder},
+    {.picture = art::FolderVideo,
+     .pictureAt = {290, 72},
+     .caption = "Video",
+     .captionAt = {304, 136},
+     .opens = VideoFolder},
+    {.picture = art::FolderDocuments,
+     .pictureAt = {37, 176},
+     .caption = "Documenti",
+     .captionAt = {48, 248},
+     .opens = DocumentsFolder},
     {.picture = art::FolderWeb, .pictureAt = {162, 176}, .caption = "Web", .captionAt = {176, 248}, .opens = WebFolder},
-    {.picture = art::FolderImages, .pictureAt = {290, 176}, .caption = "Immagini", .captionAt = {304, 248}, .opens = ImagesFolder},
+    {.picture = art::FolderImages,
+     .pictureAt = {290, 176},
+     .caption = "Immagini",
+     .captionAt = {304, 248},
+     .opens = ImagesFolder},
 };
 
 // The desktop's places Home, Computer and Trash.
 constexpr PlaceIcon DESKTOP_ICONS[] = {
     {.picture = art::FolderHome, .pictureAt = {37, 72}, .caption = "Home", .captionAt = {56, 136}, .opens = Home},
-    {.picture = art::FolderComputer, .pictureAt = {162, 72}, .caption = "Computer", .captionAt = {168, 136}, .opens = ComputerFolder},
+    {.picture = art::FolderComputer,
+     .pictureAt = {162, 72},
+     .caption = "Computer",
+     .captionAt = {168, 136},
+     .opens = ComputerFolder},
     {.picture = art::FolderTrash, .pictureAt = {290, 72}, .caption = "Trash", .captionAt = {304, 136}, .opens = Trash},
 };
 
@@ -48,7 +72,8 @@ const PlaceWindowRow& placeWindowRow(WindowId id)
 } // namespace
 
 PlaceWindow::PlaceWindow(WindowId id, DesktopSession& session)
-    : FramedWindow(id, session), icons_(placeWindowRow(id).icons)
+    : FramedWindow(id, session),
+      icons_(placeWindowRow(id).icons)
 {
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
         addIcon(i, icons_[static_cast<std::size_t>(i)]);

@@ -23,10 +23,10 @@ QString withBackslashes(QString folder)
 } // namespace
 
 TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure)
-    : folder_(folder)
-    , entryFolder_(withBackslashes(folder))
-    , folderOnHost_(hostPath(folder_))
-    , grid_(TRASH_GRID, windowSize, std::move(measure))
+    : folder_(folder),
+      entryFolder_(withBackslashes(folder)),
+      folderOnHost_(hostPath(folder_)),
+      grid_(TRASH_GRID, windowSize, std::move(measure))
 {
     list();
     grid_.applyCreationRule();

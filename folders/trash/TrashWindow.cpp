@@ -15,16 +15,15 @@ constexpr QRect DELETE_ALL{13, 0, 56, 23};
 } // namespace
 
 TrashWindow::TrashWindow(DesktopSession& session)
-    : IconWindow(WindowId::Trash, session)
-    , listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure())
-    , menuRules_(TRASH_MENU, listing_, session.clipboard())
+    : IconWindow(WindowId::Trash, session),
+      listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure()),
+      menuRules_(TRASH_MENU, listing_, session.clipboard())
 {
     buildBody(listing_.grid(), false);
     designedMenu_ = new QMenu(this);
     designedMenu_->addAction(QStringLiteral("Paste")); // has no action
-    iconMenu_ = new IconMenu(*this, menuRules_, [this](std::size_t entry) {
-        chooseIconEntry(static_cast<IconEntry>(entry));
-    });
+    iconMenu_ =
+        new IconMenu(*this, menuRules_, [this](std::size_t entry) { chooseIconEntry(static_cast<IconEntry>(entry)); });
     transfers_ = new TransferRunner(this);
 
     deleteAll_ = new LinkLabel(QStringLiteral("Delete all"), toolbar());
@@ -83,14 +82,22 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
 {
     const std::optional<int> target = menuRules_.target();
     switch (entry) {
-    case IconEntry::Open: if (target) openPair(*target); break;
-    case IconEntry::Copy: menuRules_.copyTarget(); break;
-    case IconEntry::Cut: menuRules_.cutTarget(); break;
+    case IconEntry::Open:
+        if (target)
+            openPair(*target);
+        break;
+    case IconEntry::Copy:
+        menuRules_.copyTarget();
+        break;
+    case IconEntry::Cut:
+        menuRules_.cutTarget();
+        break;
     case IconEntry::Paste:
         if (const std::optional<Transfer> transfer = menuRules_.pasteTransfer(replaceQuestion()))
             transfers_->run(*transfer, [this] { relist(); });
         break;
-    case IconEntry::Rename: break; // names in the Trash stay as they came
+    case IconEntry::Rename:
+        break; // names in the Trash stay as they came
     case IconEntry::Delete:
         if (target)
             listing_.deleteEntry(*target);

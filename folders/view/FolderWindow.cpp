@@ -59,20 +59,19 @@ QString folderRoot(const FolderWindowRow& row, const PlaceMap& places)
 }
 
 FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
-    : IconWindow(id, session)
-    , table_(folderWindowRow(id))
-    , root_(folderRoot(table_, session.places()))
-    , trashFolder_(session.places().folder(PlaceFolder::Trash))
-    , navigator_(root_, row().design.size(), captionMeasure())
-    , menuRules_(FOLDER_MENU, navigator_, session.clipboard())
-    , rename_(navigator_)
+    : IconWindow(id, session),
+      table_(folderWindowRow(id)),
+      root_(folderRoot(table_, session.places())),
+      trashFolder_(session.places().folder(PlaceFolder::Trash)),
+      navigator_(root_, row().design.size(), captionMeasure()),
+      menuRules_(FOLDER_MENU, navigator_, session.clipboard()),
+      rename_(navigator_)
 {
     buildBody(navigator_.grid(), true);
     buildToolbar();
     buildRenameField();
-    menu_ = new IconMenu(*this, menuRules_, [this](std::size_t entry) {
-        chooseMenuEntry(static_cast<FolderMenuEntry>(entry));
-    });
+    menu_ = new IconMenu(*this, menuRules_,
+                         [this](std::size_t entry) { chooseMenuEntry(static_cast<FolderMenuEntry>(entry)); });
     transfers_ = new TransferRunner(this);
     bindView();
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
@@ -208,13 +207,28 @@ void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
 {
     const std::optional<int> target = menuRules_.target();
     switch (entry) {
-    case FolderMenuEntry::Open: if (target) openPair(*target); break;
-    case FolderMenuEntry::Copy: menuRules_.copyTarget(); break;
-    case FolderMenuEntry::Cut: menuRules_.cutTarget(); break;
-    case FolderMenuEntry::Paste: transfer(menuRules_.pasteTransfer(replaceQuestion())); break;
-    case FolderMenuEntry::Rename: startRename(); break;
-    case FolderMenuEntry::Remove: transfer(menuRules_.removeTransfer(trashFolder_)); break;
-    case FolderMenuEntry::NewFolder: makeNewFolder(); break;
+    case FolderMenuEntry::Open:
+        if (target)
+            openPair(*target);
+        break;
+    case FolderMenuEntry::Copy:
+        menuRules_.copyTarget();
+        break;
+    case FolderMenuEntry::Cut:
+        menuRules_.cutTarget();
+        break;
+    case FolderMenuEntry::Paste:
+        transfer(menuRules_.pasteTransfer(replaceQuestion()));
+        break;
+    case FolderMenuEntry::Rename:
+        startRename();
+        break;
+    case FolderMenuEntry::Remove:
+        transfer(menuRules_.removeTransfer(trashFolder_));
+        break;
+    case FolderMenuEntry::NewFolder:
+        makeNewFolder();
+        break;
     }
     menu_->refresh();
 }

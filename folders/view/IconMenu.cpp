@@ -6,7 +6,10 @@
 #include <QMenu>
 
 IconMenu::IconMenu(QWidget& window, const IconMenuRules& rules, Choose choose)
-    : QObject(&window), window_(window), rules_(rules), choose_(std::move(choose))
+    : QObject(&window),
+      window_(window),
+      rules_(rules),
+      choose_(std::move(choose))
 {
 }
 

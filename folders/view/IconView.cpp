@@ -58,7 +58,9 @@ CaptionMeasure captionMeasure()
 }
 
 IconView::IconView(const IconGrid& grid, const PlaceMap& places, QWidget* parent)
-    : QWidget(parent), grid_(grid), places_(places)
+    : QWidget(parent),
+      grid_(grid),
+      places_(places)
 {
     setFont(captionFont());
 }
@@ -90,8 +92,7 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
         painter.fillRect(caption, theme::menuHighlight());
     painter.setPen(pair.selected ? Qt::white : Qt::black);
     // A ligature may make the text a fraction wider than its measure: never cut it.
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     pair.caption);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.
     static const QPixmap none;

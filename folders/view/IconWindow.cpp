@@ -33,7 +33,8 @@ EventLabel* pagingLink(const QString& caption, QWidget* strip)
 } // namespace
 
 IconWindow::IconWindow(WindowId id, DesktopSession& session)
-    : FramedWindow(id, session), askReplace_([this](const QString& name) { return askReplace(this, name); })
+    : FramedWindow(id, session),
+      askReplace_([this](const QString& name) { return askReplace(this, name); })
 {
 }
 
@@ -87,9 +88,15 @@ void IconWindow::pageTo(bool last)
 void IconWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Home: pageTo(false); break;
-    case Qt::Key_End: pageTo(true); break;
-    default: FramedWindow::keyPressEvent(event); break;
+    case Qt::Key_Home:
+        pageTo(false);
+        break;
+    case Qt::Key_End:
+        pageTo(true);
+        break;
+    default:
+        FramedWindow::keyPressEvent(event);
+        break;
     }
 }
 

@@ -5,10 +5,11 @@
 
 ReplaceChoice askReplace(QWidget* window, const QString& name)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Paste"),
-                    QStringLiteral("\"%1\" already exists in this folder. Replace it with the pasted file, or keep both?")
-                        .arg(name),
-                    QMessageBox::NoButton, window);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Paste"),
+        QStringLiteral("\"%1\" already exists in this folder. Replace it with the pasted file, or keep both?")
+            .arg(name),
+        QMessageBox::NoButton, window);
     box.setWindowFlag(Qt::WindowStaysOnTopHint); // over the folder windows, which stay on top
     QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
     QPushButton* keepBoth = box.addButton(QStringLiteral("Keep both"), QMessageBox::AcceptRole);

@@ -21,8 +21,8 @@ constexpr int kGhostStartRows = pacman::kRows - 1;
 
 constexpr int kGhostDirections = 4;
 // A ghost's draw of 0 to 3 picks its step.
-constexpr std::array<Direction, kGhostDirections> kGhostSteps{
-    Direction::Down, Direction::Up, Direction::Right, Direction::Left};
+constexpr std::array<Direction, kGhostDirections> kGhostSteps{Direction::Down, Direction::Up, Direction::Right,
+                                                              Direction::Left};
 
 QString pacmanPictureFacing(Direction direction)
 {
@@ -58,13 +58,13 @@ std::optional<Direction> arrow(int key)
 } // namespace
 
 PacmanGame::PacmanGame(Draw draw, PacmanHighScore highScore, PictureLoader loadPicture)
-    : draw_(std::move(draw))
-    , loadPicture_(std::move(loadPicture))
-    , highScore_(std::move(highScore))
-    , pacmanPicture_(pacmanPictureFacing(Direction::Right))
-    , ghostCells_(kGhostsAtStart)
-    , scoreText_(kScoreCaption)
-    , highScoreText_(QStringLiteral("Highest score: "))
+    : draw_(std::move(draw)),
+      loadPicture_(std::move(loadPicture)),
+      highScore_(std::move(highScore)),
+      pacmanPicture_(pacmanPictureFacing(Direction::Right)),
+      ghostCells_(kGhostsAtStart),
+      scoreText_(kScoreCaption),
+      highScoreText_(QStringLiteral("Highest score: "))
 {
 }
 
@@ -109,7 +109,7 @@ void PacmanGame::newGame()
     highScoreText_ = kHighScoreCaption + highScore_.firstLine();
     level_ = 0;
     scoreText_ = kScoreCaption;
-    pacmanCell_ = pacman::kStartCell;  // still facing the way it last moved
+    pacmanCell_ = pacman::kStartCell; // still facing the way it last moved
     eaten_.reset();
     points_ = 0;
     // All columns first, then all rows: eight draws in this order.
@@ -143,7 +143,7 @@ void PacmanGame::movePacman(Direction direction)
 {
     const QString picture = pacmanPictureFacing(direction);
     if (loadPicture_)
-        loadPicture_(picture);  // may raise: then nothing of this key-down happens
+        loadPicture_(picture); // may raise: then nothing of this key-down happens
     pacmanPicture_ = picture;
     pacmanCell_ = pacman::stepped(pacmanCell_, direction);
 }
@@ -161,7 +161,7 @@ void PacmanGame::eat()
 
 void PacmanGame::clearBoard()
 {
-    eaten_.reset();  // the dot under the pacman comes back too
+    eaten_.reset(); // the dot under the pacman comes back too
     messageText_ = QStringLiteral("Level ") + QString::number(level_);
     messageVisible_ = true;
     intervalMs_ = std::max(intervalMs_ - kIntervalStepMs, kShortestIntervalMs);
@@ -174,7 +174,7 @@ void PacmanGame::tick()
 {
     if (!timerEnabled_)
         return;
-    messageVisible_ = false;  // a level message lasts until the next tick
+    messageVisible_ = false; // a level message lasts until the next tick
     for (QPoint& ghost : ghostCells_) {
         // A blocked direction leaves the ghost where it is; there is no second draw.
         const Direction direction = kGhostSteps.at(draw_(kGhostDirections));

@@ -57,10 +57,10 @@ public:
     // pacman, the red one in front of all), or an empty text.
     QString pictureAt(QPoint cell) const;
 
-    int points() const { return points_; }  // dots eaten on this board
-    int level() const { return level_; }    // boards cleared in this game
+    int points() const { return points_; } // dots eaten on this board
+    int level() const { return level_; }   // boards cleared in this game
     int score() const;
-    bool moved() const { return moved_; }   // a key went down and has not come up
+    bool moved() const { return moved_; } // a key went down and has not come up
     bool timerEnabled() const { return timerEnabled_; }
     int intervalMs() const { return intervalMs_; }
 

@@ -44,8 +44,8 @@ QRect dotRect(int dot)
 std::array<QRect, 4> wallRects()
 {
     // As laid out in the window; they overlap the outer cells' edges by a few pixels.
-    return {QRect(7, 57, 353, kWallThickness), QRect(7, 554, 353, kWallThickness),
-            QRect(7, 57, kWallThickness, 500), QRect(354, 57, kWallThickness, 500)};
+    return {QRect(7, 57, 353, kWallThickness), QRect(7, 554, 353, kWallThickness), QRect(7, 57, kWallThickness, 500),
+            QRect(354, 57, kWallThickness, 500)};
 }
 
 bool canStep(QPoint cell, Direction direction)

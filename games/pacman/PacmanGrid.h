@@ -23,8 +23,8 @@ QRect cellRect(QPoint cell);
 // Dots are numbered row by row from the top: row 0 holds columns 1 to 6, every
 // further row columns 1 to 6 and then column 0.
 QPoint dotCell(int dot);
-int dotOfCell(QPoint cell);  // -1 for the start cell, which has no dot
-QRect dotRect(int dot);      // a 14-pixel circle centred in its cell
+int dotOfCell(QPoint cell); // -1 for the start cell, which has no dot
+QRect dotRect(int dot);     // a 14-pixel circle centred in its cell
 
 // Top, bottom, left and right. They are only drawn; pieces are held in by
 // canStep().

@@ -7,10 +7,7 @@
 
 #include <utility>
 
-PacmanHighScore::PacmanHighScore(QString path)
-    : path_(std::move(path))
-{
-}
+PacmanHighScore::PacmanHighScore(QString path) : path_(std::move(path)) {}
 
 QString PacmanHighScore::firstLine() const
 {

@@ -40,8 +40,8 @@ void colour(QLabel* label, const QColor& colour)
 } // namespace
 
 PacmanWindow::PacmanWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Pacman, session)
-    , game_([&s = this->session()](int n) { return s.random().below(n); },
+    : FramedWindow(WindowId::Pacman, session),
+      game_([&s = this->session()](int n) { return s.random().below(n); },
             PacmanHighScore(session.places().file(PlaceFile::HighScore)),
             [this](const QString& fileName) { readPicture(fileName); })
 {
@@ -127,10 +127,10 @@ void PacmanWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     // Events made up in the program carry no time; only real ones can match.
-    const bool releasedThisMoment = event->timestamp() != 0 && key == lastRelease_.key
-        && event->timestamp() == lastRelease_.time;
-    const auto stroke = event->isAutoRepeat() || releasedThisMoment ? PacmanGame::KeyStroke::Repeat
-                                                                     : PacmanGame::KeyStroke::Press;
+    const bool releasedThisMoment =
+        event->timestamp() != 0 && key == lastRelease_.key && event->timestamp() == lastRelease_.time;
+    const auto stroke =
+        event->isAutoRepeat() || releasedThisMoment ? PacmanGame::KeyStroke::Repeat : PacmanGame::KeyStroke::Press;
     play([this, key, stroke] { game_.keyDown(key, stroke); });
 }
 

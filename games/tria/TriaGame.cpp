@@ -9,16 +9,27 @@ using Line = std::array<int, 3>;
 
 // The order in which finished lines are looked for.
 constexpr std::array<Line, 8> kScoringLines{{
-    {3, 4, 5}, {0, 1, 2}, {6, 7, 8},  // rows: middle, top, bottom
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},  // columns: left, middle, right
-    {0, 4, 8}, {2, 4, 6},             // diagonals
+    {3, 4, 5},
+    {0, 1, 2},
+    {6, 7, 8}, // rows: middle, top, bottom
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8}, // columns: left, middle, right
+    {0, 4, 8},
+    {2, 4, 6}, // diagonals
 }};
 
 // The order in which the computer looks for a threat to block. It decides which
 // of two threats is blocked, so it is part of how the computer plays.
 constexpr std::array<Line, 8> kBlockingLines{{
-    {0, 1, 2}, {0, 3, 6}, {0, 4, 8}, {2, 4, 6},
-    {1, 4, 7}, {2, 5, 8}, {3, 4, 5}, {6, 7, 8},
+    {0, 1, 2},
+    {0, 3, 6},
+    {0, 4, 8},
+    {2, 4, 6},
+    {1, 4, 7},
+    {2, 5, 8},
+    {3, 4, 5},
+    {6, 7, 8},
 }};
 
 const QString kResultAtStart(12, QLatin1Char(' '));
@@ -28,10 +39,10 @@ const QString kComputerScore = QStringLiteral("Computer: ");
 } // namespace
 
 TriaGame::TriaGame(Draw draw)
-    : draw_(std::move(draw))
-    , resultText_(kResultAtStart)
-    , humanScoreText_(kHumanScore)
-    , computerScoreText_(kComputerScore)
+    : draw_(std::move(draw)),
+      resultText_(kResultAtStart),
+      humanScoreText_(kHumanScore),
+      computerScoreText_(kComputerScore)
 {
     board_.fill(Mark::Empty);
 }

@@ -29,7 +29,7 @@ public:
     void clearBoard();
 
     Mark mark(int cell) const { return board_.at(cell); }
-    QString caption(int cell) const;  // "", "X" or "O"
+    QString caption(int cell) const; // "", "X" or "O"
     bool boardFull() const;
 
     int gameNumber() const { return gameNumber_; }

@@ -24,7 +24,7 @@ constexpr int kComputerScoreTop = 160;
 
 constexpr QRect kFileTitle{0, 0, 50, frame::kStripHeight}; // in the toolbar strip
 constexpr QRect kDropDown{3, 48, 93, 46};
-constexpr QRect kNewGameEntry{0, 0, 93, 23};  // in the drop-down
+constexpr QRect kNewGameEntry{0, 0, 93, 23}; // in the drop-down
 constexpr QRect kCloseEntry{0, 24, 93, 23};
 } // namespace
 

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-
 namespace {
 constexpr QRect kView{8, 56, 600, 450};
 constexpr QRect kList{616, 56, 168, 320};
@@ -21,7 +20,8 @@ constexpr QRect kNext{704, 392, 64, 64};
 } // namespace
 
 AlbumWindow::AlbumWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Album, session), browser_(session.places().folder(PlaceFolder::Pictures))
+    : FramedWindow(WindowId::Album, session),
+      browser_(session.places().folder(PlaceFolder::Pictures))
 {
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);

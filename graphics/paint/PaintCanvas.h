@@ -68,7 +68,7 @@ private:
     void previewShape(QPoint at);
     void putBackSaved();
     void drawShape(QPoint from, QPoint to);
-    void drawBox(const QRect& box);   // outline in the pen, inside in the brush
+    void drawBox(const QRect& box); // outline in the pen, inside in the brush
     void drawStamp(QPoint centre);
 
     QImage image_;
@@ -80,8 +80,8 @@ private:
 
     Drag drag_ = Drag::None;
     QPoint pressPoint_;
-    QPoint penPoint_;       // where freehand lines continue from
-    QPoint shapeEnd_;       // the last drag point of a shape
+    QPoint penPoint_;         // where freehand lines continue from
+    QPoint shapeEnd_;         // the last drag point of a shape
     bool shapeMoved_ = false; // a press and release without movement draws nothing
     bool holding_ = false;
     QImage saved_;

@@ -56,10 +56,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).drawImage(0, 0, canvas_.image());
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, canvas_.image()); }
     // The second press of a double click starts a drag like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override { EventLabel::mousePressEvent(event); }
 

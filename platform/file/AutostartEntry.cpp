@@ -28,8 +28,8 @@ QString desktopEntryArgument(QString word)
 
 QString autostartPath(const QString& fileName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/autostart/")
-        + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/autostart/") +
+           fileName;
 }
 
 bool writeAutostartEntry(const AutostartEntry& entry)

@@ -34,7 +34,9 @@ QString normalizedKey(RegistryRoot root, const std::string& path)
 // QSettings reads both "/" and "\" as group separators; keep them inside names.
 QString escaped(QString name)
 {
-    return name.replace(u'%', QLatin1String("%25")).replace(u'/', QLatin1String("%2F")).replace(u'\\', QLatin1String("%5C"));
+    return name.replace(u'%', QLatin1String("%25"))
+        .replace(u'/', QLatin1String("%2F"))
+        .replace(u'\\', QLatin1String("%5C"));
 }
 
 // The settings entry of a value: one group per key part, then the value name.
@@ -53,9 +55,8 @@ const QStringList standardKeys = {QStringLiteral("hkcu\\control panel\\desktop")
 bool keyExists(const QSettings& store, const QString& key)
 {
     const QStringList created = store.value(keysEntry).toStringList() + standardKeys;
-    return std::any_of(created.begin(), created.end(), [&](const QString& k) {
-        return k == key || k.startsWith(key + u'\\');
-    });
+    return std::any_of(created.begin(), created.end(),
+                       [&](const QString& k) { return k == key || k.startsWith(key + u'\\'); });
 }
 
 void writeStartupEntry()

@@ -32,7 +32,8 @@ public:
     void setDesktopIconsVisible(bool v) override { log_->record(v ? "desktop-icons show" : "desktop-icons hide"); }
     bool setWallpaper(const std::string& path, WallpaperScope scope) override
     {
-        log_->record(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") + path);
+        log_->record(std::string("wallpaper ") + (scope == WallpaperScope::Session ? "session " : "persistent ") +
+                     path);
         return true;
     }
     void setScreenSaverActive(bool a) override { log_->record(a ? "screensaver on" : "screensaver off"); }

@@ -20,9 +20,9 @@ struct CallLog {
     // Keys that exist before anything is written (a missing key is not created
     // unless asked).
     std::vector<std::string> existingKeys;
-    bool layered = true;   // what layeredWindowsAvailable() answers
+    bool layered = true;    // what layeredWindowsAvailable() answers
     bool shellOpens = true; // what the shell's open() answers
-    int realPauseMs = 0;   // how long pause() really sleeps, whatever was asked
+    int realPauseMs = 0;    // how long pause() really sleeps, whatever was asked
     bool recordOpacity = true;
 
     // The calls that begin with the given prefix, in order.

@@ -71,8 +71,9 @@ void startGuardian()
     const std::wstring executable = ownExecutable();
     if (executable.empty())
         return;
-    std::wstring commandLine = L"\"" + executable + L"\" " + kGuardianArgument + L" "
-        + std::to_wstring(GetCurrentProcessId()) + L" " + std::to_wstring(startTime(GetCurrentProcess()));
+    std::wstring commandLine = L"\"" + executable + L"\" " + kGuardianArgument + L" " +
+                               std::to_wstring(GetCurrentProcessId()) + L" " +
+                               std::to_wstring(startTime(GetCurrentProcess()));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};

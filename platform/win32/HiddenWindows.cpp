@@ -50,8 +50,8 @@ void giveBackHidden(HiddenWindow which)
     const HiddenWindowRow& row = rowOf(which);
     DWORD handle = 0;
     DWORD size = sizeof handle;
-    if (RegGetValueA(HKEY_CURRENT_USER, kHiddenWindowsKey, row.value, RRF_RT_REG_DWORD, nullptr, &handle, &size)
-        != ERROR_SUCCESS)
+    if (RegGetValueA(HKEY_CURRENT_USER, kHiddenWindowsKey, row.value, RRF_RT_REG_DWORD, nullptr, &handle, &size) !=
+        ERROR_SUCCESS)
         return;
     // A window gone since (its owner restarted) is not there to show: the new one
     // of its kind was never hidden.

@@ -58,9 +58,9 @@ std::unique_ptr<RegistryKey> Win32Registry::openKey(RegistryRoot root, const std
     HKEY rootKey = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     const std::string subKey = keyPath(path);
     HKEY key = nullptr;
-    const LONG result = create
-        ? RegCreateKeyExA(rootKey, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr)
-        : RegOpenKeyExA(rootKey, subKey.c_str(), 0, KEY_WRITE, &key);
+    const LONG result = create ? RegCreateKeyExA(rootKey, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                 KEY_WRITE, nullptr, &key, nullptr)
+                               : RegOpenKeyExA(rootKey, subKey.c_str(), 0, KEY_WRITE, &key);
     if (result != ERROR_SUCCESS)
         return nullptr;
     return std::make_unique<Win32RegistryKey>(key);

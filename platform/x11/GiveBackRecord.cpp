@@ -74,8 +74,8 @@ std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char*
 
 QString giveBackRecordFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1String("/brambleden/hidden-windows");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1String("/brambleden/hidden-windows");
 }
 
 void recordHidden(XConnection& x)

@@ -53,15 +53,17 @@ void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, cons
 
     const xcb_gcontext_t gc = xcb_generate_id(x.get());
     xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
-    xcb_image_t* probe = xcb_image_create_native(x.get(), width, 1, XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
+    xcb_image_t* probe =
+        xcb_image_create_native(x.get(), width, 1, XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
     const std::uint32_t stride = probe->stride;
     xcb_image_destroy(probe);
-    const std::uint32_t requestBytes = std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
+    const std::uint32_t requestBytes =
+        std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
     const int stripRows = std::max<int>(1, static_cast<int>(requestBytes / stride));
     // QImage's RGB32 is 0xffRRGGBB in native byte order.
     const bool rowsCopy = std::endian::native == std::endian::little && visual.red_mask == 0xff0000 &&
-                            visual.green_mask == 0xff00 && visual.blue_mask == 0xff &&
-                            xcb_get_setup(x.get())->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+                          visual.green_mask == 0xff00 && visual.blue_mask == 0xff &&
+                          xcb_get_setup(x.get())->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 
     for (int top = 0; top < picture.height(); top += stripRows) {
         const int rows = std::min(stripRows, picture.height() - top);
@@ -70,8 +72,8 @@ void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, cons
         const bool sameLayout = rowsCopy && strip->bpp == 32;
         for (int row = 0; row < rows; ++row) {
             if (sameLayout) { // the common case: a scanline is already what the server wants
-                std::memcpy(strip->data + static_cast<std::size_t>(row) * strip->stride, picture.constScanLine(top + row),
-                            static_cast<std::size_t>(width) * 4);
+                std::memcpy(strip->data + static_cast<std::size_t>(row) * strip->stride,
+                            picture.constScanLine(top + row), static_cast<std::size_t>(width) * 4);
                 continue;
             }
             const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(top + row));

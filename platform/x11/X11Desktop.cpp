@@ -106,9 +106,9 @@ void X11Desktop::setDesktopIconsVisible(bool visible)
 
 bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)
 {
-    const std::string path = picturePath.empty()
-        ? registry_.readString(RegistryRoot::CurrentUser, desktopKey, wallpaperValue).value_or("")
-        : picturePath;
+    const std::string path =
+        picturePath.empty() ? registry_.readString(RegistryRoot::CurrentUser, desktopKey, wallpaperValue).value_or("")
+                            : picturePath;
     if (path.empty())
         return false;
     const QFileInfo file(QString::fromStdString(nativePath(path)));
@@ -147,8 +147,8 @@ void X11Desktop::setScreenSaverActive(bool active)
         timeout = screenSaverTimeout_.value_or(-1); // -1: the server's default
         screenSaverTimeout_.reset();
     }
-    xcb_set_screen_saver(x->get(), timeout, static_cast<std::int16_t>(current->interval),
-                         current->prefer_blanking, current->allow_exposures);
+    xcb_set_screen_saver(x->get(), timeout, static_cast<std::int16_t>(current->interval), current->prefer_blanking,
+                         current->allow_exposures);
     x->sync();
 }
 

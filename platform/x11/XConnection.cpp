@@ -14,8 +14,7 @@ std::string serverName(const std::string& display)
     return server;
 }
 
-XConnection::XConnection(const std::string& display)
-    : server_(serverName(display))
+XConnection::XConnection(const std::string& display) : server_(serverName(display))
 {
     connection_ = xcb_connect(display.empty() ? nullptr : display.c_str(), &screenNumber_);
     if (xcb_connection_has_error(connection_))

@@ -15,7 +15,7 @@ struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 // xcb replies are malloc'ed by the library and freed by the caller.
-template<class T>
+template <class T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The server a display name names ("host:number", the screen left out), so that

@@ -54,11 +54,13 @@ std::array<HelpPage, kLastHelpPage> makePages()
          {QStringLiteral("On the left there are four different wallpaperthat you can change with a click."), QString(),
           QStringLiteral("When you minimize a window, it compare in the bottom bar:"), QString()}},
         {QStringLiteral("Windows help"),
-         {QStringLiteral("On the top/right there are three buttons, for minimize, enlarge and close window."), QString(),
-          QStringLiteral("In the top bar you can click and view this help"), QString(),
-          QStringLiteral("In the bottom bar you can click on \"prev\" or \"next\" for navigate in the window content")}},
+         {QStringLiteral("On the top/right there are three buttons, for minimize, enlarge and close window."),
+          QString(), QStringLiteral("In the top bar you can click and view this help"), QString(),
+          QStringLiteral(
+              "In the bottom bar you can click on \"prev\" or \"next\" for navigate in the window content")}},
         {QStringLiteral("Desktop help"),
-         {QStringLiteral("In the desktop there are three folders(computer, home, trash), a main menu bar and a bottom bar."),
+         {QStringLiteral(
+              "In the desktop there are three folders(computer, home, trash), a main menu bar and a bottom bar."),
           QString(), QStringLiteral("Computer: There are all the files of the computer."),
           QStringLiteral("Home: There are folders for save files(download, music, video, documents, web-site, images)"),
           QStringLiteral("Trash: There are the files you removed.")}},

@@ -21,12 +21,27 @@ constexpr int kCaptionHeight = 16;
 constexpr int kCaptionFontPixels = 12;
 
 constexpr std::array<DesktopIconRow, 3> kIcons = {{
-    {.name = "ComputerIcon", .place = {32, 32}, .caption = "Computer", .iconArt = art::DesktopComputer,
-     .captionLeft = 33, .shadowLeft = 32, .opens = WindowId::ComputerFolder},
-    {.name = "HomeIcon", .place = {31, 190}, .caption = "Home", .iconArt = art::DesktopHome,
-     .captionLeft = 40, .shadowLeft = 41, .opens = WindowId::Home},
-    {.name = "TrashIcon", .place = {32, 336}, .caption = "Trash", .iconArt = art::DesktopTrash,
-     .captionLeft = 40, .shadowLeft = 41, .opens = WindowId::Trash},
+    {.name = "ComputerIcon",
+     .place = {32, 32},
+     .caption = "Computer",
+     .iconArt = art::DesktopComputer,
+     .captionLeft = 33,
+     .shadowLeft = 32,
+     .opens = WindowId::ComputerFolder},
+    {.name = "HomeIcon",
+     .place = {31, 190},
+     .caption = "Home",
+     .iconArt = art::DesktopHome,
+     .captionLeft = 40,
+     .shadowLeft = 41,
+     .opens = WindowId::Home},
+    {.name = "TrashIcon",
+     .place = {32, 336},
+     .caption = "Trash",
+     .iconArt = art::DesktopTrash,
+     .captionLeft = 40,
+     .shadowLeft = 41,
+     .opens = WindowId::Trash},
 }};
 } // namespace
 
@@ -49,8 +64,8 @@ QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path)
     const QFileInfo file(hostPath(path));
     const QString key = file.absoluteFilePath() + QLatin1Char('|') +
                         QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        QString::number(file.size()) + QLatin1Char('|') +
-                        QString::number(screenSize().width()) + QLatin1Char('x') + QString::number(screenSize().height());
+                        QString::number(file.size()) + QLatin1Char('|') + QString::number(screenSize().width()) +
+                        QLatin1Char('x') + QString::number(screenSize().height());
     return pictures.picture(key, [&] {
         // Only the part under the icons is kept, and decoders such as JPEG's scale and
         // stop early while decoding: far less work than a whole screenful.
@@ -68,7 +83,8 @@ QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path)
 // list them, and each stays under every other window (showEvent). It also takes them
 // to the screen at once, without the work of managing a window.
 DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint), row_(row),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint),
+      row_(row),
       session_(session)
 {
     setObjectName(QString::fromLatin1(row.name));

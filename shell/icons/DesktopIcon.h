@@ -16,11 +16,11 @@ class Picture;
 class PictureCache;
 
 struct DesktopIconRow {
-    const char* name;    // object name
+    const char* name; // object name
     QPoint place;
     const char* caption;
     const char* iconArt;
-    int captionLeft;     // the white caption; its black shadow stands one pixel lower
+    int captionLeft; // the white caption; its black shadow stands one pixel lower
     int shadowLeft;
     WindowId opens;
 };

@@ -11,6 +11,7 @@ using enum Showing;
 using enum IconHover;
 using Office = platform::OfficeProgram;
 
+// clang-format off
 const std::array<MenuTable, kMenuCount> kMenus = {{
     {.id = MenuId::System, .name = "SystemMenu", .place = {152, 23}, .title = MenuId::System,
      .level = MenuLevel::TopPanel, .entries = {
@@ -86,6 +87,7 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
          .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
     }},
 }};
+// clang-format on
 } // namespace
 
 const MenuTable& menuTable(MenuId id)

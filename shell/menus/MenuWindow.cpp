@@ -47,7 +47,9 @@ QFont menuFont(const QFont& base)
 }
 
 MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), table_(table), session_(session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      table_(table),
+      session_(session)
 {
     setObjectName(QString::fromLatin1(table.name));
     const int count = static_cast<int>(table.entries.size());

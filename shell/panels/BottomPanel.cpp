@@ -38,7 +38,8 @@ constexpr DesktopButtonRow kDesktopButtons[] = {
 } // namespace
 
 BottomPanel::BottomPanel(DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      session_(session)
 {
     setObjectName(QStringLiteral("BottomPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));

@@ -15,7 +15,8 @@ constexpr int kFontPixels = 9;
 } // namespace
 
 TaskbarButton::TaskbarButton(const QString& caption, const QString& glyphResource, QWidget* parent)
-    : QPushButton(caption, parent), glyphResource_(glyphResource)
+    : QPushButton(caption, parent),
+      glyphResource_(glyphResource)
 {
     QFont small = font();
     small.setPixelSize(kFontPixels);

@@ -50,7 +50,8 @@ QString clockText(const QTime& time)
 }
 
 TopPanel::TopPanel(DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), session_(session)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      session_(session)
 {
     setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));

@@ -65,9 +65,9 @@ void PreferencesWindow::hideEvent(QHideEvent* event)
 void PreferencesWindow::refresh()
 {
     // Every kind of entry, in the order the folder gives them, as names.
-    const QStringList names = QDir(hostPath(picturesFolder()))
-                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                             QDir::Unsorted);
+    const QStringList names =
+        QDir(hostPath(picturesFolder()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (names.isEmpty())
         return;
     for (QListWidget* list : lists_) {

@@ -39,7 +39,11 @@ class AccessoryWindowsTest : public QObject {
 private:
     std::unique_ptr<DesktopFixture> desktop_;
 
-    template <typename W> W& window(WindowId id) { return static_cast<W&>(desktop_->window(id)); }
+    template <typename W>
+    W& window(WindowId id)
+    {
+        return static_cast<W&>(desktop_->window(id));
+    }
     QString documents(const QString& name) const { return desktop_->folder.path("Users/User1/Home/Documents/" + name); }
 
 private slots:
@@ -65,22 +69,38 @@ private slots:
         for (const auto& [name, locale] : {std::pair{"comma", COMMA_LOCALE}, std::pair{"point", POINT_LOCALE}}) {
             const QString sep = locale.decimalPoint();
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
-            row("product") << locale << "7 * 8 =" << "56" << QStringList{};
-            row("decimals") << locale << "1 , 5 + 1 , 5 =" << "3" << QStringList{};
-            row("half") << locale << "7 / 2 =" << "3" + sep + "5" << QStringList{};
-            row("third") << locale << "1 / 3 =" << "0" + sep + "333333333333333" << QStringList{};
-            row("square root") << locale << "9 Sqrt" << "3" << QStringList{};
-            row("= after Sqrt changes nothing") << locale << "9 Sqrt =" << "3" << QStringList{};
-            row("chaining") << locale << "2 + 3 + 4 =" << "7" << QStringList{};
-            row("repeated =") << locale << "5 + 3 = = =" << "18" << QStringList{};
-            row("digits extend a result") << locale << "5 + 3 = 1" << "81" << QStringList{};
-            row("C clears the display only") << locale << "5 + C 3 =" << "8" << QStringList{};
-            row("Back removes the last character") << locale << "1 2 3 Back" << "12" << QStringList{};
-            row("division by zero") << locale << "1 / 0 =" << "0" << QStringList{"Division by zero"};
-            row("zero by zero") << locale << "0 / 0 =" << "0" << QStringList{"Invalid floating point operation"};
-            row("root of a negative") << locale << "4 +/- Sqrt" << "-4" << QStringList{"Invalid floating point operation"};
-            row("two signs") << locale << "+/- +/- 5 +" << "--5" << QStringList{"\"--5\" is an invalid float"};
-            row("operation on an empty display") << locale << "5 + +" << "" << QStringList{"\"\" is an invalid float"};
+            row("product") << locale << "7 * 8 ="
+                           << "56" << QStringList{};
+            row("decimals") << locale << "1 , 5 + 1 , 5 ="
+                            << "3" << QStringList{};
+            row("half") << locale << "7 / 2 ="
+                        << "3" + sep + "5" << QStringList{};
+            row("third") << locale << "1 / 3 ="
+                         << "0" + sep + "333333333333333" << QStringList{};
+            row("square root") << locale << "9 Sqrt"
+                               << "3" << QStringList{};
+            row("= after Sqrt changes nothing") << locale << "9 Sqrt ="
+                                                << "3" << QStringList{};
+            row("chaining") << locale << "2 + 3 + 4 ="
+                            << "7" << QStringList{};
+            row("repeated =") << locale << "5 + 3 = = ="
+                              << "18" << QStringList{};
+            row("digits extend a result") << locale << "5 + 3 = 1"
+                                          << "81" << QStringList{};
+            row("C clears the display only") << locale << "5 + C 3 ="
+                                             << "8" << QStringList{};
+            row("Back removes the last character") << locale << "1 2 3 Back"
+                                                   << "12" << QStringList{};
+            row("division by zero") << locale << "1 / 0 ="
+                                    << "0" << QStringList{"Division by zero"};
+            row("zero by zero") << locale << "0 / 0 ="
+                                << "0" << QStringList{"Invalid floating point operation"};
+            row("root of a negative") << locale << "4 +/- Sqrt"
+                                      << "-4" << QStringList{"Invalid floating point operation"};
+            row("two signs") << locale << "+/- +/- 5 +"
+                             << "--5" << QStringList{"\"--5\" is an invalid float"};
+            row("operation on an empty display") << locale << "5 + +"
+                                                 << "" << QStringList{"\"\" is an invalid float"};
         }
     }
 
@@ -162,11 +182,12 @@ private slots:
         QTest::newRow("open with an empty name") << "" << false << "Unable to open file \"" + dir + "\"";
         QTest::newRow("save with an empty name") << "" << true << "Unable to create file \"" + dir + "\"";
         const QString leaves = QStringLiteral(": the name must lead into the Documents folder");
-        QTest::newRow("save out of Documents") << "../escaped" << true
-                                               << "Unable to create file \"" + dir + "../escaped\"" + leaves;
-        QTest::newRow("open out of Documents") << "..\\..\\Home\\x" << false
-                                               << "Unable to open file \"" + dir + "..\\..\\Home\\x\"" + leaves;
-        QTest::newRow("save into a missing folder") << "nowhere/x" << true << "Unable to create file \"" + dir + "nowhere/x\"";
+        QTest::newRow("save out of Documents")
+            << "../escaped" << true << "Unable to create file \"" + dir + "../escaped\"" + leaves;
+        QTest::newRow("open out of Documents")
+            << "..\\..\\Home\\x" << false << "Unable to open file \"" + dir + "..\\..\\Home\\x\"" + leaves;
+        QTest::newRow("save into a missing folder")
+            << "nowhere/x" << true << "Unable to create file \"" + dir + "nowhere/x\"";
     }
 
     void memoErrors()
@@ -207,14 +228,16 @@ private slots:
         QTest::newRow("backslashes kept") << "tools\\app.exe" << QStringList{"open tools\\app.exe"} << QStringList{};
         QTest::newRow("document") << "./Users/User1/Home/Immagini/one.png"
                                   << QStringList{"open ./Users/User1/Home/Immagini/one.png"} << QStringList{};
-        QTest::newRow("blanks are part of the name") << "tools/app.exe -s" << QStringList{"open tools/app.exe -s"}
-                                                     << QStringList{};
+        QTest::newRow("blanks are part of the name")
+            << "tools/app.exe -s" << QStringList{"open tools/app.exe -s"} << QStringList{};
         QTest::newRow("missing") << "tools/none.exe" << QStringList{}
                                  << QStringList{"Unable to find \"tools/none.exe\": no such program or file"};
-        QTest::newRow("arguments are not split off") << "tools/app.exe -x" << QStringList{}
-                                                     << QStringList{"Unable to find \"tools/app.exe -x\": no such program or file"};
-        QTest::newRow("trailing blank is part of the name") << "tools/app.exe " << QStringList{}
-                                                            << QStringList{"Unable to find \"tools/app.exe \": no such program or file"};
+        QTest::newRow("arguments are not split off")
+            << "tools/app.exe -x" << QStringList{}
+            << QStringList{"Unable to find \"tools/app.exe -x\": no such program or file"};
+        QTest::newRow("trailing blank is part of the name")
+            << "tools/app.exe " << QStringList{}
+            << QStringList{"Unable to find \"tools/app.exe \": no such program or file"};
         QTest::newRow("empty") << "" << QStringList{} << QStringList{"Type the path of a program or a file to start"};
     }
 
@@ -254,7 +277,8 @@ private slots:
         QTest::mouseClick(launcher.okButton(), Qt::LeftButton);
         desktop_->log->shellOpens = true;
         QCOMPARE(desktop_->log->matching("open"), std::vector<std::string>{"open " + folder.toStdString()});
-        QCOMPARE(desktop_->errors, QStringList{"Unable to start \"" + folder + "\": nothing on this computer opens it"});
+        QCOMPARE(desktop_->errors,
+                 QStringList{"Unable to start \"" + folder + "\": nothing on this computer opens it"});
         QVERIFY(launcher.isVisible());
         launcher.hide();
     }

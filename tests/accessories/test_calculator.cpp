@@ -52,32 +52,58 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
 
-        QTest::newRow("7/2 comma") << COMMA_LOCALE << "7 / 2 =" << "3,5";
-        QTest::newRow("7/2 point") << POINT_LOCALE << "7 / 2 =" << "3.5";
-        QTest::newRow("1/3 fifteen digits") << COMMA_LOCALE << "1 / 3 =" << "0,333333333333333";
-        QTest::newRow("2/3 rounds") << POINT_LOCALE << "2 / 3 =" << "0.666666666666667";
-        QTest::newRow("decimal second operand comma") << COMMA_LOCALE << "1 + 1 , 5 =" << "2,5";
-        QTest::newRow("decimal second operand point") << POINT_LOCALE << "1 + 1 , 5 =" << "2.5";
-        QTest::newRow("decimals point locale") << POINT_LOCALE << "1 , 5 + 1 , 5 =" << "3";
-        QTest::newRow("leading separator") << COMMA_LOCALE << ", 5 * 4 =" << "2";
-        QTest::newRow("product") << COMMA_LOCALE << "7 * 8 =" << "56";
-        QTest::newRow("no group separator") << POINT_LOCALE << "1 0 0 0 * 1 0 0 0 =" << "1000000";
-        QTest::newRow("chaining drops pending") << COMMA_LOCALE << "2 + 3 + 4 =" << "7";
-        QTest::newRow("operation replaces pending") << COMMA_LOCALE << "6 - 2 * 5 =" << "10";
-        QTest::newRow("square root") << COMMA_LOCALE << "9 Sqrt" << "3";
-        QTest::newRow("= after square root") << COMMA_LOCALE << "9 Sqrt =" << "3";
-        QTest::newRow("square root of a decimal") << COMMA_LOCALE << "2 , 2 5 Sqrt" << "1,5";
-        QTest::newRow("= before any operation") << COMMA_LOCALE << "4 2 =" << "42";
-        QTest::newRow("C clears display only") << COMMA_LOCALE << "5 + C 3 =" << "8";
-        QTest::newRow("digit extends result") << COMMA_LOCALE << "5 + 3 = 1" << "81";
-        QTest::newRow("extended result is used") << COMMA_LOCALE << "5 + 3 = 1 =" << "86";
-        QTest::newRow("sign before digits") << COMMA_LOCALE << "+/- 5 * 2 =" << "-10";
-        QTest::newRow("sign after digits") << COMMA_LOCALE << "5 +/- - 2 =" << "-7";
-        QTest::newRow("sign twice") << COMMA_LOCALE << "+/- +/- 5" << "--5";
-        QTest::newRow("negative result") << COMMA_LOCALE << "2 - 5 =" << "-3";
-        QTest::newRow("Back") << COMMA_LOCALE << "1 2 , Back 3" << "123";
-        QTest::newRow("Back on empty display") << COMMA_LOCALE << "Back Back 7" << "7";
-        QTest::newRow("Back into a result") << POINT_LOCALE << "1 / 4 = Back" << "0.2";
+        QTest::newRow("7/2 comma") << COMMA_LOCALE << "7 / 2 ="
+                                   << "3,5";
+        QTest::newRow("7/2 point") << POINT_LOCALE << "7 / 2 ="
+                                   << "3.5";
+        QTest::newRow("1/3 fifteen digits") << COMMA_LOCALE << "1 / 3 ="
+                                            << "0,333333333333333";
+        QTest::newRow("2/3 rounds") << POINT_LOCALE << "2 / 3 ="
+                                    << "0.666666666666667";
+        QTest::newRow("decimal second operand comma") << COMMA_LOCALE << "1 + 1 , 5 ="
+                                                      << "2,5";
+        QTest::newRow("decimal second operand point") << POINT_LOCALE << "1 + 1 , 5 ="
+                                                      << "2.5";
+        QTest::newRow("decimals point locale") << POINT_LOCALE << "1 , 5 + 1 , 5 ="
+                                               << "3";
+        QTest::newRow("leading separator") << COMMA_LOCALE << ", 5 * 4 ="
+                                           << "2";
+        QTest::newRow("product") << COMMA_LOCALE << "7 * 8 ="
+                                 << "56";
+        QTest::newRow("no group separator") << POINT_LOCALE << "1 0 0 0 * 1 0 0 0 ="
+                                            << "1000000";
+        QTest::newRow("chaining drops pending") << COMMA_LOCALE << "2 + 3 + 4 ="
+                                                << "7";
+        QTest::newRow("operation replaces pending") << COMMA_LOCALE << "6 - 2 * 5 ="
+                                                    << "10";
+        QTest::newRow("square root") << COMMA_LOCALE << "9 Sqrt"
+                                     << "3";
+        QTest::newRow("= after square root") << COMMA_LOCALE << "9 Sqrt ="
+                                             << "3";
+        QTest::newRow("square root of a decimal") << COMMA_LOCALE << "2 , 2 5 Sqrt"
+                                                  << "1,5";
+        QTest::newRow("= before any operation") << COMMA_LOCALE << "4 2 ="
+                                                << "42";
+        QTest::newRow("C clears display only") << COMMA_LOCALE << "5 + C 3 ="
+                                               << "8";
+        QTest::newRow("digit extends result") << COMMA_LOCALE << "5 + 3 = 1"
+                                              << "81";
+        QTest::newRow("extended result is used") << COMMA_LOCALE << "5 + 3 = 1 ="
+                                                 << "86";
+        QTest::newRow("sign before digits") << COMMA_LOCALE << "+/- 5 * 2 ="
+                                            << "-10";
+        QTest::newRow("sign after digits") << COMMA_LOCALE << "5 +/- - 2 ="
+                                           << "-7";
+        QTest::newRow("sign twice") << COMMA_LOCALE << "+/- +/- 5"
+                                    << "--5";
+        QTest::newRow("negative result") << COMMA_LOCALE << "2 - 5 ="
+                                         << "-3";
+        QTest::newRow("Back") << COMMA_LOCALE << "1 2 , Back 3"
+                              << "123";
+        QTest::newRow("Back on empty display") << COMMA_LOCALE << "Back Back 7"
+                                               << "7";
+        QTest::newRow("Back into a result") << POINT_LOCALE << "1 / 4 = Back"
+                                            << "0.2";
     }
 
     void keySequences()
@@ -153,26 +179,36 @@ private slots:
         QTest::addColumn<double>("result");
         QTest::addColumn<Operation>("pending");
 
-        QTest::newRow("= on empty display") << COMMA_LOCALE << "=" << "\"\" is an invalid float"
-            << "" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("operation after operation") << COMMA_LOCALE << "5 + -" << "\"\" is an invalid float"
-            << "" << 5.0 << 0.0 << 0.0 << Operation::Add;
-        QTest::newRow("two minus signs") << COMMA_LOCALE << "+/- +/- 5 *" << "\"--5\" is an invalid float"
-            << "--5" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("two commas") << COMMA_LOCALE << "1 , 5 , 5 Sqrt" << "\"1,5,5\" is an invalid float"
-            << "1,5,5" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("two points") << POINT_LOCALE << "2 * 1 , 5 , =" << "\"1.5.\" is an invalid float"
-            << "1.5." << 2.0 << 0.0 << 0.0 << Operation::Multiply;
-        QTest::newRow("lone separator") << COMMA_LOCALE << ", +" << "\",\" is an invalid float"
-            << "," << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("division by zero") << COMMA_LOCALE << "6 / 2 = C 0 =" << "Division by zero"
-            << "0" << 6.0 << 0.0 << 3.0 << Operation::Divide;
-        QTest::newRow("zero by zero") << COMMA_LOCALE << "0 / 0 =" << "Invalid floating point operation"
-            << "0" << 0.0 << 0.0 << 0.0 << Operation::Divide;
-        QTest::newRow("root of a negative") << COMMA_LOCALE << "2 + 4 +/- Sqrt" << "Invalid floating point operation"
-            << "-4" << -4.0 << 0.0 << 0.0 << Operation::SquareRoot;
+        QTest::newRow("= on empty display") << COMMA_LOCALE << "="
+                                            << "\"\" is an invalid float"
+                                            << "" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("operation after operation") << COMMA_LOCALE << "5 + -"
+                                                   << "\"\" is an invalid float"
+                                                   << "" << 5.0 << 0.0 << 0.0 << Operation::Add;
+        QTest::newRow("two minus signs") << COMMA_LOCALE << "+/- +/- 5 *"
+                                         << "\"--5\" is an invalid float"
+                                         << "--5" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("two commas") << COMMA_LOCALE << "1 , 5 , 5 Sqrt"
+                                    << "\"1,5,5\" is an invalid float"
+                                    << "1,5,5" << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("two points") << POINT_LOCALE << "2 * 1 , 5 , ="
+                                    << "\"1.5.\" is an invalid float"
+                                    << "1.5." << 2.0 << 0.0 << 0.0 << Operation::Multiply;
+        QTest::newRow("lone separator") << COMMA_LOCALE << ", +"
+                                        << "\",\" is an invalid float"
+                                        << "," << 0.0 << 0.0 << 0.0 << Operation::None;
+        QTest::newRow("division by zero") << COMMA_LOCALE << "6 / 2 = C 0 ="
+                                          << "Division by zero"
+                                          << "0" << 6.0 << 0.0 << 3.0 << Operation::Divide;
+        QTest::newRow("zero by zero") << COMMA_LOCALE << "0 / 0 ="
+                                      << "Invalid floating point operation"
+                                      << "0" << 0.0 << 0.0 << 0.0 << Operation::Divide;
+        QTest::newRow("root of a negative") << COMMA_LOCALE << "2 + 4 +/- Sqrt"
+                                            << "Invalid floating point operation"
+                                            << "-4" << -4.0 << 0.0 << 0.0 << Operation::SquareRoot;
         QTest::newRow("overflow") << COMMA_LOCALE << powerOfTen(200) + " * " + powerOfTen(200) + " ="
-            << "Floating point overflow" << "1" + QString(200, u'0') << 1e200 << 1e200 << 0.0 << Operation::Multiply;
+                                  << "Floating point overflow"
+                                  << "1" + QString(200, u'0') << 1e200 << 1e200 << 0.0 << Operation::Multiply;
     }
 
     void failures()

@@ -63,7 +63,8 @@ private slots:
         QTest::addColumn<LaunchHost>("host");
         QTest::addColumn<QString>("message");
         const QString empty = QStringLiteral("Type the path of a program or a file to start");
-        for (const auto& [name, host] : {std::pair{"with Wine", LINUX_WITH_WINE}, std::pair{"without Wine", LINUX_WITHOUT_WINE}}) {
+        for (const auto& [name, host] :
+             {std::pair{"with Wine", LINUX_WITH_WINE}, std::pair{"without Wine", LINUX_WITHOUT_WINE}}) {
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
             row("program") << "app.exe" << host << "";
             row("document") << "picture.png" << host << "";
@@ -80,8 +81,8 @@ private slots:
         // Wine finds programs on its own drives; nothing here can see them.
         QTest::newRow("drive path, Wine") << "C:\\Windows\\notepad.exe" << LINUX_WITH_WINE << "";
         QTest::newRow("drive path in capitals, Wine") << "D:/GAMES/SETUP.EXE" << LINUX_WITH_WINE << "";
-        QTest::newRow("drive path, no Wine") << "C:\\Windows\\notepad.exe" << LINUX_WITHOUT_WINE
-                                             << notFound("C:\\Windows\\notepad.exe");
+        QTest::newRow("drive path, no Wine")
+            << "C:\\Windows\\notepad.exe" << LINUX_WITHOUT_WINE << notFound("C:\\Windows\\notepad.exe");
         // The Windows shell reports its own failures.
         QTest::newRow("Windows: missing file") << "nothing.exe" << WINDOWS << "";
         QTest::newRow("Windows: empty text") << "" << WINDOWS << "";

@@ -90,7 +90,8 @@ private slots:
         QTest::newRow("lines") << "one\ntwo\nthree" << QByteArray("one\r\ntwo\r\nthree");
         QTest::newRow("break at the end") << "one\n" << QByteArray("one\r\n");
         QTest::newRow("blank lines") << "\n\nmiddle\n\n" << QByteArray("\r\n\r\nmiddle\r\n\r\n");
-        QTest::newRow("not ASCII") << QString::fromUtf8("città\n日本") << QByteArray("citt\xc3\xa0\r\n\xe6\x97\xa5\xe6\x9c\xac");
+        QTest::newRow("not ASCII") << QString::fromUtf8("città\n日本")
+                                   << QByteArray("citt\xc3\xa0\r\n\xe6\x97\xa5\xe6\x9c\xac");
     }
 
     void savedTextComesBackUnchanged()
@@ -160,7 +161,8 @@ private slots:
         QTest::newRow("open parent step") << false << "../secret" << open.arg("../secret") + leaves;
         QTest::newRow("save parent step") << true << "../secret" << create.arg("../secret") + leaves;
         QTest::newRow("save backslash parent") << true << "..\\secret" << create.arg("..\\secret") + leaves;
-        QTest::newRow("save down then out") << true << "letters/../../secret" << create.arg("letters/../../secret") + leaves;
+        QTest::newRow("save down then out")
+            << true << "letters/../../secret" << create.arg("letters/../../secret") + leaves;
         const QString absolute = programFolder_.path() + "/outside";
         QTest::newRow("save absolute") << true << absolute << create.arg(absolute) + leaves;
         QTest::newRow("open absolute root") << false << "/etc/hostname" << open.arg("/etc/hostname") + leaves;

@@ -203,7 +203,8 @@ private slots:
         const std::string web = server_.url("/other.html");
         server_.route("/links", page("<html><body><p>Some words first.</p>"
                                      "<p><a href=\"other.html\">local link</a></p>"
-                                     "<p><a href=\"" + web + "\">web link</a></p></body></html>"));
+                                     "<p><a href=\"" +
+                                     web + "\">web link</a></p></body></html>"));
         b.go(qs(server_.url("/links")));
         PageView* view = b.window.view(1);
         const QString page = b.shown(1);
@@ -259,10 +260,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("none: UTF-8") << QByteArray("<p>caf\xc3\xa9</p>") << QString::fromUtf8("caf\xc3\xa9");
-        QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xe9</p>") << QString::fromUtf8("caf\xc3\xa9");
-        QTest::newRow("windows-1252") << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\x80")
-                                      << QString::fromUtf8("\xe2\x82\xac");
-        QTest::newRow("unknown: UTF-8") << QByteArray("<meta charset=\"no-such\"><p>caf\xc3\xa9</p>") << QString::fromUtf8("caf\xc3\xa9");
+        QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><p>caf\xe9</p>")
+                                 << QString::fromUtf8("caf\xc3\xa9");
+        QTest::newRow("windows-1252")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\x80")
+            << QString::fromUtf8("\xe2\x82\xac");
+        QTest::newRow("unknown: UTF-8") << QByteArray("<meta charset=\"no-such\"><p>caf\xc3\xa9</p>")
+                                        << QString::fromUtf8("caf\xc3\xa9");
     }
     void pagesAreDecodedByTheirDeclaredCharset()
     {
@@ -481,10 +485,14 @@ private slots:
         BrowserWindow& w = b.window;
         const int W = screenSize().width();
         const int H = screenSize().height();
-        struct Placed { QRect address, go, tabs; QPoint prev, next; int strip; };
+        struct Placed {
+            QRect address, go, tabs;
+            QPoint prev, next;
+            int strip;
+        };
         auto placed = [&] {
             return Placed{w.addressField()->geometry(), w.goButton()->geometry(), w.tabControl()->geometry(),
-                          w.previousLabel()->pos(), w.nextLabel()->pos(), w.pieces().titleStrip->width()};
+                          w.previousLabel()->pos(),     w.nextLabel()->pos(),     w.pieces().titleStrip->width()};
         };
         auto check = [](const Placed& p, const Placed& want) {
             QCOMPARE(p.address, want.address);
@@ -498,7 +506,12 @@ private slots:
         check(placed(), design);
         w.toggleEnlarged();
         QCOMPARE(w.geometry(), QRect(0, 23, W, H - 50));
-        check(placed(), {{8, 55, W - 100, 23}, {W - 84, 55, 75, 23}, {8, 104, W - 15, H - 186}, {W - 103, 6}, {W - 63, 6}, W - 108});
+        check(placed(), {{8, 55, W - 100, 23},
+                         {W - 84, 55, 75, 23},
+                         {8, 104, W - 15, H - 186},
+                         {W - 103, 6},
+                         {W - 63, 6},
+                         W - 108});
         // The pages end above the status strip, inside the window.
         QCOMPARE(w.tabControl()->geometry().bottom() + 1 + 6, w.pieces().statusBar->y());
         QCOMPARE(w.pieces().statusBar->y(), H - 76);

@@ -65,9 +65,10 @@ private slots:
         QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                                                "3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n")
                                  << QByteArray("abcde");
-        QTest::newRow("no length, ends at close") << QByteArray("HTTP/1.0 200 OK\r\n\r\nto the end") << QByteArray("to the end");
-        QTest::newRow("an error page is a page") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone")
-                                                 << QByteArray("gone");
+        QTest::newRow("no length, ends at close")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\nto the end") << QByteArray("to the end");
+        QTest::newRow("an error page is a page")
+            << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone") << QByteArray("gone");
     }
     void completedPagesAreStoredAsReceived()
     {
@@ -111,18 +112,25 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("closed mid-answer") << "/cut" << "Transferred a partial file";
-        QTest::newRow("never answers") << "/silent" << "No answer for 1.5 seconds";
-        QTest::newRow("refused") << "http://127.0.0.1:1/" << "Couldn't connect to server";
-        QTest::newRow("redirect loop") << "/loop" << "Number of redirects hit maximum amount";
-        QTest::newRow("redirect to a file") << "/to-file" << "Unsupported protocol";
-        QTest::newRow("bad address") << "http://" << "";
+        QTest::newRow("closed mid-answer") << "/cut"
+                                           << "Transferred a partial file";
+        QTest::newRow("never answers") << "/silent"
+                                       << "No answer for 1.5 seconds";
+        QTest::newRow("refused") << "http://127.0.0.1:1/"
+                                 << "Couldn't connect to server";
+        QTest::newRow("redirect loop") << "/loop"
+                                       << "Number of redirects hit maximum amount";
+        QTest::newRow("redirect to a file") << "/to-file"
+                                            << "Unsupported protocol";
+        QTest::newRow("bad address") << "http://"
+                                     << "";
     }
     void failuresKeepThePreviousPage()
     {
         QFETCH(QString, address);
         QFETCH(QString, reason);
-        server_.route("/cut", {"HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nonly the beginning", Reply::Ending::Close});
+        server_.route("/cut",
+                      {"HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nonly the beginning", Reply::Ending::Close});
         server_.route("/silent", silence());
         server_.route("/loop", redirect("/loop"));
         server_.route("/to-file", redirect("file:///etc/hostname"));
@@ -208,7 +216,8 @@ private slots:
             return;
         }
         QCOMPARE(r.status, Status::AddressFailed);
-        QCOMPARE(r.reason, QString("The page is larger than 3 MiB, the most the browser stores; the page before it is kept"));
+        QCOMPARE(r.reason,
+                 QString("The page is larger than 3 MiB, the most the browser stores; the page before it is kept"));
         QCOMPARE(fileContents(target()), kPrevious);
         QCOMPARE(kLargestStoredPage, qint64(256) << 20);
     }

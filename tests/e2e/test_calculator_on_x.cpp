@@ -30,7 +30,8 @@ void moveTo(QPoint at, bool click = false)
 {
     QStringList actions{"mousemove", QString::number(at.x()), QString::number(at.y())};
     if (click)
-        actions << "click" << "1";
+        actions << "click"
+                << "1";
     pointer(actions);
 }
 
@@ -81,11 +82,13 @@ private:
         pointer({"mousemove", QString::number(nearTheRightEnd.x()), QString::number(nearTheRightEnd.y()), "click",
                  "--repeat", "2", "--delay", "80", "1"});
         QString text;
-        const bool selected = QTest::qWaitFor([&] {
-            text = clipboard->text(QClipboard::Selection);
-            // While the selection changes hands a read may come back empty.
-            return !text.isEmpty() && text != NOTHING_SELECTED;
-        }, 5000);
+        const bool selected = QTest::qWaitFor(
+            [&] {
+                text = clipboard->text(QClipboard::Selection);
+                // While the selection changes hands a read may come back empty.
+                return !text.isEmpty() && text != NOTHING_SELECTED;
+            },
+            5000);
         return selected ? text : QStringLiteral("<nothing selected in the display>");
     }
 
@@ -106,9 +109,9 @@ private slots:
     // Applications > Accessories > Calcolatrice.
     void opensFromTheMenus()
     {
-        moveTo({50, 11});           // "Applications"
+        moveTo({50, 11}); // "Applications"
         QTest::qWait(300);
-        moveTo({60, 23 + 24});      // "Accessories"
+        moveTo({60, 23 + 24}); // "Accessories"
         QTest::qWait(300);
         moveTo({154 + 60, 23 + 48 + 24}, true); // "Calcolatrice"
         QTRY_VERIFY_WITH_TIMEOUT(x_.find(pid(), "Calculator").value_or(XWindows::Window{}).mapped, 10000);
@@ -122,9 +125,12 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("product") << "7 * 8 =" << "56";
-        QTest::newRow("decimals under a point locale") << "1 , 5 + 1 , 5 =" << "3";
-        QTest::newRow("square root") << "9 Sqrt" << "3";
+        QTest::newRow("product") << "7 * 8 ="
+                                 << "56";
+        QTest::newRow("decimals under a point locale") << "1 , 5 + 1 , 5 ="
+                                                       << "3";
+        QTest::newRow("square root") << "9 Sqrt"
+                                     << "3";
     }
 
     void computes()

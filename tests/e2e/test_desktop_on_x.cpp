@@ -48,7 +48,8 @@ QStringList desktopEntryCommand(const QString& entry)
 
 bool near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+           std::abs(a.blue() - b.blue()) < 24;
 }
 } // namespace
 
@@ -77,8 +78,8 @@ private:
     {
         const QString marker = folder_.filePath("long-program.pid");
         const QString program = folder_.filePath("long-program");
-        testsupport::writeFile(program, "#!/bin/sh\necho $$ > '" + marker.toUtf8() + ".part' && mv '"
-                                            + marker.toUtf8() + ".part' '" + marker.toUtf8() + "'\nexec sleep 600\n");
+        testsupport::writeFile(program, "#!/bin/sh\necho $$ > '" + marker.toUtf8() + ".part' && mv '" +
+                                            marker.toUtf8() + ".part' '" + marker.toUtf8() + "'\nexec sleep 600\n");
         QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const int shown = x_.mappedCount(desktop);
         pointer({"mousemove", "50", "11"}); // over "Applications"
@@ -174,7 +175,7 @@ private slots:
 
     void preferencesAndHelpOpenAtTheCascade()
     {
-        pointer({"mousemove", "180", "11"}); // over "System"
+        pointer({"mousemove", "180", "11"});                                   // over "System"
         pointer({"mousemove", "220", QString::number(23 + 24), "click", "1"}); // "Preferences"
         QTRY_VERIFY(x_.find(pid(), "Preferences").value_or(XWindows::Window{}).mapped);
         QCOMPARE(x_.find(pid(), "Preferences")->geometry.topLeft(), QPoint(340, 130)); // after Images
@@ -190,8 +191,8 @@ private slots:
     {
         const int before = x_.mappedCount(pid());
         pointer({"mousemove", "85", "225", "click", "1"}); // the Home icon's picture
-        QTRY_COMPARE(x_.mappedCount(pid()), before + 1); // the Home window, over the icons
-        pointer({"mousemove", "85", "50", "click", "1"}); // the Computer icon's picture, above it
+        QTRY_COMPARE(x_.mappedCount(pid()), before + 1);   // the Home window, over the icons
+        pointer({"mousemove", "85", "50", "click", "1"});  // the Computer icon's picture, above it
         QTRY_COMPARE(x_.mappedCount(pid()), before + 2);
 
         const std::vector<XWindows::Window> stack = x_.windowsOf(pid());
@@ -205,7 +206,8 @@ private slots:
 
         // Closed again: the Home window would cover the System menu.
         for (const QPoint window : {QPoint(48, 73), QPoint(595, 95)})
-            pointer({"mousemove", QString::number(window.x() + 396 - 21), QString::number(window.y() + 13), "click", "1"});
+            pointer(
+                {"mousemove", QString::number(window.x() + 396 - 21), QString::number(window.y() + 13), "click", "1"});
         QTRY_COMPARE(x_.mappedCount(pid()), before);
     }
 
@@ -215,7 +217,8 @@ private slots:
         pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
         const QPoint dialog((SW - 396) / 2, (SH - 300) / 2);
         QTest::qWait(1500); // the dialog fades in
-        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click", "1"});
+        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
+                 "1"});
         QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
@@ -232,7 +235,7 @@ private slots:
         QVERIFY(longProgram_ > 0);
         ::kill(static_cast<pid_t>(second->processId()), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(hostShown(), 3000);
-        QCOMPARE(::kill(longProgram_, 0), 0); // still running
+        QCOMPARE(::kill(longProgram_, 0), 0);         // still running
         QTRY_VERIFY(!QFile::exists(giveBackEntry())); // removed just after the windows are back
     }
 

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(desktop);
         const qint64 pid = desktop->processId();
 
-        pointer({"mousemove", "180", "11"}); // over "System"
+        pointer({"mousemove", "180", "11"});                                      // over "System"
         QTRY_COMPARE(x_.mappedCount(pid), testsupport::kDesktopStartWindows + 1); // its menu
         QSet<xcb_window_t> before;
         for (const XWindows::Window& w : x_.windowsOf(pid))

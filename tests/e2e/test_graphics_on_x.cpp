@@ -141,10 +141,7 @@ private slots:
         QCOMPARE(placeOf("Pacman").size(), QSize(371, 600));
     }
 
-    void cleanupTestCase()
-    {
-        desktop_.reset();
-    }
+    void cleanupTestCase() { desktop_.reset(); }
 };
 
 BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(GraphicsOnXTest, SW, SH)

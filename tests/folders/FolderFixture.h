@@ -51,8 +51,7 @@ inline int indexOf(const IconGrid& grid, const QString& caption)
 // The folder's entries, sorted, as the disk has them.
 inline QStringList entriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Paste's question answered with `choice`; the names it was asked about go to `asked`.

@@ -33,7 +33,9 @@ struct FolderRules {
     EntryRename rename;
 
     FolderRules(const QString& folder, FileClipboard& clipboard)
-        : navigator(folder, DESIGN_SIZE, measureCaption), menu(FOLDER_MENU, navigator, clipboard), rename(navigator)
+        : navigator(folder, DESIGN_SIZE, measureCaption),
+          menu(FOLDER_MENU, navigator, clipboard),
+          rename(navigator)
     {
     }
     // Rename from the menu: over its target only.
@@ -55,7 +57,8 @@ struct TrashRules {
     IconMenuRules menu;
 
     TrashRules(const QString& folder, FileClipboard& clipboard)
-        : listing(folder, DESIGN_SIZE, measureCaption), menu(TRASH_MENU, listing, clipboard)
+        : listing(folder, DESIGN_SIZE, measureCaption),
+          menu(TRASH_MENU, listing, clipboard)
     {
     }
     void deleteTarget()
@@ -185,9 +188,11 @@ private slots:
         const QStringList both{"a (2).txt", "a.txt"};
         QTest::newRow("replace") << ReplaceChoice::Replace << false << QStringList{"a.txt"} << QByteArray("hello");
         QTest::newRow("keep both") << ReplaceChoice::KeepBoth << false << both << QByteArray("older and longer");
-        QTest::newRow("cancel") << ReplaceChoice::Cancel << false << QStringList{"a.txt"} << QByteArray("older and longer");
+        QTest::newRow("cancel") << ReplaceChoice::Cancel << false << QStringList{"a.txt"}
+                                << QByteArray("older and longer");
         QTest::newRow("cut, keep both") << ReplaceChoice::KeepBoth << true << both << QByteArray("older and longer");
-        QTest::newRow("cut, cancel") << ReplaceChoice::Cancel << true << QStringList{"a.txt"} << QByteArray("older and longer");
+        QTest::newRow("cut, cancel") << ReplaceChoice::Cancel << true << QStringList{"a.txt"}
+                                     << QByteArray("older and longer");
     }
     void pasteOverTheSameNameAsksFirst()
     {
@@ -220,7 +225,9 @@ private slots:
         QCOMPARE(paste(*to, noQuestion()).outcome, CopyOutcome::Copied);
         const TransferResult second = paste(*to, noQuestion());
         QCOMPARE(second.outcome, CopyOutcome::Failed);
-        QCOMPARE(second.error, QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download, documents));
+        QCOMPARE(
+            second.error,
+            QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download, documents));
         QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
     }
 
@@ -256,9 +263,9 @@ private slots:
         CopyOutcome outcome = CopyOutcome::Failed;
         std::thread worker([&] {
             outcome = runTransfer(*transfer, [&](qint64 copied, qint64 total) {
-                reportedTotal = total;
-                progress << copied;
-            }).outcome;
+                          reportedTotal = total;
+                          progress << copied;
+                      }).outcome;
         });
         worker.join();
         QCOMPARE(outcome, CopyOutcome::Copied);
@@ -340,7 +347,8 @@ private slots:
             result = paste(*to, answer(ReplaceChoice::Replace));
         }
         QCOMPARE(result.outcome, CopyOutcome::Failed);
-        QCOMPARE(result.error, QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download, documents));
+        QCOMPARE(result.error,
+                 QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download, documents));
         QCOMPARE(readFile(documents + "big.bin"), QByteArray("old"));
         QCOMPARE(entriesOf(documents), QStringList{"big.bin"});
     }
@@ -383,8 +391,10 @@ private slots:
     // paths, where a "\" may belong to a name.
     void transferredNameIsTheFilesName()
     {
-        QCOMPARE(transferredName({.source = "./Users/User1/Home/Trash/a b.txt", .destination = {}}), QString("a b.txt"));
-        QCOMPARE(transferredName({.source = "./Users/User1/Home/Download/a\\b.txt", .destination = {}}), QString("a\\b.txt"));
+        QCOMPARE(transferredName({.source = "./Users/User1/Home/Trash/a b.txt", .destination = {}}),
+                 QString("a b.txt"));
+        QCOMPARE(transferredName({.source = "./Users/User1/Home/Download/a\\b.txt", .destination = {}}),
+                 QString("a\\b.txt"));
     }
 
     void renameChangesCaptionInPlace()
@@ -408,9 +418,12 @@ private slots:
     {
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QString>("error");
-        QTest::newRow("taken") << "b.txt" << R"(Unable to rename "a.txt" to "b.txt": "b.txt" already exists)";
-        QTest::newRow("slash") << "../b.txt" << R"(Unable to rename "a.txt" to "../b.txt": a name cannot contain "/" or "\")";
-        QTest::newRow("backslash") << "x\\b.txt" << R"(Unable to rename "a.txt" to "x\b.txt": a name cannot contain "/" or "\")";
+        QTest::newRow("taken") << "b.txt"
+                               << R"(Unable to rename "a.txt" to "b.txt": "b.txt" already exists)";
+        QTest::newRow("slash") << "../b.txt"
+                               << R"(Unable to rename "a.txt" to "../b.txt": a name cannot contain "/" or "\")";
+        QTest::newRow("backslash") << "x\\b.txt"
+                                   << R"(Unable to rename "a.txt" to "x\b.txt": a name cannot contain "/" or "\")";
     }
     void renameRefusesToReplaceOrToTakeAPath()
     {
@@ -512,11 +525,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("free");
-        QTest::newRow("own name free") << "b.txt" << "b.txt";
-        QTest::newRow("ending kept") << "a.txt" << "a (2).txt";
-        QTest::newRow("last ending only") << "x.tar.gz" << "x.tar (2).gz";
-        QTest::newRow("no ending") << "README" << "README (2)";
-        QTest::newRow("hidden name") << ".profile" << ".profile (2)";
+        QTest::newRow("own name free") << "b.txt"
+                                       << "b.txt";
+        QTest::newRow("ending kept") << "a.txt"
+                                     << "a (2).txt";
+        QTest::newRow("last ending only") << "x.tar.gz"
+                                          << "x.tar (2).gz";
+        QTest::newRow("no ending") << "README"
+                                   << "README (2)";
+        QTest::newRow("hidden name") << ".profile"
+                                     << ".profile (2)";
     }
     void freeNames()
     {

@@ -98,8 +98,8 @@ private slots:
         QTest::newRow("wide third caption") << QStringList{"a.txt", "b.txt", "abc.txt", "d.txt"}
                                             << QList<QPoint>{{50, 80}, {200, 80}, {50, 190}, {200, 190}};
         // 50 + 350 > 396: row 0 stays empty.
-        QTest::newRow("wide first caption") << QStringList{QString(50, 'x') + ".txt", "b.txt"}
-                                            << QList<QPoint>{{50, 190}, {200, 190}};
+        QTest::newRow("wide first caption")
+            << QStringList{QString(50, 'x') + ".txt", "b.txt"} << QList<QPoint>{{50, 190}, {200, 190}};
     }
     void placementAtDesignWidth()
     {
@@ -299,8 +299,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, width);
-        const CaptionMeasure measure = characterSumMeasure([](QChar c) { return c == u'i' ? 2.5 : 7.0; },
-                                                           [](const QString&) { return -1; });
+        const CaptionMeasure measure =
+            characterSumMeasure([](QChar c) { return c == u'i' ? 2.5 : 7.0; }, [](const QString&) { return -1; });
         QCOMPARE(measure(text), width);
     }
 

@@ -159,8 +159,9 @@ private slots:
             listing->newFolder();
             QFAIL("no error raised");
         } catch (const EError& error) {
-            QCOMPARE(QString::fromStdString(error.what()),
-                     QStringLiteral("Unable to create directory \"%1missing/NewDir\": No such file or directory").arg(root));
+            QCOMPARE(
+                QString::fromStdString(error.what()),
+                QStringLiteral("Unable to create directory \"%1missing/NewDir\": No such file or directory").arg(root));
         }
     }
 
@@ -172,8 +173,8 @@ private slots:
         const auto host = static_cast<int>(OpenAction::HostOpen);
         for (const char* name : {"holiday.png", "scan.bmp", "photo.jpg"})
             QTest::newRow(name) << QString(name) << album;
-        for (const char* name : {"photo.JPG", "photo.jpeg", "anim.gif", "report.pdf", "song.mp3", "page.html",
-                                 "old.files"})
+        for (const char* name :
+             {"photo.JPG", "photo.jpeg", "anim.gif", "report.pdf", "song.mp3", "page.html", "old.files"})
             QTest::newRow(name) << QString(name) << host;
     }
     void openRouting()

@@ -80,13 +80,20 @@ private slots:
         QTest::addColumn<QRect>("renameField");
         QTest::addColumn<bool>("centred");
         const QRect wide(128, 120, 90, 24), narrow(78, 87, 80, 23);
-        QTest::newRow("Download") << DownloadFolder << "Download" << "./Users/User1/Home/Download/" << QPoint(775, 123) << 349 << wide << true;
-        QTest::newRow("Video") << VideoFolder << "Video" << "./Users/User1/Home/Download/" << QPoint(85, 229) << 357 << narrow << false;
-        QTest::newRow("Images") << ImagesFolder << "Images" << "./Users/User1/Home/Immagini/" << QPoint(775, 47) << 357 << narrow << false;
-        QTest::newRow("Documents") << DocumentsFolder << "Documents" << "./Users/User1/Home/Documents/" << QPoint(715, 137) << 349 << narrow << false;
-        QTest::newRow("Computer") << ComputerFolder << "Computer" << "/" << QPoint(595, 95) << 357 << wide << true;
-        QTest::newRow("Music") << MusicFolder << "Music" << "./Users/User1/Home/Music/" << QPoint(166, 147) << 357 << narrow << false;
-        QTest::newRow("Web") << WebFolder << "Web" << "./Users/User1/Home/Web/" << QPoint(643, 45) << 357 << narrow << false;
+        QTest::newRow("Download") << DownloadFolder << "Download"
+                                  << "./Users/User1/Home/Download/" << QPoint(775, 123) << 349 << wide << true;
+        QTest::newRow("Video") << VideoFolder << "Video"
+                               << "./Users/User1/Home/Download/" << QPoint(85, 229) << 357 << narrow << false;
+        QTest::newRow("Images") << ImagesFolder << "Images"
+                                << "./Users/User1/Home/Immagini/" << QPoint(775, 47) << 357 << narrow << false;
+        QTest::newRow("Documents") << DocumentsFolder << "Documents"
+                                   << "./Users/User1/Home/Documents/" << QPoint(715, 137) << 349 << narrow << false;
+        QTest::newRow("Computer") << ComputerFolder << "Computer"
+                                  << "/" << QPoint(595, 95) << 357 << wide << true;
+        QTest::newRow("Music") << MusicFolder << "Music"
+                               << "./Users/User1/Home/Music/" << QPoint(166, 147) << 357 << narrow << false;
+        QTest::newRow("Web") << WebFolder << "Web"
+                             << "./Users/User1/Home/Web/" << QPoint(643, 45) << 357 << narrow << false;
     }
 
     void tableOfDifferences()
@@ -217,7 +224,8 @@ private slots:
         QTest::mousePress(documents.view(), Qt::RightButton, {}, pictureCentre(grid, a));
         QTRY_VERIFY(documents.contextMenu() && documents.contextMenu()->isVisible());
         documents.contextMenu()->hide();
-        QCOMPARE(shownEntries(*documents.contextMenu()), (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
+        QCOMPARE(shownEntries(*documents.contextMenu()),
+                 (QStringList{"Open", "Copy", "Cut", "Paste", "Rename", "Remove"}));
 
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, QPoint(380, 60)); // free area
         QVERIFY(!documents.menuAction(FolderMenuEntry::Open)->isEnabled());
@@ -395,7 +403,7 @@ private slots:
         const IconGrid& grid = trash.listing().grid();
         QCOMPARE(grid.count(), 6);
         QCOMPARE(grid.pair(indexOf(grid, "c")).icon, Icon::Unknown); // no folder rule
-        QCOMPARE(trash.contextMenu()->actions().size(), 1); // the designed "Paste"
+        QCOMPARE(trash.contextMenu()->actions().size(), 1);          // the designed "Paste"
 
         // Pictures open through the host, not in the Album, under the host's path.
         desktop.log->clear();
@@ -442,8 +450,11 @@ private slots:
     {
         DesktopFixture desktop;
         auto& home = windowOf<PlaceWindow>(desktop, Home);
-        const struct { int icon; WindowId shows; } homeRoutes[] = {
-            {0, DownloadFolder}, {1, MusicFolder}, {2, VideoFolder}, {3, DocumentsFolder}, {4, WebFolder}, {5, ImagesFolder}};
+        const struct {
+            int icon;
+            WindowId shows;
+        } homeRoutes[] = {{0, DownloadFolder},  {1, MusicFolder}, {2, VideoFolder},
+                          {3, DocumentsFolder}, {4, WebFolder},   {5, ImagesFolder}};
         for (const auto& route : homeRoutes) {
             QTest::mouseDClick(home.picture(route.icon), Qt::LeftButton);
             QVERIFY(desktop.window(route.shows).isVisible());
@@ -458,7 +469,10 @@ private slots:
 
         auto& places = windowOf<PlaceWindow>(desktop, DesktopPlace);
         desktop.window(Home).hide();
-        const struct { int icon; WindowId shows; } desktopRoutes[] = {{0, Home}, {1, ComputerFolder}, {2, Trash}};
+        const struct {
+            int icon;
+            WindowId shows;
+        } desktopRoutes[] = {{0, Home}, {1, ComputerFolder}, {2, Trash}};
         for (const auto& route : desktopRoutes) {
             QTest::mouseDClick(places.picture(route.icon), Qt::LeftButton);
             QVERIFY(desktop.window(route.shows).isVisible());
@@ -491,7 +505,8 @@ private slots:
         QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::ROW_STEP); // three columns, three rows
 
         const QPoint at = pictureCentre(grid, 0);
-        QWheelEvent notch(at, documents.view()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent notch(at, documents.view()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(documents.view(), &notch);
         QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::ROW_STEP);
 
@@ -509,7 +524,8 @@ private slots:
     void captionWidthsAreTheFontsWidths()
     {
         const QFontMetrics metrics(captionFont());
-        for (const QString name : {"document 12345.txt", "AVATAR WAVE.doc", "Tr Yo.pdf", "Stra\u00dfe.txt", "\u65e5\u672c.txt"})
+        for (const QString name :
+             {"document 12345.txt", "AVATAR WAVE.doc", "Tr Yo.pdf", "Stra\u00dfe.txt", "\u65e5\u672c.txt"})
             QVERIFY2(qAbs(captionMeasure()(name) - metrics.horizontalAdvance(name)) <= 1, qPrintable(name));
     }
 
@@ -525,7 +541,7 @@ private slots:
         documents.show();
         const IconGrid& grid = documents.navigator().grid();
         QCOMPARE(grid.pair(2).picture.y(), 80); // three columns at 396
-        documents.grip()->movePointer({0, 0}); // not held: the grid is placed again only
+        documents.grip()->movePointer({0, 0});  // not held: the grid is placed again only
         QCOMPARE(documents.size(), QSize(396, 300));
         QTest::mousePress(documents.pieces().rightBorder, Qt::LeftButton, {}, QPoint(1, 1));
         QTest::mouseMove(documents.pieces().rightBorder, QPoint(301, 400));

@@ -47,7 +47,8 @@ void typeText(const QString& text)
 
 void doubleClickAt(QPoint at)
 {
-    pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+    pointer({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "80",
+             "1"});
 }
 
 // The names of a folder in the order the file system gives them, as the folder
@@ -223,7 +224,9 @@ private slots:
         QTRY_VERIFY(!x_.isMapped(fileMenu->id));
         doubleClickAt(pictureOf("Sub"));
         // Sub holds one entry: the second pair's place goes blank.
-        QTRY_COMPARE(markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE + NEXT_COLUMN - QPoint(20, 20), QSize(40, 40)))), 0);
+        QTRY_COMPARE(
+            markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE + NEXT_COLUMN - QPoint(20, 20), QSize(40, 40)))),
+            0);
 
         const std::optional<XWindows::Window> folderMenu = rightPressForMenu(window + FREE_AREA);
         QVERIFY(folderMenu);
@@ -306,10 +309,7 @@ private slots:
             QProcess::execute(QStringLiteral(BRAMBLEDEN_GRAB), {shot});
     }
 
-    void cleanupTestCase()
-    {
-        desktop_.reset();
-    }
+    void cleanupTestCase() { desktop_.reset(); }
 };
 
 BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(FoldersOnXTest, SW, SH)

@@ -49,7 +49,7 @@ void press(PacmanGame& game, int key)
 void clearBoard(PacmanGame& game)
 {
     const int level = game.level();
-    if (game.pacmanCell() != pacman::kStartCell)  // a key on the start cell meets the ghosts
+    if (game.pacmanCell() != pacman::kStartCell) // a key on the start cell meets the ghosts
         press(game, Qt::Key_Space);
     for (int row = 0; row < pacman::kRows; ++row) {
         for (int i = 0; i < pacman::kColumns; ++i) {
@@ -77,7 +77,7 @@ void clearBoard(PacmanGame& game)
 class TestPacman : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;  // a fresh one for every test
+    std::unique_ptr<QTemporaryDir> dir_; // a fresh one for every test
     QString startDir_;
 
     static void writeScoreFile(const QByteArray& content)
@@ -143,8 +143,8 @@ private slots:
                 QList<int> overlapping;
                 for (int dot = 0; dot < kDots; ++dot) {
                     const QRect d = pacman::dotRect(dot);
-                    if (piece.x() + piece.width() > d.x() && piece.y() + piece.height() > d.y()
-                        && d.x() + d.width() > piece.x() && d.y() + d.height() > piece.y())
+                    if (piece.x() + piece.width() > d.x() && piece.y() + piece.height() > d.y() &&
+                        d.x() + d.width() > piece.x() && d.y() + d.height() > piece.y())
                         overlapping << dot;
                 }
                 const int own = pacman::dotOfCell(cell);
@@ -222,8 +222,8 @@ private slots:
         QVERIFY(!game.moved());
 
         press(game, Qt::Key_Right);
-        press(game, Qt::Key_Left);  // back onto an eaten cell
-        press(game, Qt::Key_A);     // any other key moves nothing
+        press(game, Qt::Key_Left); // back onto an eaten cell
+        press(game, Qt::Key_A);    // any other key moves nothing
         QCOMPARE(game.pacmanCell(), QPoint(0, 1));
         QCOMPARE(game.points(), 2);
         QCOMPARE(game.scoreText(), QStringLiteral("Score: 2"));
@@ -331,16 +331,16 @@ private slots:
         QVERIFY(!game.pacmanVisible());
         QVERIFY(game.timerEnabled());
         QCOMPARE(game.pictureAt({1, 0}), QStringLiteral("ghost-pink.png"));
-        press(game, Qt::Key_Down);  // a caught pacman ignores the keys
+        press(game, Qt::Key_Down); // a caught pacman ignores the keys
         QCOMPARE(game.pacmanCell(), QPoint(1, 0));
 
-        script.add({2, 0, 0, 0});  // the ghosts still move first
+        script.add({2, 0, 0, 0}); // the ghosts still move first
         game.tick();
         QCOMPARE(game.ghostCell(PacmanGame::Ghost::Pink), QPoint(2, 0));
         QVERIFY(!game.timerEnabled());
         QCOMPARE(game.messageText(), QStringLiteral("Game Over"));
         QVERIFY(game.messageVisible());
-        game.tick();  // the timer is off: nothing moves
+        game.tick(); // the timer is off: nothing moves
         QCOMPARE(script.left(), 0);
     }
 
@@ -375,7 +375,7 @@ private slots:
         QVERIFY(!game.pacmanVisible());
         QCOMPARE(game.messageText(), QStringLiteral("Game Over"));
         QCOMPARE(scoreFile(), expected);
-        QCOMPARE(game.highScoreText(), shownBest);  // refreshed by the next New only
+        QCOMPARE(game.highScoreText(), shownBest); // refreshed by the next New only
         script.add(kGhostsOnStartCell);
         game.newGame();
         QCOMPARE(game.highScoreText(), QStringLiteral("Highest score ") + expected.split('\n').first().trimmed());
@@ -383,7 +383,7 @@ private slots:
 
     void unreadableScoreFileAtGameOver_data()
     {
-        QTest::addColumn<QByteArray>("stored");  // null: no file
+        QTest::addColumn<QByteArray>("stored"); // null: no file
         QTest::addColumn<QString>("error");
         QTest::newRow("not a number") << QByteArray("abc\r\n") << QStringLiteral("\"abc\" is an invalid integer");
         QTest::newRow("empty") << QByteArray("") << QStringLiteral("\"\" is an invalid integer");
@@ -402,7 +402,7 @@ private slots:
         else
             writeScoreFile(stored);
 
-        press(game, Qt::Key_Right);  // into the pink ghost
+        press(game, Qt::Key_Right); // into the pink ghost
         script.add({1, 1, 1, 1});
         QCOMPARE(errorOf([&] { game.tick(); }), error);
         QVERIFY(!game.timerEnabled());
@@ -461,7 +461,7 @@ private slots:
         game.close();
         QVERIFY(!game.timerEnabled());
 
-        game.tick();  // would need draws: the ghosts stand still
+        game.tick(); // would need draws: the ghosts stand still
         press(game, Qt::Key_Right);
         QCOMPARE(game.pacmanCell(), QPoint(1, 0));
         QCOMPARE(game.points(), 1);

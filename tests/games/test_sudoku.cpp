@@ -6,7 +6,7 @@
 
 namespace {
 
-using Grid = std::array<int, SudokuBoard::kCells>;  // 0 for a free cell
+using Grid = std::array<int, SudokuBoard::kCells>; // 0 for a free cell
 
 Grid gridOf(const QString& layout)
 {
@@ -21,8 +21,8 @@ bool fits(const Grid& grid, int cell, int digit)
     const int row = cell / 9, column = cell % 9;
     const int boxRow = row / 3 * 3, boxColumn = column / 3 * 3;
     for (int i = 0; i < 9; ++i) {
-        if (grid[row * 9 + i] == digit || grid[i * 9 + column] == digit
-            || grid[(boxRow + i / 3) * 9 + boxColumn + i % 3] == digit)
+        if (grid[row * 9 + i] == digit || grid[i * 9 + column] == digit ||
+            grid[(boxRow + i / 3) * 9 + boxColumn + i % 3] == digit)
             return false;
     }
     return true;

@@ -48,21 +48,25 @@ private slots:
         QTest::newRow("blocks a row") << false << QList{5} << QList{0, 1} << "XXO..O..." << kBlankResult << 0 << 0;
         // Threats in the left column and the middle row: the column comes first in
         // the blocking order, so the user then completes the row.
-        QTest::newRow("left column before middle row")
-            << false << QList{8, 2} << QList{0, 4, 3, 5} << "X.OXXXO.O" << "You win" << 1 << 0;
-        QTest::newRow("blocks the anti-diagonal") << false << QList{0} << QList{2, 4} << "O.X.X.O.." << kBlankResult << 0 << 0;
+        QTest::newRow("left column before middle row") << false << QList{8, 2} << QList{0, 4, 3, 5} << "X.OXXXO.O"
+                                                       << "You win" << 1 << 0;
+        QTest::newRow("blocks the anti-diagonal")
+            << false << QList{0} << QList{2, 4} << "O.X.X.O.." << kBlankResult << 0 << 0;
         QTest::newRow("takes the centre between corners")
             << false << QList{1} << QList{0, 8} << "XO..O...X" << kBlankResult << 0 << 0;
         // Draws that hit a taken cell are repeated; the bottom-right cell can be drawn.
-        QTest::newRow("draws again on a taken cell") << true << QList{8, 8, 4} << QList{0} << "X...O...O" << "" << 0 << 0;
+        QTest::newRow("draws again on a taken cell") << true << QList{8, 8, 4} << QList{0} << "X...O...O"
+                                                     << "" << 0 << 0;
         // The last move, with one empty cell, fills it; the full board scores nothing.
         QTest::newRow("fills the last cell, a draw")
-            << true << QList{0, 3, 1, 4, 5, 8} << QList{4, 6, 1, 5} << "OXOOXXXOO" << "" << 0 << 0;
+            << true << QList{0, 3, 1, 4, 5, 8} << QList{4, 6, 1, 5} << "OXOOXXXOO"
+            << "" << 0 << 0;
         // The block at 2 finishes the top row and the right column at once.
         // The user's 7 finishes the middle column and the bottom row at once.
-        QTest::newRow("user completes two lines")
-            << false << QList{3, 5} << QList{1, 6, 4, 8, 7} << "OXOOXOXXX" << "You win" << 2 << 0;
-        QTest::newRow("two lines at once") << true << QList{0, 1, 8} << QList{4, 7, 3, 6} << "OOOXXOXXO" << "I win" << 0 << 2;
+        QTest::newRow("user completes two lines") << false << QList{3, 5} << QList{1, 6, 4, 8, 7} << "OXOOXOXXX"
+                                                  << "You win" << 2 << 0;
+        QTest::newRow("two lines at once") << true << QList{0, 1, 8} << QList{4, 7, 3, 6} << "OOOXXOXXO"
+                                           << "I win" << 0 << 2;
     }
 
     void computerAnswers()
@@ -101,9 +105,9 @@ private slots:
         QVERIFY(game.won());
         const QString won = board(game);
 
-        QVERIFY(!game.play(1));  // empty cell after the win
-        QVERIFY(!game.play(0));  // the user's own cell
-        QVERIFY(!game.play(8));  // the computer's cell
+        QVERIFY(!game.play(1)); // empty cell after the win
+        QVERIFY(!game.play(0)); // the user's own cell
+        QVERIFY(!game.play(8)); // the computer's cell
         QCOMPARE(board(game), won);
         QCOMPARE(game.humanScoreText(), QStringLiteral("Human: 1"));
         QCOMPARE(game.computerScoreText(), QStringLiteral("Computer: "));
@@ -116,13 +120,13 @@ private slots:
         for (int cell : {0, 4, 3, 5})
             game.play(cell);
 
-        game.newGame();  // game 2: the computer opens
+        game.newGame(); // game 2: the computer opens
         QCOMPARE(game.gameNumber(), 2);
         QCOMPARE(board(game), QStringLiteral("......O.."));
         QCOMPARE(game.resultText(), QString());
         QVERIFY(!game.won());
 
-        game.newGame();  // game 3: the user opens, no draw
+        game.newGame(); // game 3: the user opens, no draw
         QCOMPARE(game.gameNumber(), 3);
         QCOMPARE(board(game), QStringLiteral("........."));
         QCOMPARE(game.humanScoreText(), QStringLiteral("Human: 1"));

@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(album.position(), 1);
         QCOMPARE(album.previous(), folder_ + entries[0]);
 
-        while (album.next()) {}
+        while (album.next()) {
+        }
         QCOMPARE(album.position(), entries.size() - 1);
         QCOMPARE(album.next(), std::nullopt); // at the last entry
         QCOMPARE(album.position(), entries.size() - 1);

@@ -210,17 +210,17 @@ private slots:
     {
         using enum QEvent::Type;
         QTest::addColumn<QList<KeyStep>>("held");
-        QTest::newRow("repeats flagged") << QList<KeyStep>{
-            {KeyPress, false, 10}, {KeyRelease, true, 40}, {KeyPress, true, 40},
-            {KeyRelease, true, 70}, {KeyPress, true, 70}, {KeyRelease, false, 90}};
+        QTest::newRow("repeats flagged") << QList<KeyStep>{{KeyPress, false, 10}, {KeyRelease, true, 40},
+                                                           {KeyPress, true, 40},  {KeyRelease, true, 70},
+                                                           {KeyPress, true, 70},  {KeyRelease, false, 90}};
         // The server's repeat comes as a release and a press of one moment, and
         // the release was not seen to belong to it.
-        QTest::newRow("repeats as real releases") << QList<KeyStep>{
-            {KeyPress, false, 10}, {KeyRelease, false, 40}, {KeyPress, false, 40},
-            {KeyRelease, false, 70}, {KeyPress, false, 70}, {KeyRelease, false, 90}};
-        QTest::newRow("seen once, missed once") << QList<KeyStep>{
-            {KeyPress, false, 10}, {KeyRelease, false, 40}, {KeyPress, false, 40},
-            {KeyRelease, true, 70}, {KeyPress, true, 70}, {KeyRelease, false, 90}};
+        QTest::newRow("repeats as real releases")
+            << QList<KeyStep>{{KeyPress, false, 10},   {KeyRelease, false, 40}, {KeyPress, false, 40},
+                              {KeyRelease, false, 70}, {KeyPress, false, 70},   {KeyRelease, false, 90}};
+        QTest::newRow("seen once, missed once")
+            << QList<KeyStep>{{KeyPress, false, 10},  {KeyRelease, false, 40}, {KeyPress, false, 40},
+                              {KeyRelease, true, 70}, {KeyPress, true, 70},    {KeyRelease, false, 90}};
     }
 
     void pacmanHeldKeyWalksOneCell()

@@ -83,7 +83,8 @@ private slots:
         drag(canvas, from, {(from + to) / 2, to});
         const QImage& image = canvas.image();
         // Outline on the near edges, the far edges (x 50, y 60) left out.
-        for (QPoint p : {QPoint(10, 20), QPoint(49, 20), QPoint(10, 59), QPoint(49, 59), QPoint(30, 20), QPoint(10, 40)})
+        for (QPoint p :
+             {QPoint(10, 20), QPoint(49, 20), QPoint(10, 59), QPoint(49, 59), QPoint(30, 20), QPoint(10, 40)})
             QCOMPARE(image.pixel(p), rgb(Qt::black));
         QCOMPARE(image.pixel(30, 40), rgb(Qt::red));
         QCOMPARE(image.pixel(11, 21), rgb(Qt::red));
@@ -145,7 +146,8 @@ private slots:
         QTest::addColumn<PaintTool>("tool");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
-        for (const auto& [name, tool] : {std::pair{"outline", PaintTool::Ellipse}, std::pair{"filled", PaintTool::FilledEllipse}}) {
+        for (const auto& [name, tool] :
+             {std::pair{"outline", PaintTool::Ellipse}, std::pair{"filled", PaintTool::FilledEllipse}}) {
             QTest::addRow("%s, flat", name) << tool << QPoint(100, 100) << QPoint(114, 104);
             QTest::addRow("%s, flat, dragged back", name) << tool << QPoint(114, 104) << QPoint(100, 100);
             QTest::addRow("%s, small", name) << tool << QPoint(100, 100) << QPoint(106, 103);
@@ -318,7 +320,8 @@ private slots:
                  QStringLiteral("Unable to open file \"%1\": the file ends before the picture does").arg(cut));
         QCOMPARE(canvas.image(), before);
         const QString unwritable = dir.filePath("no-such-folder/x.bmp");
-        QCOMPARE(errorOf([&] { canvas.save(unwritable); }), QStringLiteral("Unable to create file \"%1\"").arg(unwritable));
+        QCOMPARE(errorOf([&] { canvas.save(unwritable); }),
+                 QStringLiteral("Unable to create file \"%1\"").arg(unwritable));
         QVERIFY(!QFile::exists(unwritable));
     }
 

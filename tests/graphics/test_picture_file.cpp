@@ -59,8 +59,10 @@ private slots:
         const QByteArray jpeg = encoded("jpg");
         QTest::newRow("jpg with bytes after its end") << QByteArray("jpg") << jpeg + "trailer" << none;
         const QByteArray png = encoded("png");
-        QTest::newRow("png cut in half") << QByteArray("png") << png.left(png.size() / 2) << int(PictureProblem::Unreadable);
-        QTest::newRow("not a picture") << QByteArray("bmp") << QByteArray("plain text") << int(PictureProblem::Unreadable);
+        QTest::newRow("png cut in half") << QByteArray("png") << png.left(png.size() / 2)
+                                         << int(PictureProblem::Unreadable);
+        QTest::newRow("not a picture") << QByteArray("bmp") << QByteArray("plain text")
+                                       << int(PictureProblem::Unreadable);
     }
     void onlyWholePicturesAreRead()
     {
@@ -96,7 +98,8 @@ private slots:
         QCOMPARE(QImageReader::allocationLimit(), limitBefore);
         // A small one keeps its own size.
         writeFile(dir_.filePath("small.png"), encoded("png", {40, 30}));
-        QCOMPARE(readWholePicture(dir_.filePath("small.png"), {.format = {}, .shownSize = {600, 450}}).image.size(), QSize(40, 30));
+        QCOMPARE(readWholePicture(dir_.filePath("small.png"), {.format = {}, .shownSize = {600, 450}}).image.size(),
+                 QSize(40, 30));
     }
 
     void beyondTheLargestIsTooLarge()
@@ -105,7 +108,8 @@ private slots:
         writeFile(file, kHugePngHeader);
         const PictureRead read = readWholePicture(file, {.format = {}, .shownSize = {600, 450}});
         QCOMPARE(int(read.problem), int(PictureProblem::TooLarge));
-        QCOMPARE(read.reason, QStringLiteral("the picture is too large (20000 x 20000 pixels; the largest has 128 million)"));
+        QCOMPARE(read.reason,
+                 QStringLiteral("the picture is too large (20000 x 20000 pixels; the largest has 128 million)"));
     }
 
     void foldersAndMissingFilesAreNoPictures()

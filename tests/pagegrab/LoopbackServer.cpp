@@ -99,8 +99,7 @@ bool enterPrivateNetwork()
     return ::unshare(CLONE_NEWNET) == 0 && bringLoopbackUp();
 }
 
-LoopbackServer::LoopbackServer()
-    : listener_(::socket(AF_INET, SOCK_STREAM, 0))
+LoopbackServer::LoopbackServer() : listener_(::socket(AF_INET, SOCK_STREAM, 0))
 {
     if (listener_ < 0)
         throwErrno("socket");
@@ -110,8 +109,8 @@ LoopbackServer::LoopbackServer()
     address.sin_family = AF_INET;
     address.sin_port = htons(80);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listener_, 8) != 0) {
+    if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 8) != 0) {
         const int error = errno;
         ::close(listener_);
         throw std::system_error(error, std::generic_category(), "listen on 127.0.0.1:80");

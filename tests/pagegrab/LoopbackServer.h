@@ -39,8 +39,7 @@ public:
     // Serves the next client in the background: reads its request up to the
     // empty line, sends the answer and ends the connection. The future holds
     // the request bytes; answer must stay alive until the future is ready.
-    std::future<std::string> serveOne(std::string_view answer, Ending ending = Ending::Close,
-                                      Pacing pacing = {});
+    std::future<std::string> serveOne(std::string_view answer, Ending ending = Ending::Close, Pacing pacing = {});
 
     // Closes the connections of clients that nobody served, so that they do
     // not reach a later serveOne; returns how many there were.

@@ -88,8 +88,8 @@ void expectEqual(const std::string& what, const T& actual, const T& expected)
         return;
     ++failures;
     if constexpr (std::is_same_v<T, std::string>)
-        std::cout << "  " << what << ":\n    got      \"" << shown(actual) << "\"\n    expected \""
-                  << shown(expected) << "\"\n";
+        std::cout << "  " << what << ":\n    got      \"" << shown(actual) << "\"\n    expected \"" << shown(expected)
+                  << "\"\n";
     else
         std::cout << "  " << what << ": got " << actual << ", expected " << expected << "\n";
 }
@@ -135,10 +135,7 @@ public:
         std::ifstream in(logPath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void writeLog(const std::string& bytes) const
-    {
-        std::ofstream(logPath(), std::ios::binary) << bytes;
-    }
+    void writeLog(const std::string& bytes) const { std::ofstream(logPath(), std::ios::binary) << bytes; }
 
     std::filesystem::path logPath() const { return folder_ / "log.html"; }
 
@@ -148,8 +145,8 @@ private:
 
 std::string requestFor(const std::string& host, const std::string& path)
 {
-    return "GET " + path + " HTTP/1.1\r\n" + "Host: " + host + "\r\n"
-        + "User-Agent: __DaLuN__ Software\r\n" + "Connection: Close\r\n" + "\r\n";
+    return "GET " + path + " HTTP/1.1\r\n" + "Host: " + host + "\r\n" + "User-Agent: __DaLuN__ Software\r\n" +
+           "Connection: Close\r\n" + "\r\n";
 }
 
 void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
@@ -159,7 +156,7 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
     };
     const Case cases[] = {
         {"localhost", "/index.php"},
-        {"127.0.0.1", "/a b?q=%41&x=\"y\""}, // used as typed, nothing encoded
+        {"127.0.0.1", "/a b?q=%41&x=\"y\""},                           // used as typed, nothing encoded
         {"localhost", "/" + std::string(target.longestArgument, 'p')}, // far longer than any fixed buffer
     };
     const std::string answer = okHead + "<html>page</html>\n";
@@ -173,8 +170,8 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
         expectEqual(label + ": output", result.output, printed(completed));
         expectEqual(label + ": log.html", workspace.log(), answer);
     }
-    expectEqual("request for a 9-character host and /index.php, in bytes",
-                requestFor("localhost", "/index.php").size(), std::size_t{95});
+    expectEqual("request for a 9-character host and /index.php, in bytes", requestFor("localhost", "/index.php").size(),
+                std::size_t{95});
 }
 
 void appendsEachAnswerAfterTheLast(LoopbackServer& server)
@@ -227,8 +224,7 @@ void refusesWrongArgumentCounts(LoopbackServer&)
         const Workspace workspace;
         const ChildResult result = workspace.run(arguments);
         expectEqual(label + ": exit code", result.exitCode, 1);
-        expectEqual(label + ": output", result.output,
-                    printed("\nUsage: <prog> <link> <path>\n" + example));
+        expectEqual(label + ": output", result.output, printed("\nUsage: <prog> <link> <path>\n" + example));
         expectTrue(label + ": log.html exists", workspace.hasLog());
         expectEqual(label + ": log.html", workspace.log(), std::string());
     }
@@ -247,9 +243,9 @@ void refusesArgumentsWithLineBreaks(LoopbackServer& server)
         const Workspace workspace;
         const ChildResult result = workspace.run(arguments);
         expectEqual(label + ": exit code", result.exitCode, 1);
-        expectEqual(label + ": output", result.output,
-                    printed("\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n"
-                            + example));
+        expectEqual(
+            label + ": output", result.output,
+            printed("\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n" + example));
         expectTrue(label + ": nobody connected", server.dropWaitingClients() == 0);
     }
 }
@@ -263,8 +259,7 @@ void reportsUnresolvableHosts(LoopbackServer& server)
         const ChildResult result = workspace.run({host, "/index.php"});
         expectEqual(host + ": exit code", result.exitCode, 1);
         expectEqual(host + ": output", result.output,
-                    printed("\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n"
-                            + example));
+                    printed("\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n" + example));
         expectTrue(host + ": nobody connected", server.dropWaitingClients() == 0);
         expectEqual(host + ": log.html", workspace.log(), std::string());
     }
@@ -292,8 +287,7 @@ void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
         return;
     }
     expectEqual("exit code", result.exitCode, 1);
-    expectEqual("output", result.output,
-                printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
+    expectEqual("output", result.output, printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
 }
 
 // True once the log holds exactly `expected`, false if it does not within a
@@ -318,8 +312,7 @@ void storesBytesAsTheyArrive(LoopbackServer& server)
     workspace.writeLog(earlier);
     auto request = server.serveOne(partial, Ending::Stall);
     const auto pagegrab = workspace.start({"localhost", "/"});
-    expectTrue("the half page reaches log.html while the answer stalls",
-               logReaches(workspace, earlier + partial));
+    expectTrue("the half page reaches log.html while the answer stalls", logReaches(workspace, earlier + partial));
     pagegrab->signal(SIGTERM);
     expectTrue("pagegrab ended by SIGTERM", pagegrab->finish().exitCode != 0);
     request.get();

@@ -52,7 +52,8 @@ private slots:
     void keyPathsAreCaseAndSlashInsensitiveAndParentsExist()
     {
         QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, policyKey, true));
-        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "software\\microsoft\\windows\\currentversion\\policies\\explorer", false));
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser,
+                                  "software\\microsoft\\windows\\currentversion\\policies\\explorer", false));
         QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "Software\\Microsoft", false));
         QVERIFY(!registry_.openKey(RegistryRoot::CurrentUser, "Software\\Micro", false));
     }
@@ -69,7 +70,8 @@ private slots:
         const auto read = [&](const std::string& name) {
             return other.readString(RegistryRoot::CurrentUser, "\\control panel\\DESKTOP\\", name);
         };
-        QCOMPARE(read("wallpaper").value_or(""), std::string("C:\\Brambleden\\System\\settings\\welcomebrambleden.bmp"));
+        QCOMPARE(read("wallpaper").value_or(""),
+                 std::string("C:\\Brambleden\\System\\settings\\welcomebrambleden.bmp"));
         QCOMPARE(read("TileWallpaper").value_or(""), std::string("1"));
         QCOMPARE(read("NoDesktop").value_or(""), std::string("4000000000"));
         QCOMPARE(read("odd/name\\with%").value_or(""), std::string("x"));

@@ -74,7 +74,8 @@ private slots:
         QFETCH(QString, executable);
         std::vector<std::string> expected;
         for (const char* version : {"Office12", "Office11", "Office10"})
-            expected.push_back("C:\\Programmi\\Microsoft Office\\" + std::string(version) + "\\" + executable.toStdString());
+            expected.push_back("C:\\Programmi\\Microsoft Office\\" + std::string(version) + "\\" +
+                               executable.toStdString());
         QCOMPARE(win32::officeProgramPaths(static_cast<OfficeProgram>(program)), expected);
     }
 
@@ -82,11 +83,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("native");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("backslashes") << ".\\System\\bin\\shutdown.exe" << "./System/bin/shutdown.exe";
-        QTest::newRow("mixed") << "./Users/User1/Home\\Trash\\a b.txt" << "./Users/User1/Home/Trash/a b.txt";
-        QTest::newRow("drive") << "C:\\Programmi\\Winword.exe" << "C:/Programmi/Winword.exe";
-        QTest::newRow("already native") << "/tmp/x" << "/tmp/x";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("backslashes") << ".\\System\\bin\\shutdown.exe"
+                                     << "./System/bin/shutdown.exe";
+        QTest::newRow("mixed") << "./Users/User1/Home\\Trash\\a b.txt"
+                               << "./Users/User1/Home/Trash/a b.txt";
+        QTest::newRow("drive") << "C:\\Programmi\\Winword.exe"
+                               << "C:/Programmi/Winword.exe";
+        QTest::newRow("already native") << "/tmp/x"
+                                        << "/tmp/x";
     }
 
     void nativePathMapsBackslashes()

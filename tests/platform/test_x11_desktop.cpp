@@ -36,7 +36,8 @@ QImage halves(QColor left, QColor right)
 
 bool near(QColor a, QColor b)
 {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+           std::abs(a.blue() - b.blue()) < 12;
 }
 
 } // namespace
@@ -85,11 +86,11 @@ private:
     // A pixel of the published wallpaper; the server has the usual 24-bit visual.
     QColor wallpaperAt(int x, int y)
     {
-        Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-            x_->get(),
-            xcb_get_image(x_->get(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootPixmap("_XROOTPMAP_ID"),
-                          static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1, 1, ~0u),
-            nullptr));
+        Reply<xcb_get_image_reply_t> image(
+            xcb_get_image_reply(x_->get(),
+                                xcb_get_image(x_->get(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootPixmap("_XROOTPMAP_ID"),
+                                              static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1, 1, ~0u),
+                                nullptr));
         if (!image)
             return {};
         std::uint32_t pixel = 0;
@@ -264,21 +265,25 @@ private slots:
     void replacedWallpaperIsFreed()
     {
         x11::X11Desktop desktop;
-        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(),
+                                     WallpaperScope::Session));
         desktop.finishWallpaper();
         const std::uint32_t first = rootPixmap("_XROOTPMAP_ID");
-        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
+                                     WallpaperScope::Session));
         desktop.finishWallpaper();
         QVERIFY(rootPixmap("_XROOTPMAP_ID") != first);
         QVERIFY(near(wallpaperAt(5, 5), Qt::green));
-        Reply<xcb_get_geometry_reply_t> old(xcb_get_geometry_reply(x_->get(), xcb_get_geometry(x_->get(), first), nullptr));
+        Reply<xcb_get_geometry_reply_t> old(
+            xcb_get_geometry_reply(x_->get(), xcb_get_geometry(x_->get(), first), nullptr));
         QVERIFY(!old);
     }
 
     void firstWallpaperWaitsForAnIdleEventLoopThenComes()
     {
         x11::X11Desktop desktop;
-        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::red), "a.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::red), "a.png").toStdString(),
+                                     WallpaperScope::Session));
         desktop.finishWallpaper();
         const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
 
@@ -309,7 +314,8 @@ private slots:
         text.close();
         QDir(dir_.path()).mkpath("config");
         x11::X11Desktop desktop;
-        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(),
+                                     WallpaperScope::Session));
         desktop.finishWallpaper();
         const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
 
@@ -333,7 +339,8 @@ private slots:
         QDir::setCurrent(home);
         QVERIFY(stored);
 
-        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(), WallpaperScope::Session));
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
+                                     WallpaperScope::Session));
         desktop.finishWallpaper();
         QVERIFY(x11::X11Desktop().setWallpaper("", WallpaperScope::Persistent));
         QVERIFY(near(wallpaperAt(5, 5), Qt::red));

@@ -118,10 +118,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("program") << "app.exe" << true << "wine.txt" << QStringList{at("app.exe")};
         QTest::newRow("suffix in capitals") << "SETUP.EXE" << true << "wine.txt" << QStringList{at("SETUP.EXE")};
-        QTest::newRow("drive path, as typed") << "C:\\Windows\\notepad.exe" << true << "wine.txt"
-                                              << QStringList{"C:\\Windows\\notepad.exe"};
+        QTest::newRow("drive path, as typed")
+            << "C:\\Windows\\notepad.exe" << true << "wine.txt" << QStringList{"C:\\Windows\\notepad.exe"};
         QTest::newRow("missing program") << "missing.exe" << true << "" << QStringList{};
-        QTest::newRow("no Wine: program file opened") << "app.exe" << false << "opener.txt" << QStringList{at("app.exe")};
+        QTest::newRow("no Wine: program file opened")
+            << "app.exe" << false << "opener.txt" << QStringList{at("app.exe")};
         QTest::newRow("no Wine: drive path") << "C:\\Windows\\notepad.exe" << false << "" << QStringList{};
     }
 

@@ -73,8 +73,8 @@ private slots:
         QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
         QVERIFY(w.isDragging());
         QCOMPARE(w.grabOffset(), QPoint(50, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(80, 30), strip->mapToGlobal(QPointF(80, 30)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(80, 30), strip->mapToGlobal(QPointF(80, 30)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(strip, &move);
         QCOMPARE(w.pos(), start + QPoint(30, 20));
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(50, 10));

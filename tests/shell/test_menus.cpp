@@ -26,8 +26,8 @@ using enum WindowId;
 // What each entry must do, written out independently of the program's own tables.
 struct Expected {
     const char* caption;
-    std::optional<WindowId> opens;  // none: a submenu entry or an office program
-    const char* office = nullptr;   // the office program it starts
+    std::optional<WindowId> opens; // none: a submenu entry or an office program
+    const char* office = nullptr;  // the office program it starts
     Showing shows = Showing::WithFade;
 };
 struct ExpectedMenu {
@@ -39,21 +39,36 @@ struct ExpectedMenu {
 const std::vector<ExpectedMenu>& expectedMenus()
 {
     static const std::vector<ExpectedMenu> menus = {
-        {MenuId::System, {152, 23, 154, 192},
-         {{"Preferences", Preferences}, {"Administration", Administration}, {"Help", Help},
+        {MenuId::System,
+         {152, 23, 154, 192},
+         {{"Preferences", Preferences},
+          {"Administration", Administration},
+          {"Help", Help},
           {"Close session", ShutDown}}},
-        {MenuId::Places, {105, 23, 154, 288},
-         {{"Home", Home}, {"Desktop", DesktopPlace}, {"Video", VideoFolder}, {"Images", ImagesFolder},
-          {"Documents", DocumentsFolder}, {"Computer", ComputerFolder}}},
-        {MenuId::Applications, {0, 23, 154, 240},
-         {{"Accessories", {}}, {"Games", {}}, {"Graphics", {}}, {"Internet", Browser, nullptr, Showing::Plainly},
+        {MenuId::Places,
+         {105, 23, 154, 288},
+         {{"Home", Home},
+          {"Desktop", DesktopPlace},
+          {"Video", VideoFolder},
+          {"Images", ImagesFolder},
+          {"Documents", DocumentsFolder},
+          {"Computer", ComputerFolder}}},
+        {MenuId::Applications,
+         {0, 23, 154, 240},
+         {{"Accessories", {}},
+          {"Games", {}},
+          {"Graphics", {}},
+          {"Internet", Browser, nullptr, Showing::Plainly},
           {"Office", {}}}},
-        {MenuId::Accessories, {154, 23, 154, 144},
+        {MenuId::Accessories,
+         {154, 23, 154, 144},
          {{"Memo", Memo}, {"Calcolatrice", Calculator}, {"Windows", Launcher}}},
         {MenuId::Games, {154, 71, 154, 144}, {{"Sudoku", Sudoku}, {"Tria", Tria}, {"Pacman", Pacman}}},
         {MenuId::Graphics, {154, 119, 154, 96}, {{"Album", Album}, {"Paint", Paint}}},
-        {MenuId::Office, {154, 215, 154, 144},
-         {{"Word", {}, "office word-processor"}, {"Excel", {}, "office spreadsheet"},
+        {MenuId::Office,
+         {154, 215, 154, 144},
+         {{"Word", {}, "office word-processor"},
+          {"Excel", {}, "office spreadsheet"},
           {"Powerpoint", {}, "office presentation"}}},
     };
     return menus;
@@ -237,7 +252,7 @@ private slots:
         QVERIFY(plain(top.title(MenuId::Places)));
 
         enter(top.title(MenuId::Applications));
-        enter(desktop.menu(MenuId::Applications).caption(2)); // Graphics
+        enter(desktop.menu(MenuId::Applications).caption(2));                         // Graphics
         QTest::mouseClick(desktop.menu(MenuId::Graphics).caption(1), Qt::LeftButton); // Paint
         QVERIFY(!desktop.menu(MenuId::Graphics).isVisible() && !desktop.menu(MenuId::Applications).isVisible());
         QVERIFY(plain(top.title(MenuId::Applications)));
@@ -249,9 +264,9 @@ private slots:
         DesktopFixture desktop;
         desktop.log->recordOpacity = false;
         const std::pair<MenuId, int> opens[] = {
-            {MenuId::Places, 0}, {MenuId::Places, 1}, {MenuId::Places, 2}, {MenuId::Places, 3},
-            {MenuId::Places, 4}, {MenuId::Places, 5}, {MenuId::Accessories, 0}, {MenuId::Accessories, 1},
-            {MenuId::Accessories, 2}, {MenuId::Games, 0}, {MenuId::Games, 1}, {MenuId::Games, 2},
+            {MenuId::Places, 0},      {MenuId::Places, 1}, {MenuId::Places, 2},      {MenuId::Places, 3},
+            {MenuId::Places, 4},      {MenuId::Places, 5}, {MenuId::Accessories, 0}, {MenuId::Accessories, 1},
+            {MenuId::Accessories, 2}, {MenuId::Games, 0},  {MenuId::Games, 1},       {MenuId::Games, 2},
         };
         for (int i = 0; i < 12; ++i) {
             MenuWindow& menu = desktop.menu(opens[i].first);

@@ -83,11 +83,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("CR LF") << QByteArray("a.jpg\r\nb.jpg\r\nc.jpg\r\nd.jpg\r\n") << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
-        QTest::newRow("LF, last line unended") << QByteArray("a.jpg\nb.jpg\nc.jpg\nd.jpg") << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
-        QTest::newRow("mixed, blanks kept") << QByteArray("a b.jpg\r\n\nc.jpg\r\nd.jpg\n") << QStringList{"a b.jpg", "", "c.jpg", "d.jpg"};
-        QTest::newRow("lines past the fourth ignored") << QByteArray("1\n2\n3\n4\n5\n6\n") << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("short file leaves the rest") << QByteArray("x.png\r\n") << QStringList{"x.png", "old2", "old3", "old4"};
+        QTest::newRow("CR LF") << QByteArray("a.jpg\r\nb.jpg\r\nc.jpg\r\nd.jpg\r\n")
+                               << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
+        QTest::newRow("LF, last line unended")
+            << QByteArray("a.jpg\nb.jpg\nc.jpg\nd.jpg") << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
+        QTest::newRow("mixed, blanks kept")
+            << QByteArray("a b.jpg\r\n\nc.jpg\r\nd.jpg\n") << QStringList{"a b.jpg", "", "c.jpg", "d.jpg"};
+        QTest::newRow("lines past the fourth ignored")
+            << QByteArray("1\n2\n3\n4\n5\n6\n") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("short file leaves the rest")
+            << QByteArray("x.png\r\n") << QStringList{"x.png", "old2", "old3", "old4"};
     }
     void wallpaperListReading()
     {
@@ -190,7 +195,7 @@ private slots:
         QCOMPARE(pictures.picture("b", decode(Qt::blue)).toImage().pixelColor(0, 0), QColor(Qt::blue));
         QCOMPARE(decoded, 2);
 
-        const auto failing = [] () -> QPixmap { throw EError("Unable to load picture"); };
+        const auto failing = []() -> QPixmap { throw EError("Unable to load picture"); };
         QVERIFY_THROWS_EXCEPTION(EError, pictures.picture("c", failing));
         QCOMPARE(pictures.picture("c", decode(Qt::green)).toImage().pixelColor(0, 0), QColor(Qt::green));
         QCOMPARE(decoded, 3);
@@ -213,7 +218,10 @@ private slots:
         QCOMPARE(fresh.cascade().next(true), QPoint(300, 100));
         QCOMPARE(fresh.random().below(1000), 612);
         bool decoded = false;
-        fresh.pictures().picture("kept", [&decoded] { decoded = true; return QPixmap(1, 1); });
+        fresh.pictures().picture("kept", [&decoded] {
+            decoded = true;
+            return QPixmap(1, 1);
+        });
         QVERIFY(decoded);
     }
 };

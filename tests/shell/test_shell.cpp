@@ -76,18 +76,36 @@ private slots:
     void everyTaskbarButtonRestoresItsWindow()
     {
         DesktopFixture desktop;
-        struct Button { WindowId window; const char* caption; Showing restore; };
+        struct Button {
+            WindowId window;
+            const char* caption;
+            Showing restore;
+        };
         using enum Showing;
         const Button buttons[] = {
-            {Memo, "Memo", WithFade}, {Calculator, "Calculator", WithFade}, {Launcher, "Windows", WithFade},
-            {Sudoku, "Sudoku", WithFade}, {Album, "Album", WithFade}, {Home, "Home", WithFade},
-            {ComputerFolder, "Computer", WithFade}, {Tria, "Tria", WithFade}, {VideoFolder, "Video", WithFade},
-            {ImagesFolder, "Images", WithFade}, {DesktopPlace, "Desktop", WithFade},
-            {DocumentsFolder, "Documents", WithFade}, {CdDvd, "CD/DVD", WithFade},
-            {Preferences, "Preferences", WithFade}, {Administration, "Administration", WithFade},
-            {Help, "Help", WithFade}, {DownloadFolder, "Dowlnoad", Plainly}, {Trash, "Trash", WithFade},
-            {MusicFolder, "Music", WithFade}, {WebFolder, "Web", WithFade}, {Browser, "WebBrowser", WithFade},
-            {Pacman, "Pacman", WithFade}, {Paint, "Paint", Plainly},
+            {Memo, "Memo", WithFade},
+            {Calculator, "Calculator", WithFade},
+            {Launcher, "Windows", WithFade},
+            {Sudoku, "Sudoku", WithFade},
+            {Album, "Album", WithFade},
+            {Home, "Home", WithFade},
+            {ComputerFolder, "Computer", WithFade},
+            {Tria, "Tria", WithFade},
+            {VideoFolder, "Video", WithFade},
+            {ImagesFolder, "Images", WithFade},
+            {DesktopPlace, "Desktop", WithFade},
+            {DocumentsFolder, "Documents", WithFade},
+            {CdDvd, "CD/DVD", WithFade},
+            {Preferences, "Preferences", WithFade},
+            {Administration, "Administration", WithFade},
+            {Help, "Help", WithFade},
+            {DownloadFolder, "Dowlnoad", Plainly},
+            {Trash, "Trash", WithFade},
+            {MusicFolder, "Music", WithFade},
+            {WebFolder, "Web", WithFade},
+            {Browser, "WebBrowser", WithFade},
+            {Pacman, "Pacman", WithFade},
+            {Paint, "Paint", Plainly},
         };
         for (const Button& b : buttons) {
             minimize(desktop, Memo == b.window ? Tria : Memo); // a neighbour on the left
@@ -160,10 +178,11 @@ private slots:
         desktop.log->recordOpacity = true;
         desktop.log->clear();
         QTest::mouseClick(desktop.bottomPanel().minimizeAllPicture(), Qt::LeftButton);
-        const std::vector<WindowId> order{
-            VideoFolder, ImagesFolder, DocumentsFolder, MusicFolder, WebFolder, ComputerFolder, Trash, CdDvd,
-            Help, Home, Album, Tria, DesktopPlace, Sudoku, Browser, DownloadFolder, Launcher, Calculator,
-            Memo, Preferences, Administration, Pacman}; // Paint finds the list full
+        const std::vector<WindowId> order{VideoFolder,    ImagesFolder, DocumentsFolder, MusicFolder, WebFolder,
+                                          ComputerFolder, Trash,        CdDvd,           Help,        Home,
+                                          Album,          Tria,         DesktopPlace,    Sudoku,      Browser,
+                                          DownloadFolder, Launcher,     Calculator,      Memo,        Preferences,
+                                          Administration, Pacman}; // Paint finds the list full
         QCOMPARE(desktop.session().taskbar().windows(), order);
         for (const WindowRow& row : windowCatalog())
             if (row.id != ShutDown)
@@ -196,8 +215,9 @@ private slots:
             QTest::mouseClick(desktop.bottomPanel().desktopButton(k), Qt::LeftButton);
             for (DesktopIcon* icon : desktop.desktop().icons())
                 QCOMPARE(backgroundAt(icon), colour);
-            QCOMPARE(desktop.log->calls, (std::vector<std::string>{
-                std::string("wallpaper session ./Users/User1/Home/Immagini/") + names[k - 1]}));
+            QCOMPARE(desktop.log->calls,
+                     (std::vector<std::string>{std::string("wallpaper session ./Users/User1/Home/Immagini/") +
+                                               names[k - 1]}));
         }
     }
 
@@ -216,7 +236,11 @@ private slots:
     void desktopIconsStandInPlaceAndOpenTheirWindowsPlainly()
     {
         DesktopFixture desktop;
-        struct Icon { const char* caption; QRect geometry; WindowId opens; };
+        struct Icon {
+            const char* caption;
+            QRect geometry;
+            WindowId opens;
+        };
         const Icon icons[] = {{"Computer", {32, 32, 108, 90}, ComputerFolder},
                               {"Home", {31, 190, 108, 90}, Home},
                               {"Trash", {32, 336, 108, 90}, Trash}};
@@ -224,7 +248,7 @@ private slots:
             DesktopIcon* icon = desktop.desktop().icons()[size_t(i)];
             QCOMPARE(icon->geometry(), icons[i].geometry);
             QCOMPARE(icon->caption()->text(), QString(icons[i].caption));
-            QTest::mouseClick(icon->caption(), Qt::LeftButton); // the caption does nothing
+            QTest::mouseClick(icon->caption(), Qt::LeftButton);           // the caption does nothing
             QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(100, 80)); // nor does the free area
             QVERIFY(!desktop.window(icons[i].opens).isVisible());
             desktop.log->clear();
@@ -256,8 +280,8 @@ private slots:
         desktop.log->clear();
         QTest::mouseClick(dialog.shutDownButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
-        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"open .\\System\\bin\\shutdown.exe",
-                                                               "open .\\System\\bin\\reboot.exe"}));
+        QCOMPARE(desktop.log->calls,
+                 (std::vector<std::string>{"open .\\System\\bin\\shutdown.exe", "open .\\System\\bin\\reboot.exe"}));
         QVERIFY(dialog.isVisible());
         QCOMPARE(ended.count(), 0);
 

@@ -71,12 +71,42 @@ private slots:
                 visible << w->objectName();
         }
         // The windows shown at start come first; the menus and the framed windows follow in their order.
-        const QStringList expected{
-            "TopPanel", "BottomPanel", "ComputerIcon", "HomeIcon", "TrashIcon", "SystemMenu", "PlacesMenu",
-            "ApplicationsMenu", "AccessoriesMenu", "GamesMenu", "GraphicsMenu", "OfficeMenu", "Memo", "Tria",
-            "DesktopPlace", "Sudoku", "DownloadFolder", "Launcher", "Calculator", "ShutDown", "Home", "Help", "Album",
-            "Preferences", "Administration", "VideoFolder", "ImagesFolder", "DocumentsFolder", "ComputerFolder",
-            "CdDvd", "Trash", "MusicFolder", "WebFolder", "Browser", "Pacman", "Paint"};
+        const QStringList expected{"TopPanel",
+                                   "BottomPanel",
+                                   "ComputerIcon",
+                                   "HomeIcon",
+                                   "TrashIcon",
+                                   "SystemMenu",
+                                   "PlacesMenu",
+                                   "ApplicationsMenu",
+                                   "AccessoriesMenu",
+                                   "GamesMenu",
+                                   "GraphicsMenu",
+                                   "OfficeMenu",
+                                   "Memo",
+                                   "Tria",
+                                   "DesktopPlace",
+                                   "Sudoku",
+                                   "DownloadFolder",
+                                   "Launcher",
+                                   "Calculator",
+                                   "ShutDown",
+                                   "Home",
+                                   "Help",
+                                   "Album",
+                                   "Preferences",
+                                   "Administration",
+                                   "VideoFolder",
+                                   "ImagesFolder",
+                                   "DocumentsFolder",
+                                   "ComputerFolder",
+                                   "CdDvd",
+                                   "Trash",
+                                   "MusicFolder",
+                                   "WebFolder",
+                                   "Browser",
+                                   "Pacman",
+                                   "Paint"};
         QCOMPARE(order, expected);
         QCOMPARE(visible, (QStringList{"TopPanel", "BottomPanel", "ComputerIcon", "HomeIcon", "TrashIcon"}));
         for (const WindowRow& row : windowCatalog())

@@ -207,7 +207,8 @@ private slots:
         const std::vector<std::string> expected{
             "open ./System/bin/disable_windows_keys.reg",
             "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-            "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run Brambleden=C:\\Program Files\\Brambleden\\Brambleden.exe",
+            "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run Brambleden=C:\\Program "
+            "Files\\Brambleden\\Brambleden.exe",
             "registry open HKCU\\\\Control Panel\\desktop",
             "registry string HKCU\\\\Control Panel\\desktop Wallpaper=" + wallpaper,
             "registry string HKCU\\\\Control Panel\\desktop TileWallpaper=1",
@@ -226,14 +227,16 @@ private slots:
 
         desktop.log->clear();
         QTest::mouseClick(administration.uninstallButton(), Qt::LeftButton);
-        QCOMPARE(desktop.log->calls, (std::vector<std::string>{
-            "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
-            "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce Brambleden=C:\\ProgramFiles\\Brambleden\\Brambleden.exe",
-            "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-            "registry delete HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run Brambleden",
-            "registry open " + policy,
-            "registry integer " + policy + " NoDesktop=0",
-        }));
+        QCOMPARE(desktop.log->calls,
+                 (std::vector<std::string>{
+                     "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                     "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce "
+                     "Brambleden=C:\\ProgramFiles\\Brambleden\\Brambleden.exe",
+                     "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                     "registry delete HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run Brambleden",
+                     "registry open " + policy,
+                     "registry integer " + policy + " NoDesktop=0",
+                 }));
         QVERIFY(marker.exists()); // "Return to Windows" stays gone
 
         QTest::mouseClick(administration.cancelButton(), Qt::LeftButton);
@@ -271,15 +274,18 @@ private slots:
         host.registry = std::make_unique<platform::file::FileRegistry>();
         const QString autostart = QString::fromStdString(platform::file::FileRegistry::autostartFile());
         installation::install(desktop.session().host(), desktop.session().places());
-        installation::install(desktop.session().host(), desktop.session().places()); // twice: the same values, one marker
+        installation::install(desktop.session().host(),
+                              desktop.session().places()); // twice: the same values, one marker
         QVERIFY(QFile::exists(autostart));
         platform::file::FileRegistry store;
-        QCOMPARE(store.readString(platform::RegistryRoot::CurrentUser, "Control Panel\\desktop", "Wallpaper").value_or(""),
-                 installation::welcomeWallpaper(desktop.session().places()).toStdString());
+        QCOMPARE(
+            store.readString(platform::RegistryRoot::CurrentUser, "Control Panel\\desktop", "Wallpaper").value_or(""),
+            installation::welcomeWallpaper(desktop.session().places()).toStdString());
         installation::uninstall(host);
         QVERIFY(!QFile::exists(autostart));
         QVERIFY(!store.readString(platform::RegistryRoot::LocalMachine, installation::kRunKey, "Brambleden"));
-        QCOMPARE(store.readString(platform::RegistryRoot::LocalMachine, installation::kRunOnceKey, "Brambleden").value_or(""),
+        QCOMPARE(store.readString(platform::RegistryRoot::LocalMachine, installation::kRunOnceKey, "Brambleden")
+                     .value_or(""),
                  std::string(installation::kRunOnceCommand));
         qunsetenv("XDG_CONFIG_HOME");
     }
@@ -351,7 +357,8 @@ private slots:
     void helpTextsAndLinks()
     {
         QCOMPARE(helpPage(2).lines.size(), 43);
-        QCOMPARE(helpPage(2).lines.first(), QString("On the right there are three menu, on the left there is the clock."));
+        QCOMPARE(helpPage(2).lines.first(),
+                 QString("On the right there are three menu, on the left there is the clock."));
         QVERIFY(helpPage(2).lines.contains("Internet:You can open the browser for Internet."));
         QVERIFY(helpPage(2).lines.contains("Administration: Allow to install Brambleden"));
         QCOMPARE(helpPage(3).lines.size(), 4);

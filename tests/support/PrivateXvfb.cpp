@@ -172,8 +172,8 @@ void PrivateXvfb::makeCurrent() const
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
-ChildProcess PrivateXvfb::start(const QString& program, const QStringList& arguments,
-                                const QString& workingDirectory, const QProcessEnvironment& extra) const
+ChildProcess PrivateXvfb::start(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                                const QProcessEnvironment& extra) const
 {
     QProcessEnvironment env = environment();
     env.insert(extra);

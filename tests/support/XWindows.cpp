@@ -44,8 +44,8 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const xcb_window_t w = children[i];
-        auto p = reply(xcb_get_property_reply(
-            conn_, xcb_get_property(conn_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        auto p = reply(
+            xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!p || xcb_get_property_value_length(p.get()) != 4 ||
             *static_cast<uint32_t*>(xcb_get_property_value(p.get())) != static_cast<uint32_t>(pid))
             continue;
@@ -55,7 +55,10 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
         auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
         if (!attrs || !geo)
             continue;
-        Window win{w, {}, QRect(geo->x, geo->y, geo->width, geo->height), attrs->map_state == XCB_MAP_STATE_VIEWABLE,
+        Window win{w,
+                   {},
+                   QRect(geo->x, geo->y, geo->width, geo->height),
+                   attrs->map_state == XCB_MAP_STATE_VIEWABLE,
                    attrs->override_redirect != 0};
         if (name)
             win.title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
@@ -115,7 +118,8 @@ bool XWindows::isMapped(xcb_window_t w)
 std::optional<QColor> XWindows::wallpaperPixel(QPoint at)
 {
     const xcb_atom_t prop = atom("_XROOTPMAP_ID");
-    auto p = reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, root_, prop, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+    auto p =
+        reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, root_, prop, XCB_ATOM_PIXMAP, 0, 1), nullptr));
     if (!p || xcb_get_property_value_length(p.get()) != 4)
         return std::nullopt;
     const xcb_pixmap_t pixmap = *static_cast<xcb_pixmap_t*>(xcb_get_property_value(p.get()));

@@ -28,19 +28,19 @@ int runTestOnXvfb(int argc, char** argv, int width, int height, MakeTest makeTes
 
 } // namespace testsupport
 
-#define BRAMBLEDEN_XVFB_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char** argv)                                                                   \
-    {                                                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                    \
-        return testsupport::runTestOnXvfb(argc, argv, 1280, 1024,                                     \
-                                          [](const testsupport::PrivateXvfb&) { return TestObject(); }); \
+#define BRAMBLEDEN_XVFB_TEST_MAIN(TestObject)                                                                          \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return testsupport::runTestOnXvfb(argc, argv, 1280, 1024,                                                      \
+                                          [](const testsupport::PrivateXvfb&) { return TestObject(); });               \
     }
 
 // The same for a test that starts programs on that server: the test object is made
 // with the server, BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(MyTest, 1280, 1024).
-#define BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(TestObject, width, height)                                  \
-    int main(int argc, char** argv)                                                                   \
-    {                                                                                                 \
-        return testsupport::runTestOnXvfb(argc, argv, width, height,                                  \
-                                          [](testsupport::PrivateXvfb& xvfb) { return TestObject(xvfb); }); \
+#define BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(TestObject, width, height)                                               \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        return testsupport::runTestOnXvfb(argc, argv, width, height,                                                   \
+                                          [](testsupport::PrivateXvfb& xvfb) { return TestObject(xvfb); });            \
     }

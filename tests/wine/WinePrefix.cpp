@@ -15,9 +15,7 @@ constexpr auto bootLimit = std::chrono::minutes(4);
 
 } // namespace
 
-WinePrefix::WinePrefix(std::string loader, std::string server)
-    : loader_(std::move(loader))
-    , server_(std::move(server))
+WinePrefix::WinePrefix(std::string loader, std::string server) : loader_(std::move(loader)), server_(std::move(server))
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "brambleden-wine-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {

@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
 
     std::filesystem::copy_file(argv[4], prefix.scratch() / "shell_open_target.exe");
     std::filesystem::copy_file(argv[5], prefix.scratch() / "desktop_stand_in.exe");
-    const auto checks = runInPrefix(prefix, {argv[3], WinePrefix::windowsPath(prefix.scratch())},
-                                    std::chrono::seconds(240));
+    const auto checks =
+        runInPrefix(prefix, {argv[3], WinePrefix::windowsPath(prefix.scratch())}, std::chrono::seconds(240));
     std::cout << checks.output;
     expectTrue("the checks under Wine pass (exit code " + std::to_string(checks.exitCode) + ")",
                checks.exitCode == 0 && contains(checks.output, "\n0 failed\n"));

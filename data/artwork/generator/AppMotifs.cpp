@@ -52,8 +52,8 @@ void artistPalette(QPainter& p, qreal px)
     const QColor paints[] = {berry, coral, amber, sky};
     const qreal r = tiny(px) ? 4.5 : 3.8;
     for (int i = 0; i < 4; ++i)
-        draw::body(p, draw::oval(QRectF(dots[i].x() - r, dots[i].y() - r, 2 * r, 2 * r)),
-                   paints[i], px);
+        draw::body(p, draw::oval(QRectF(dots[i].x() - r, dots[i].y() - r, 2 * r, 2 * r)), paints[i],
+                   px);
 }
 
 void briefcase(QPainter& p, qreal px)

@@ -110,9 +110,12 @@ void blurRun(const int* in, int* out, int count, int stride, int radius)
     int sum = 0;
     for (int i = -radius - 1; i < count + radius; ++i) {
         const int enter = i + radius, leave = i - radius - 1;
-        if (enter >= 0 && enter < count) sum += in[enter * stride];
-        if (leave >= 0 && leave < count) sum -= in[leave * stride];
-        if (i >= 0 && i < count) out[i * stride] = sum / span;
+        if (enter >= 0 && enter < count)
+            sum += in[enter * stride];
+        if (leave >= 0 && leave < count)
+            sum -= in[leave * stride];
+        if (i >= 0 && i < count)
+            out[i * stride] = sum / span;
     }
 }
 
@@ -139,8 +142,8 @@ QImage silhouette(const QImage& image, int radius, const QColor& colour)
     QImage out(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            out.setPixel(x, y, qRgba(colour.red(), colour.green(), colour.blue(),
-                                     alpha[size_t(y) * w + x]));
+            out.setPixel(
+                x, y, qRgba(colour.red(), colour.green(), colour.blue(), alpha[size_t(y) * w + x]));
     return out;
 }
 

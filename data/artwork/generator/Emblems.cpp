@@ -61,8 +61,8 @@ QPainterPath video()
     const QPainterPath board = rect(3, 9, 18, 12.5, 2).subtracted(play);
     QPainterPath stick = rect(0, -3.2, 18, 3.2, 0.8);
     for (const qreal x : {4.0, 9.0, 14.0})
-        stick = stick.subtracted(
-            draw::polygon({{x, 0}, {x + 1.6, -3.2}, {x + 3, -3.2}, {x + 1.4, 0}}));
+        stick =
+            stick.subtracted(draw::polygon({{x, 0}, {x + 1.6, -3.2}, {x + 3, -3.2}, {x + 1.4, 0}}));
     QTransform t;
     t.translate(3, 8);
     t.rotate(-10);
@@ -104,8 +104,8 @@ QPainterPath images()
 
 QPainterPath home()
 {
-    return draw::polygon({{12, 2.5}, {22.5, 12}, {19.5, 12}, {19.5, 21.5}, {4.5, 21.5}, {4.5, 12},
-                    {1.5, 12}})
+    return draw::polygon(
+               {{12, 2.5}, {22.5, 12}, {19.5, 12}, {19.5, 21.5}, {4.5, 21.5}, {4.5, 12}, {1.5, 12}})
         .subtracted(rect(10, 14.5, 4, 7));
 }
 
@@ -132,9 +132,9 @@ QPainterPath named(std::string_view name)
 {
     using Maker = QPainterPath (*)();
     static constexpr std::pair<std::string_view, Maker> table[] = {
-        {"download", download}, {"music", music},   {"video", video},
-        {"documents", documents}, {"web", web},     {"images", images},
-        {"home", home},         {"computer", computer}, {"trash", trash}};
+        {"download", download},   {"music", music},       {"video", video},
+        {"documents", documents}, {"web", web},           {"images", images},
+        {"home", home},           {"computer", computer}, {"trash", trash}};
     for (const auto& [key, make] : table)
         if (key == name)
             return make();

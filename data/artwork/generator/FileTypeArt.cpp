@@ -6,7 +6,6 @@
 #include "Sets.h"
 #include "Shapes.h"
 
-
 using namespace palette;
 
 namespace {

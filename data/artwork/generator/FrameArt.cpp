@@ -45,9 +45,8 @@ QImage titleButton(Button kind, bool hover)
         const QColor fill = kind == Button::Close ? coral : QColor(255, 255, 255, 48);
         const QRectF pill(centre - 14, 5, 28, 18);
         p.setPen(Qt::NoPen);
-        p.setBrush(kind == Button::Close
-                       ? QBrush(draw::vertical(pill, coralLight, coral))
-                       : QBrush(fill));
+        p.setBrush(kind == Button::Close ? QBrush(draw::vertical(pill, coralLight, coral))
+                                         : QBrush(fill));
         p.drawRoundedRect(pill, 5, 5);
     }
     const QColor ink = hover ? QColor(Qt::white) : glyphColour;
@@ -77,10 +76,18 @@ QImage border(QSize size, Qt::Edge outside)
     image.fill(frameBottom);
     QPainter p(&image);
     switch (outside) {
-    case Qt::LeftEdge: p.fillRect(0, 0, 1, size.height(), frameEdge); break;
-    case Qt::RightEdge: p.fillRect(size.width() - 1, 0, 1, size.height(), frameEdge); break;
-    case Qt::BottomEdge: p.fillRect(0, size.height() - 1, size.width(), 1, frameEdge); break;
-    case Qt::TopEdge: p.fillRect(0, 0, size.width(), 1, frameEdge); break;
+    case Qt::LeftEdge:
+        p.fillRect(0, 0, 1, size.height(), frameEdge);
+        break;
+    case Qt::RightEdge:
+        p.fillRect(size.width() - 1, 0, 1, size.height(), frameEdge);
+        break;
+    case Qt::BottomEdge:
+        p.fillRect(0, size.height() - 1, size.width(), 1, frameEdge);
+        break;
+    case Qt::TopEdge:
+        p.fillRect(0, 0, size.width(), 1, frameEdge);
+        break;
     }
     return image;
 }

@@ -64,10 +64,9 @@ void drawPlaces(Output& out)
 {
     // Desktop icons stand on any wallpaper: a pale rim and a soft dark shadow
     // keep their outline visible on light and on dark pictures alike.
-    const std::pair<const char*, std::string_view> desktop[] = {
-        {art::DesktopComputer, "computer"},
-        {art::DesktopHome, "home"},
-        {art::DesktopTrash, "trash"}};
+    const std::pair<const char*, std::string_view> desktop[] = {{art::DesktopComputer, "computer"},
+                                                                {art::DesktopHome, "home"},
+                                                                {art::DesktopTrash, "trash"}};
     for (const auto& [path, name] : desktop) {
         QImage icon = pictogram(required(name), 72, 5);
         icon = draw::withHalo(icon, 2, 1.2, QColor(255, 255, 255, 200));
@@ -77,7 +76,7 @@ void drawPlaces(Output& out)
     const std::pair<const char*, std::string_view> folders[] = {
         {art::FolderDownload, "download"}, {art::FolderMusic, "music"},
         {art::FolderVideo, "video"},       {art::FolderDocuments, "documents"},
-        {art::FolderWeb, "web"},      {art::FolderImages, "images"},
+        {art::FolderWeb, "web"},           {art::FolderImages, "images"},
         {art::FolderHome, "home"},         {art::FolderComputer, "computer"},
         {art::FolderTrash, "trash"}};
     for (const auto& [path, emblem] : folders)

@@ -13,7 +13,10 @@ using Motif = void (*)(QPainter& p, qreal px);
 // as "download" or "trash"); nullptr when there is none of that name.
 Motif named(std::string_view name);
 
-inline bool tiny(qreal px) { return px > 1.5; }
+inline bool tiny(qreal px)
+{
+    return px > 1.5;
+}
 
 // Places and things.
 void house(QPainter& p, qreal px);

@@ -10,7 +10,6 @@
 
 #include "data/artwork/ArtPaths.h"
 
-
 using namespace palette;
 
 namespace {
@@ -115,9 +114,15 @@ QImage helpTopic(Topic topic)
 
         QPainterPath lit;
         switch (topic) {
-        case Topic::MenuBar: lit.addRect(top.adjusted(0, 0, 0, 1)); break;
-        case Topic::BottomBar: lit.addRect(bottom.adjusted(0, -1, 0, 0)); break;
-        case Topic::Windows: lit.addRect(window.adjusted(-2, -2, 2, 2)); break;
+        case Topic::MenuBar:
+            lit.addRect(top.adjusted(0, 0, 0, 1));
+            break;
+        case Topic::BottomBar:
+            lit.addRect(bottom.adjusted(0, -1, 0, 0));
+            break;
+        case Topic::Windows:
+            lit.addRect(window.adjusted(-2, -2, 2, 2));
+            break;
         case Topic::Desktop:
             for (const QRectF& icon : icons)
                 lit.addRect(icon.adjusted(-3, -3, 3, 3));

@@ -14,8 +14,8 @@ void house(QPainter& p, qreal px)
     if (!tiny(px))
         draw::body(p, QRectF(31, 8, 6, 12), 1, coralDark, px);
     draw::body(p, QRectF(9, 21, 30, 22), 1.5, QColor(0xf6, 0xe6, 0xc6), px);
-    const QPainterPath roof = draw::polygon({{2, 25}, {24, 5}, {46, 25}, {42, 28}, {24, 12},
-        {6, 28}});
+    const QPainterPath roof =
+        draw::polygon({{2, 25}, {24, 5}, {46, 25}, {42, 28}, {24, 12}, {6, 28}});
     draw::body(p, roof, coral, px);
     draw::body(p, QRectF(19.5, 29, 9, 14), 1.5, wood, px);
     if (!tiny(px))
@@ -97,8 +97,8 @@ void download(QPainter& p, qreal px)
     tray.lineTo(42, 42);
     tray.lineTo(42, 30);
     draw::line(p, tray, slate, tiny(px) ? 6 : 4.5);
-    const QPainterPath arrow = draw::polygon({{19, 4}, {29, 4}, {29, 19}, {38, 19}, {24, 35},
-        {10, 19}, {19, 19}});
+    const QPainterPath arrow =
+        draw::polygon({{19, 4}, {29, 4}, {29, 19}, {38, 19}, {24, 35}, {10, 19}, {19, 19}});
     draw::body(p, arrow, leaf, px);
 }
 
@@ -180,8 +180,7 @@ void sliders(QPainter& p, qreal px)
         const qreal y = 24 + gap * (i - 1);
         draw::line(p, QPointF(tiny(px) ? 4 : 11, y), QPointF(tiny(px) ? 44 : 37, y),
                    tiny(px) ? slate : slateLight, tiny(px) ? 3 : 2.5);
-        draw::body(p, draw::oval(QRectF(at[i] - knob, y - knob, 2 * knob, 2 * knob)), knobs[i],
-                   px);
+        draw::body(p, draw::oval(QRectF(at[i] - knob, y - knob, 2 * knob, 2 * knob)), knobs[i], px);
     }
 }
 

@@ -24,8 +24,8 @@ QImage berryBowl()
     QImage image(320, 240, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(), draw::vertical(image.rect(), QColor(0xfb, 0xf1, 0xdc),
-                                            QColor(0xe8, 0xd2, 0xac)));
+    p.fillRect(image.rect(),
+               draw::vertical(image.rect(), QColor(0xfb, 0xf1, 0xdc), QColor(0xe8, 0xd2, 0xac)));
     p.fillRect(QRectF(0, 170, 320, 70), QColor(0xc8, 0x95, 0x5c));
     const QPointF berries[] = {{118, 118}, {160, 104}, {202, 118}, {140, 136}, {182, 138}};
     for (const QPointF& at : berries)
@@ -46,8 +46,8 @@ QImage garden()
     QImage image(640, 480, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(), draw::vertical(image.rect(), QColor(0x4a, 0x9c, 0xe0),
-                                            QColor(0xd8, 0xf0, 0xfc)));
+    p.fillRect(image.rect(),
+               draw::vertical(image.rect(), QColor(0x4a, 0x9c, 0xe0), QColor(0xd8, 0xf0, 0xfc)));
     scenery::cloud(p, {150, 110}, 220, 0.8);
     scenery::cloud(p, {480, 70}, 160, 0.6);
     p.fillPath(scenery::ridge(640, 480, 330, {{20, 700, 1.0}, {8, 210, 2.0}}), leafLight);

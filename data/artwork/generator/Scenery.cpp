@@ -41,9 +41,13 @@ void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
 void cloud(QPainter& p, QPointF centre, qreal width, qreal opacity)
 {
     const QColor white(255, 255, 255, int(255 * opacity));
-    const struct { qreal dx, dy, r; } puffs[] = {
-        {-0.32, 0.05, 0.22}, {-0.12, -0.08, 0.28}, {0.12, -0.04, 0.25},
-        {0.32, 0.06, 0.2},   {0.0, 0.1, 0.3}};
+    const struct {
+        qreal dx, dy, r;
+    } puffs[] = {{-0.32, 0.05, 0.22},
+                 {-0.12, -0.08, 0.28},
+                 {0.12, -0.04, 0.25},
+                 {0.32, 0.06, 0.2},
+                 {0.0, 0.1, 0.3}};
     for (const auto& puff : puffs)
         glow(p, centre + QPointF(puff.dx * width, puff.dy * width), puff.r * width, white);
 }

@@ -32,8 +32,7 @@ void page(QPainter& p, const QRectF& r, qreal fold, qreal px, const QColor& shee
     p.restore();
 }
 
-void textLines(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, qreal gap,
-               qreal px)
+void textLines(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, qreal gap, qreal px)
 {
     const qreal width = std::max<qreal>(1.6, px);
     int row = 0;
@@ -68,14 +67,14 @@ void pencil(QPainter& p, QPointF tip, QPointF end, qreal width, const QColor& co
     // Graphite and bare wood.
     const QPainterPath wood = draw::polygon({{0, 0}, {cone, -half}, {cone, half}});
     p.fillPath(wood, QColor(0xf0, 0xcf, 0x9a));
-    const QPainterPath lead = draw::polygon({{0, 0}, {cone * 0.4, -half * 0.4},
-        {cone * 0.4, half * 0.4}});
+    const QPainterPath lead =
+        draw::polygon({{0, 0}, {cone * 0.4, -half * 0.4}, {cone * 0.4, half * 0.4}});
     p.fillPath(lead, slateDark);
     // Painted shaft, metal band and eraser.
     draw::body(p, QRectF(cone, -half, length - cone - width * 1.4, width), 0, colour, px);
     p.fillRect(QRectF(length - width * 1.4, -half, width * 0.5, width), slateLight);
-    draw::body(p, QRectF(length - width * 0.9, -half, width * 0.9, width), width * 0.3,
-               coralLight, px);
+    draw::body(p, QRectF(length - width * 0.9, -half, width * 0.9, width), width * 0.3, coralLight,
+               px);
     p.restore();
 }
 
@@ -168,9 +167,12 @@ void letterBadge(QPainter& p, const QRectF& r, const QColor& colour, const QStri
 void blackberry(QPainter& p, QPointF centre, qreal size, qreal px)
 {
     // Drupelets row by row from the top, so lower ones overlap upper ones.
-    static constexpr struct { qreal y; int count; qreal spread; } rows[] = {
-        {-0.38, 2, 0.22}, {-0.23, 3, 0.46}, {-0.08, 4, 0.62},
-        {0.08, 4, 0.62},  {0.23, 3, 0.46},  {0.38, 2, 0.22}};
+    static constexpr struct {
+        qreal y;
+        int count;
+        qreal spread;
+    } rows[] = {{-0.38, 2, 0.22}, {-0.23, 3, 0.46}, {-0.08, 4, 0.62},
+                {0.08, 4, 0.62},  {0.23, 3, 0.46},  {0.38, 2, 0.22}};
     const QColor deep(0x33, 0x17, 0x4f), body(0x55, 0x2a, 0x7e), lit(0x9a, 0x6a, 0xd0);
     const qreal r = size * 0.13;
     for (const auto& row : rows) {
@@ -206,8 +208,7 @@ void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px)
     blackberry(p, o + QPointF(32 * u, 38 * u), 46 * u, px);
 }
 
-void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour,
-               qreal px)
+void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour, qreal px)
 {
     p.save();
     p.translate(base);
@@ -226,9 +227,13 @@ QPainterPath arrow(QPointF centre, qreal length, qreal thickness, bool left)
 {
     const qreal head = thickness * 2.2;
     const qreal half = length / 2;
-    const QPainterPath path = draw::polygon({{-half, 0}, {-half + head, -head},
-        {-half + head, -thickness / 2}, {half, -thickness / 2}, {half, thickness / 2},
-        {-half + head, thickness / 2}, {-half + head, head}});
+    const QPainterPath path = draw::polygon({{-half, 0},
+                                             {-half + head, -head},
+                                             {-half + head, -thickness / 2},
+                                             {half, -thickness / 2},
+                                             {half, thickness / 2},
+                                             {-half + head, thickness / 2},
+                                             {-half + head, head}});
     QTransform t;
     t.translate(centre.x(), centre.y());
     if (!left)

@@ -10,8 +10,7 @@ namespace shape {
 // A sheet of paper with its top-right corner folded over by `fold` units.
 void page(QPainter& p, const QRectF& r, qreal fold, qreal px, const QColor& sheet);
 // Grey text lines across a page's body, from `top` down, `gap` apart.
-void textLines(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, qreal gap,
-               qreal px);
+void textLines(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, qreal gap, qreal px);
 // The folder of the file manager, filling a 48-unit box; the front panel's
 // middle is at (24, 30), a 24-unit square there is free for an emblem.
 void folder(QPainter& p, qreal px);

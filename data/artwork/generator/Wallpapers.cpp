@@ -40,19 +40,21 @@ QImage dawn()
     QImage image = canvas();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    fillSky(p, {{0, QColor(0x2c, 0x1f, 0x5a)}, {0.35, QColor(0x9c, 0x44, 0x8c)},
-                {0.6, QColor(0xf2, 0x7a, 0x5e)}, {0.78, QColor(0xff, 0xc0, 0x74)},
+    fillSky(p, {{0, QColor(0x2c, 0x1f, 0x5a)},
+                {0.35, QColor(0x9c, 0x44, 0x8c)},
+                {0.6, QColor(0xf2, 0x7a, 0x5e)},
+                {0.78, QColor(0xff, 0xc0, 0x74)},
                 {1, QColor(0xff, 0xe2, 0xa0)}});
     scenery::glow(p, {860, 660}, 420, QColor(255, 214, 140, 150));
     p.setBrush(QColor(0xff, 0xf1, 0xc8));
     p.drawEllipse(QPointF(860, 660), 110, 110);
     scenery::cloud(p, {330, 330}, 420, 0.22);
     scenery::cloud(p, {1050, 240}, 360, 0.16);
-    scenery::hills(p, Width, Height, {
-        {700, QColor(0xc8, 0x6a, 0x8e), {{40, 900, 0.5}, {18, 330, 1.7}}},
-        {770, QColor(0x93, 0x48, 0x82), {{55, 1100, 2.2}, {20, 410, 0.3}}},
-        {850, QColor(0x5e, 0x2c, 0x6c), {{60, 1300, 4.1}, {16, 260, 2.9}}},
-        {930, QColor(0x2d, 0x17, 0x42), {{45, 1500, 1.2}, {12, 300, 5.0}}}});
+    scenery::hills(p, Width, Height,
+                   {{700, QColor(0xc8, 0x6a, 0x8e), {{40, 900, 0.5}, {18, 330, 1.7}}},
+                    {770, QColor(0x93, 0x48, 0x82), {{55, 1100, 2.2}, {20, 410, 0.3}}},
+                    {850, QColor(0x5e, 0x2c, 0x6c), {{60, 1300, 4.1}, {16, 260, 2.9}}},
+                    {930, QColor(0x2d, 0x17, 0x42), {{45, 1500, 1.2}, {12, 300, 5.0}}}});
     return image;
 }
 
@@ -63,14 +65,19 @@ void brambleBranch(QPainter& p)
     stem.cubicTo(980, 760, 1140, 380, 760, 170);
     draw::line(p, stem, leafDark.darker(150), 18);
     draw::line(p, stem, leafDark, 12);
-    const struct { qreal at, length, angle; QColor colour; } leaves[] = {
-        {0.12, 190, 150, leaf},     {0.22, 170, 20, leafDark}, {0.4, 200, 170, leaf},
-        {0.55, 160, 40, leafDark},  {0.72, 170, 150, leaf},    {0.86, 140, 60, leafDark}};
+    const struct {
+        qreal at, length, angle;
+        QColor colour;
+    } leaves[] = {{0.12, 190, 150, leaf},    {0.22, 170, 20, leafDark}, {0.4, 200, 170, leaf},
+                  {0.55, 160, 40, leafDark}, {0.72, 170, 150, leaf},    {0.86, 140, 60, leafDark}};
     for (const auto& l : leaves)
         shape::leafBlade(p, stem.pointAtPercent(l.at), l.length, l.angle, l.colour, 1.5);
-    const struct { qreal at; QPointF offset; qreal size; } berries[] = {
-        {0.3, {-90, 70}, 190}, {0.47, {80, 80}, 160}, {0.64, {-90, 50}, 150},
-        {0.9, {40, 90}, 130}};
+    const struct {
+        qreal at;
+        QPointF offset;
+        qreal size;
+    } berries[] = {
+        {0.3, {-90, 70}, 190}, {0.47, {80, 80}, 160}, {0.64, {-90, 50}, 150}, {0.9, {40, 90}, 130}};
     for (const auto& b : berries) {
         const QPointF at = stem.pointAtPercent(b.at) + b.offset;
         draw::line(p, stem.pointAtPercent(b.at), at - QPointF(0, b.size * 0.45),
@@ -100,19 +107,21 @@ QImage meadow()
     QImage image = canvas();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    fillSky(p, {{0, QColor(0x3a, 0x8f, 0xd8)}, {0.55, QColor(0x9c, 0xd4, 0xf6)},
-                {0.72, QColor(0xe4, 0xf4, 0xfb)}, {1, QColor(0xe4, 0xf4, 0xfb)}});
+    fillSky(p, {{0, QColor(0x3a, 0x8f, 0xd8)},
+                {0.55, QColor(0x9c, 0xd4, 0xf6)},
+                {0.72, QColor(0xe4, 0xf4, 0xfb)},
+                {1, QColor(0xe4, 0xf4, 0xfb)}});
     scenery::glow(p, {1040, 180}, 260, QColor(255, 250, 215, 170));
     p.setBrush(QColor(0xff, 0xfa, 0xe0));
     p.drawEllipse(QPointF(1040, 180), 62, 62);
     scenery::cloud(p, {360, 220}, 480, 0.7);
     scenery::cloud(p, {760, 380}, 300, 0.55);
     scenery::cloud(p, {140, 480}, 260, 0.45);
-    scenery::hills(p, Width, Height, {
-        {690, QColor(0xa9, 0xda, 0x8e), {{45, 1200, 1.1}, {15, 420, 2.6}}},
-        {760, QColor(0x72, 0xc0, 0x5e), {{60, 1000, 3.0}, {18, 360, 0.8}}},
-        {860, leaf, {{55, 1400, 5.2}, {14, 300, 1.9}}},
-        {960, leafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}});
+    scenery::hills(p, Width, Height,
+                   {{690, QColor(0xa9, 0xda, 0x8e), {{45, 1200, 1.1}, {15, 420, 2.6}}},
+                    {760, QColor(0x72, 0xc0, 0x5e), {{60, 1000, 3.0}, {18, 360, 0.8}}},
+                    {860, leaf, {{55, 1400, 5.2}, {14, 300, 1.9}}},
+                    {960, leafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}});
     // Flowers in the near grass, thinning out towards the back.
     QRandomGenerator random(11);
     const QColor petals[] = {paper, amberLight, pink, coralLight};
@@ -131,7 +140,8 @@ QImage night()
     QImage image = canvas();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    fillSky(p, {{0, QColor(0x05, 0x0b, 0x22)}, {0.6, QColor(0x14, 0x2c, 0x5c)},
+    fillSky(p, {{0, QColor(0x05, 0x0b, 0x22)},
+                {0.6, QColor(0x14, 0x2c, 0x5c)},
                 {1, QColor(0x23, 0x4a, 0x86)}});
     // A ribbon of aurora: many faint wavy strokes, widest first, build a soft glow.
     for (int i = 0; i < 24; ++i) {
@@ -146,10 +156,10 @@ QImage night()
     moon = moon.subtracted(draw::oval(QRectF(1025, 95, 150, 150)));
     scenery::glow(p, {1040, 200}, 190, QColor(0xff, 0xf6, 0xd8, 70));
     p.fillPath(moon, QColor(0xff, 0xf4, 0xd0));
-    scenery::hills(p, Width, Height, {
-        {760, QColor(0x1b, 0x2f, 0x5a), {{80, 900, 1.5}, {30, 310, 0.2}}},
-        {850, QColor(0x10, 0x1d, 0x3d), {{60, 1200, 3.7}, {20, 280, 1.1}}},
-        {950, QColor(0x07, 0x0e, 0x22), {{40, 1500, 0.9}, {12, 240, 4.4}}}});
+    scenery::hills(p, Width, Height,
+                   {{760, QColor(0x1b, 0x2f, 0x5a), {{80, 900, 1.5}, {30, 310, 0.2}}},
+                    {850, QColor(0x10, 0x1d, 0x3d), {{60, 1200, 3.7}, {20, 280, 1.1}}},
+                    {950, QColor(0x07, 0x0e, 0x22), {{40, 1500, 0.9}, {12, 240, 4.4}}}});
     return image;
 }
 
@@ -168,8 +178,8 @@ void drawWallpapers(Output& out)
 {
     QByteArray list;
     for (const Wallpaper& w : Desktops) {
-        out.app(QStringLiteral("Users/User1/Home/Immagini/") + QLatin1String(w.fileName),
-                w.paint(), JpegQuality);
+        out.app(QStringLiteral("Users/User1/Home/Immagini/") + QLatin1String(w.fileName), w.paint(),
+                JpegQuality);
         list += w.fileName;
         list += "\r\n";
     }

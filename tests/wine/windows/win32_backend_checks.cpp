@@ -61,8 +61,8 @@ HWND plainWindow(const char* className, HWND parent, DWORD style)
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
-    return CreateWindowExA(0, className, className, style, 0, 0, 200, 100, parent, nullptr,
-                           windowClass.hInstance, nullptr);
+    return CreateWindowExA(0, className, className, style, 0, 0, 200, 100, parent, nullptr, windowClass.hInstance,
+                           nullptr);
 }
 
 void checkTaskbar(Win32Desktop& desktop)
@@ -115,10 +115,10 @@ std::string storedWallpaper()
 void writeBitmap(const std::string& path)
 {
     const unsigned char bitmap[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,               // file header
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, // info header
-        16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0,     // rows, padded to 4
+        'B', 'M', 70,  0, 0,   0, 0, 0, 0,   0, 54, 0, 0,   0,                      // file header
+        40,  0,   0,   0, 2,   0, 0, 0, 2,   0, 0,  0, 1,   0,   24, 0, 0, 0, 0, 0, // info header
+        16,  0,   0,   0, 0,   0, 0, 0, 0,   0, 0,  0, 0,   0,   0,  0, 0, 0, 0, 0,
+        0,   0,   255, 0, 255, 0, 0, 0, 255, 0, 0,  0, 255, 255, 0,  0, // rows, padded to 4
     };
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bitmap), sizeof bitmap);
 }
@@ -135,8 +135,8 @@ void checkWallpaperAndScreenSaver(Win32Desktop& desktop, const std::string& fold
     check(desktop.setWallpaper(persistent, WallpaperScope::Persistent), "setWallpaper for good succeeds");
     // The desktop names its pictures relative to its working folder.
     SetCurrentDirectoryA(folder.c_str());
-    check(desktop.setWallpaper(".\\wallpaper.bmp", WallpaperScope::Session)
-              && storedWallpaper() == picture, "a relative path is stored whole: " + storedWallpaper());
+    check(desktop.setWallpaper(".\\wallpaper.bmp", WallpaperScope::Session) && storedWallpaper() == picture,
+          "a relative path is stored whole: " + storedWallpaper());
     desktop.setWallpaper(persistent, WallpaperScope::Persistent);
     check(!desktop.setWallpaper(folder + "\\missing.bmp", WallpaperScope::Session), "a missing picture is refused");
     check(storedWallpaper() == picture, "the wallpaper stays after a refused picture");
@@ -237,7 +237,6 @@ void checkWindowEffects(Win32WindowEffects& effects)
     check(waited >= 95, "pause(100) waits 100 ms: " + std::to_string(waited) + " ms");
 }
 
-
 // The guardian, through a stand-in for the desktop started from here.
 namespace guardian {
 
@@ -297,8 +296,7 @@ HANDLE startStandIn(const std::string& folder, const std::string& mode)
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         return nullptr;
     CloseHandle(started.hThread);
-    if (mode == "wait"
-        && !waitFor([&] { return !taskbarShown() && !standIns(started.dwProcessId).empty(); }, 30)) {
+    if (mode == "wait" && !waitFor([&] { return !taskbarShown() && !standIns(started.dwProcessId).empty(); }, 30)) {
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hProcess);
         return nullptr;
@@ -324,8 +322,8 @@ void checkKilled(const std::string& folder)
     check(!waitFor(taskbarShown, 1), "while the desktop runs, its guardian leaves the taskbar hidden");
     TerminateProcess(desktop, 1);
     const int waited = millisecondsUntilShown();
-    check(waited >= 0, "TerminateProcess on the desktop: the guardian shows the taskbar again, after "
-                           + std::to_string(waited) + " ms");
+    check(waited >= 0, "TerminateProcess on the desktop: the guardian shows the taskbar again, after " +
+                           std::to_string(waited) + " ms");
     check(waitFor(iconsShown, giveBackSeconds), "and the desktop icons");
     check(waitFor([] { return standIns().empty(); }, 10), "the guardian ends after giving back");
     check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "nothing stays noted as hidden");
@@ -336,11 +334,12 @@ void checkNormalEnd(const std::string& folder)
 {
     HANDLE desktop = startStandIn(folder, "end");
     DWORD exitCode = 1;
-    check(desktop && waitFor([&] { return ended(desktop); }, 30) && GetExitCodeProcess(desktop, &exitCode)
-              && exitCode == 0, "a desktop stand-in hides the taskbar and ends");
+    check(desktop && waitFor([&] { return ended(desktop); }, 30) && GetExitCodeProcess(desktop, &exitCode) &&
+              exitCode == 0,
+          "a desktop stand-in hides the taskbar and ends");
     const int waited = millisecondsUntilShown();
-    check(waited >= 0, "a normal end without giving back: the guardian shows the taskbar, after "
-                           + std::to_string(waited) + " ms");
+    check(waited >= 0,
+          "a normal end without giving back: the guardian shows the taskbar, after " + std::to_string(waited) + " ms");
     waitFor([] { return standIns().empty(); }, 10);
     if (desktop)
         CloseHandle(desktop);
@@ -395,8 +394,8 @@ void checkOnlyNotedGivenBack(const std::string& folder)
     // Hidden by somebody else: neither noted by the desktop nor shown by its guardian.
     ShowWindow(taskbar(), SW_HIDE);
     HANDLE desktop = startStandIn(folder, "end");
-    check(desktop && waitFor([&] { return ended(desktop); }, 30)
-              && waitFor([] { return standIns().empty(); }, 10), "a desktop stand-in and its guardian end");
+    check(desktop && waitFor([&] { return ended(desktop); }, 30) && waitFor([] { return standIns().empty(); }, 10),
+          "a desktop stand-in and its guardian end");
     check(!taskbarShown() && !noted(HiddenWindow::Taskbar),
           "a taskbar the desktop found hidden is neither noted nor shown by the guardian");
     ShowWindow(taskbar(), SW_SHOWNA);
