@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     platform::startHostGuardian();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
-    brambleden_art_init();
+    initArtResources();
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
-    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::ProgramIcon))));
+    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
 
     Desktop desktop(platform::makeNativeHost());
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);

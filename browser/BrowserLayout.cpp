@@ -18,14 +18,14 @@ BrowserPlacement browserPlacement(bool enlarged, QSize screen)
                 .tabControl = QRect(kControlsLeft, kTabsTop, 779, 464),
                 .previousLabel = QPoint(693, kLabelTop),
                 .nextLabel = QPoint(733, kLabelTop)};
-    const int W = screen.width();
-    const int H = screen.height();
+    const int w = screen.width();
+    const int h = screen.height();
     // The tab control ends 6 pixels above the status strip, as at design size, so
     // the bottom of every page and its scroll bar stay inside the window.
-    return {.titleStripWidth = W - 108,
-            .addressField = QRect(kControlsLeft, kAddressTop, W - 100, kAddressHeight),
-            .goButton = QRect(W - 84, kAddressTop, kGoWidth, kAddressHeight),
-            .tabControl = QRect(kControlsLeft, kTabsTop, W - 15, H - 186),
-            .previousLabel = QPoint(W - 103, kLabelTop),
-            .nextLabel = QPoint(W - 63, kLabelTop)};
+    return {.titleStripWidth = w - 108,
+            .addressField = QRect(kControlsLeft, kAddressTop, w - 100, kAddressHeight),
+            .goButton = QRect(w - 84, kAddressTop, kGoWidth, kAddressHeight),
+            .tabControl = QRect(kControlsLeft, kTabsTop, w - 15, h - 186),
+            .previousLabel = QPoint(w - 103, kLabelTop),
+            .nextLabel = QPoint(w - 63, kLabelTop)};
 }

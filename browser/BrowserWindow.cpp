@@ -61,10 +61,10 @@ void BrowserWindow::buildControls()
         return b;
     };
     // Back and forward are there to be seen; they do nothing.
-    back_ = toolButton(art::ToolbarBack, kBackButton);
-    forward_ = toolButton(art::ToolbarForward, kForwardButton);
-    newTab_ = toolButton(art::ToolbarNewTab, kNewTabButton);
-    closeTab_ = toolButton(art::ToolbarCloseTab, kCloseTabButton);
+    back_ = toolButton(art::kToolbarBack, kBackButton);
+    forward_ = toolButton(art::kToolbarForward, kForwardButton);
+    newTab_ = toolButton(art::kToolbarNewTab, kNewTabButton);
+    closeTab_ = toolButton(art::kToolbarCloseTab, kCloseTabButton);
     previous_ = new QLabel(QStringLiteral("< Prev"), statusBar());
     next_ = new QLabel(QStringLiteral("Next >"), statusBar());
     for (QLabel* l : {previous_, next_}) {

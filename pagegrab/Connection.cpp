@@ -15,14 +15,14 @@ namespace pagegrab {
 
 namespace {
 
-constexpr unsigned short httpPort = 80;
+constexpr unsigned short kHttpPort = 80;
 // Large enough that a big page costs few receive calls and writes; each
 // receive returns what has arrived so far, so nothing waits for a full block.
-constexpr std::size_t receiveBlockSize = 256 * 1024;
+constexpr std::size_t kReceiveBlockSize = 256 * 1024;
 
 #ifdef _WIN32
-constexpr NativeSocket noSocket = INVALID_SOCKET;
-constexpr int sendFlags = 0;
+constexpr NativeSocket kNoSocket = INVALID_SOCKET;
+constexpr int kSendFlags = 0;
 
 int receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 {
@@ -31,7 +31,7 @@ int receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 
 int sendSome(NativeSocket socket, std::string_view bytes)
 {
-    return ::send(socket, bytes.data(), static_cast<int>(bytes.size()), sendFlags);
+    return ::send(socket, bytes.data(), static_cast<int>(bytes.size()), kSendFlags);
 }
 
 void closeSocket(NativeSocket socket)
@@ -39,10 +39,10 @@ void closeSocket(NativeSocket socket)
     ::closesocket(socket);
 }
 #else
-constexpr NativeSocket noSocket = -1;
+constexpr NativeSocket kNoSocket = -1;
 // A server that closes before taking the whole request must not kill the
 // process with SIGPIPE.
-constexpr int sendFlags = MSG_NOSIGNAL;
+constexpr int kSendFlags = MSG_NOSIGNAL;
 
 ssize_t receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 {
@@ -51,7 +51,7 @@ ssize_t receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 
 ssize_t sendSome(NativeSocket socket, std::string_view bytes)
 {
-    return ::send(socket, bytes.data(), bytes.size(), sendFlags);
+    return ::send(socket, bytes.data(), bytes.size(), kSendFlags);
 }
 
 void closeSocket(NativeSocket socket)
@@ -81,7 +81,7 @@ Connection::Connection() : socket_(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) 
 
 Connection::~Connection()
 {
-    if (socket_ != noSocket)
+    if (socket_ != kNoSocket)
         closeSocket(socket_);
 }
 
@@ -94,10 +94,10 @@ OpenResult Connection::open(const char* host)
 
     sockaddr_in server{};
     server.sin_family = AF_INET;
-    server.sin_port = htons(httpPort);
+    server.sin_port = htons(kHttpPort);
     std::memcpy(&server.sin_addr, entry->h_addr_list[0], sizeof server.sin_addr);
 
-    if (socket_ == noSocket || ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+    if (socket_ == kNoSocket || ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
         return OpenResult::ConnectionFailed;
     return OpenResult::Connected;
 }
@@ -114,7 +114,7 @@ void Connection::send(std::string_view bytes)
 
 ReceiveResult Connection::receiveInto(LogFile& log)
 {
-    static std::array<char, receiveBlockSize> block;
+    static std::array<char, kReceiveBlockSize> block;
     for (;;) {
         const auto received = receiveSome(socket_, block.data(), block.size());
         if (received == 0)

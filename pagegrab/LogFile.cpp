@@ -17,13 +17,13 @@ namespace {
 // The lock covers one byte far past any real end of the file: Windows locks
 // are mandatory for the bytes they cover, and readers of log.html (a browser,
 // an editor) must not be kept out while a run appends.
-constexpr DWORD lockOffsetHigh = 0x40000000;
-constexpr DWORD lockLength = 1;
+constexpr DWORD kLockOffsetHigh = 0x40000000;
+constexpr DWORD kLockLength = 1;
 
 OVERLAPPED lockPosition()
 {
     OVERLAPPED position{};
-    position.OffsetHigh = lockOffsetHigh;
+    position.OffsetHigh = kLockOffsetHigh;
     return position;
 }
 } // namespace
@@ -42,7 +42,7 @@ LogFile::~LogFile()
         return;
     if (locked_) {
         OVERLAPPED position = lockPosition();
-        UnlockFileEx(file_, 0, lockLength, 0, &position);
+        UnlockFileEx(file_, 0, kLockLength, 0, &position);
     }
     CloseHandle(file_);
 }
@@ -55,7 +55,7 @@ bool LogFile::isOpen() const
 bool LogFile::lockForAppending()
 {
     OVERLAPPED position = lockPosition();
-    locked_ = isOpen() && LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, lockLength, 0, &position);
+    locked_ = isOpen() && LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, kLockLength, 0, &position);
     return locked_;
 }
 

@@ -17,17 +17,17 @@ int main(int argc, char* argv[])
 
     switch (checkArguments(argc, argv)) {
     case ArgumentCheck::WrongCount:
-        std::cout << messages::usage << messages::example;
+        std::cout << messages::kUsage << messages::kExample;
         return 1;
     case ArgumentCheck::LineBreak:
-        std::cout << messages::lineBreakInArgument << messages::example;
+        std::cout << messages::kLineBreakInArgument << messages::kExample;
         return 1;
     case ArgumentCheck::Accepted:
         break;
     }
     // A log that cannot be written would swallow the answer: stop before fetching.
     if (!log.isOpen()) {
-        std::cout << messages::writeFailed;
+        std::cout << messages::kWriteFailed;
         return 1;
     }
     const char* host = argv[1];
@@ -37,10 +37,10 @@ int main(int argc, char* argv[])
     Connection connection;
     switch (connection.open(host)) {
     case OpenResult::HostNotFound:
-        std::cout << messages::hostNotResolved << messages::example;
+        std::cout << messages::kHostNotResolved << messages::kExample;
         return 1;
     case OpenResult::ConnectionFailed:
-        std::cout << messages::connectionFailed;
+        std::cout << messages::kConnectionFailed;
         return 1;
     case OpenResult::Connected:
         break;
@@ -52,14 +52,14 @@ int main(int argc, char* argv[])
     log.lockForAppending();
     switch (connection.receiveInto(log)) {
     case ReceiveResult::ReceiveFailed:
-        std::cout << messages::receiveFailed;
+        std::cout << messages::kReceiveFailed;
         return 1;
     case ReceiveResult::WriteFailed:
-        std::cout << messages::writeFailed;
+        std::cout << messages::kWriteFailed;
         return 1;
     case ReceiveResult::ClosedByServer:
         break;
     }
-    std::cout << messages::completed;
+    std::cout << messages::kCompleted;
     return 0;
 }

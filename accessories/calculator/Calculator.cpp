@@ -5,10 +5,10 @@
 #include <cmath>
 
 namespace {
-const QString DIVISION_BY_ZERO = QStringLiteral("Division by zero");
-const QString INVALID_OPERATION = QStringLiteral("Invalid floating point operation");
-const QString OVERFLOW_TEXT = QStringLiteral("Floating point overflow");
-const QString MINUS_SIGN = QStringLiteral("-");
+const QString kDivisionByZero = QStringLiteral("Division by zero");
+const QString kInvalidOperation = QStringLiteral("Invalid floating point operation");
+const QString kOverflowText = QStringLiteral("Floating point overflow");
+const QString kMinusSign = QStringLiteral("-");
 
 int digitOf(Calculator::Key key)
 {
@@ -54,7 +54,7 @@ void Calculator::press(Key key)
         break;
     // Every press puts one more sign in front; the text may stop being a number.
     case Key::ChangeSign:
-        display_.prepend(MINUS_SIGN);
+        display_.prepend(kMinusSign);
         break;
     case Key::Add:
         startOperation(Operation::Add);
@@ -106,7 +106,7 @@ void Calculator::squareRoot()
     first_ = numbers_.parse(display_);
     pending_ = Operation::SquareRoot;
     if (first_ < 0)
-        throw EError(INVALID_OPERATION);
+        throw EError(kInvalidOperation);
     display_ = numbers_.format(std::sqrt(first_));
 }
 
@@ -136,7 +136,7 @@ double Calculator::apply(Operation operation) const
         break;
     case Operation::Divide:
         if (second_ == 0)
-            throw EError(first_ == 0 ? INVALID_OPERATION : DIVISION_BY_ZERO);
+            throw EError(first_ == 0 ? kInvalidOperation : kDivisionByZero);
         value = first_ / second_;
         break;
     case Operation::None:
@@ -145,6 +145,6 @@ double Calculator::apply(Operation operation) const
     }
     // Both operands are finite, so a result that is not comes from leaving the range.
     if (!std::isfinite(value))
-        throw EError(OVERFLOW_TEXT);
+        throw EError(kOverflowText);
     return value;
 }

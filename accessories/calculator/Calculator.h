@@ -34,7 +34,7 @@ public:
         Clear,
         Back,
     };
-    static constexpr std::array ALL_KEYS = {
+    static constexpr std::array kAllKeys = {
         Key::Digit0,   Key::Digit1, Key::Digit2,     Key::Digit3,           Key::Digit4,     Key::Digit5, Key::Digit6,
         Key::Digit7,   Key::Digit8, Key::Digit9,     Key::DecimalSeparator, Key::ChangeSign, Key::Add,    Key::Subtract,
         Key::Multiply, Key::Divide, Key::SquareRoot, Key::Equals,           Key::Clear,      Key::Back,

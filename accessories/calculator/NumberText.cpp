@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-constexpr int SIGNIFICANT_DIGITS = 15;
-const QString C_SEPARATOR = QStringLiteral(".");
+constexpr int kSignificantDigits = 15;
+const QString kCSeparator = QStringLiteral(".");
 
 QLocale plainNumbers()
 {
@@ -22,10 +22,10 @@ double NumberText::parse(const QString& text) const
 {
     const auto invalid = [&] { return EError(QStringLiteral("\"%1\" is an invalid float").arg(text)); };
     // Under a locale whose separator is not the point, a point is no separator.
-    if (separator_ != C_SEPARATOR && text.contains(C_SEPARATOR))
+    if (separator_ != kCSeparator && text.contains(kCSeparator))
         throw invalid();
     QString plain = text;
-    plain.replace(separator_, C_SEPARATOR);
+    plain.replace(separator_, kCSeparator);
 
     bool ok = false;
     const double value = plainNumbers().toDouble(plain, &ok);
@@ -37,7 +37,7 @@ double NumberText::parse(const QString& text) const
 
 QString NumberText::format(double value) const
 {
-    QString text = plainNumbers().toString(value, 'g', SIGNIFICANT_DIGITS);
-    text.replace(C_SEPARATOR, separator_);
+    QString text = plainNumbers().toString(value, 'g', kSignificantDigits);
+    text.replace(kCSeparator, separator_);
     return text;
 }

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 namespace {
-const QString WINE_PROGRAM = QStringLiteral("wine");
+const QString kWineProgram = QStringLiteral("wine");
 } // namespace
 
 LaunchHost currentLaunchHost()
@@ -17,7 +17,7 @@ LaunchHost currentLaunchHost()
 #ifdef _WIN32
     host.windowsShell = true;
 #else
-    host.wine = !QStandardPaths::findExecutable(WINE_PROGRAM).isEmpty();
+    host.wine = !QStandardPaths::findExecutable(kWineProgram).isEmpty();
 #endif
     return host;
 }

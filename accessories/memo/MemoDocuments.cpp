@@ -11,12 +11,12 @@
 #include <utility>
 
 namespace {
-const QString FILE_LINE_BREAK = QStringLiteral("\r\n");
-const QString TEXT_LINE_BREAK = QStringLiteral("\n");
+const QString kFileLineBreak = QStringLiteral("\r\n");
+const QString kTextLineBreak = QStringLiteral("\n");
 
-const QString UNABLE_TO_CREATE = QStringLiteral("Unable to create file");
-const QString UNABLE_TO_OPEN = QStringLiteral("Unable to open file");
-const QString DOCUMENTS_FOLDER = QStringLiteral("Documents folder");
+const QString kUnableToCreate = QStringLiteral("Unable to create file");
+const QString kUnableToOpen = QStringLiteral("Unable to open file");
+const QString kDocumentsFolder = QStringLiteral("Documents folder");
 } // namespace
 
 bool staysInDocuments(const QString& name)
@@ -34,29 +34,29 @@ QString MemoDocuments::path(const QString& name) const
 
 EError MemoDocuments::unableToOpen(const QString& name) const
 {
-    return EError(QStringLiteral("%1 \"%2\"").arg(UNABLE_TO_OPEN, path(name)));
+    return EError(QStringLiteral("%1 \"%2\"").arg(kUnableToOpen, path(name)));
 }
 
 void MemoDocuments::refuseLeavingDocuments(const QString& action, const QString& name) const
 {
     if (!staysInDocuments(name))
-        throw EError(outsideFolderText(action, path(name), DOCUMENTS_FOLDER));
+        throw EError(outsideFolderText(action, path(name), kDocumentsFolder));
 }
 
 void MemoDocuments::save(const QString& name, const QString& text) const
 {
-    refuseLeavingDocuments(UNABLE_TO_CREATE, name);
+    refuseLeavingDocuments(kUnableToCreate, name);
 
     QString fileText = text;
-    fileText.replace(FILE_LINE_BREAK, TEXT_LINE_BREAK); // no CR CR LF from a stray CR LF
-    fileText.replace(TEXT_LINE_BREAK, FILE_LINE_BREAK);
+    fileText.replace(kFileLineBreak, kTextLineBreak); // no CR CR LF from a stray CR LF
+    fileText.replace(kTextLineBreak, kFileLineBreak);
 
     replaceFile(path(name), fileText.toUtf8());
 }
 
 QString MemoDocuments::open(const QString& name) const
 {
-    refuseLeavingDocuments(UNABLE_TO_OPEN, name);
+    refuseLeavingDocuments(kUnableToOpen, name);
 
     // Only a regular file: reading a pipe or a device could wait for ever.
     const QString onHost = hostPath(path(name));
@@ -71,6 +71,6 @@ QString MemoDocuments::open(const QString& name) const
     // later save does not carry it back.
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8.decode(bytes);
-    text.replace(FILE_LINE_BREAK, TEXT_LINE_BREAK);
+    text.replace(kFileLineBreak, kTextLineBreak);
     return text;
 }

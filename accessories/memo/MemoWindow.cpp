@@ -18,7 +18,7 @@ constexpr int kButtonsTop = 264;
 constexpr int kOpenLeft = 48;
 constexpr int kSaveLeft = 159;
 constexpr int kCancelLeft = 272;
-const QString INITIAL_NAME = QStringLiteral("Memo 31 may ");
+const QString kInitialName = QStringLiteral("Memo 31 may ");
 
 QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
 {
@@ -31,7 +31,7 @@ QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
 MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
       documents_(session.places().folder(PlaceFolder::Documents)),
-      name_(new QLineEdit(INITIAL_NAME, this)),
+      name_(new QLineEdit(kInitialName, this)),
       text_(new QPlainTextEdit(this)),
       open_(pushButton(QStringLiteral("Open"), kOpenLeft, this)),
       save_(pushButton(QStringLiteral("Save"), kSaveLeft, this)),

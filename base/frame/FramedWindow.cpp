@@ -45,23 +45,23 @@ void FramedWindow::buildPieces()
         p->setPicture(artPixmap(art));
         return p;
     };
-    pieces_.titleStrip = picture(art::FrameTitle);
-    pieces_.titleCorner = picture(art::FrameCorner);
-    pieces_.minimizeButton = picture(art::FrameMinimize);
-    pieces_.enlargeButton = picture(art::FrameEnlarge);
-    pieces_.closeButton = picture(art::FrameClose);
-    pieces_.leftBorder = picture(art::FrameBorderLeft);
-    pieces_.rightBorder = picture(art::FrameBorderRight);
-    pieces_.bottomBorder = picture(art::FrameBorderBottom);
+    pieces_.titleStrip = picture(art::kFrameTitle);
+    pieces_.titleCorner = picture(art::kFrameCorner);
+    pieces_.minimizeButton = picture(art::kFrameMinimize);
+    pieces_.enlargeButton = picture(art::kFrameEnlarge);
+    pieces_.closeButton = picture(art::kFrameClose);
+    pieces_.leftBorder = picture(art::kFrameBorderLeft);
+    pieces_.rightBorder = picture(art::kFrameBorderRight);
+    pieces_.bottomBorder = picture(art::kFrameBorderBottom);
 
     const struct {
         Picture* button;
         const char* normal;
         const char* hover;
     } buttons[] = {
-        {pieces_.minimizeButton, art::FrameMinimize, art::FrameMinimizeHover},
-        {pieces_.enlargeButton, art::FrameEnlarge, art::FrameEnlargeHover},
-        {pieces_.closeButton, art::FrameClose, art::FrameCloseHover},
+        {pieces_.minimizeButton, art::kFrameMinimize, art::kFrameMinimizeHover},
+        {pieces_.enlargeButton, art::kFrameEnlarge, art::kFrameEnlargeHover},
+        {pieces_.closeButton, art::kFrameClose, art::kFrameCloseHover},
     };
     for (const auto& b : buttons) {
         connect(b.button, &EventLabel::mouseEntered, b.button,

@@ -165,7 +165,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    brambleden_art_init();
+    initArtResources();
 
     LoopbackHttpServer server;
     const std::string body = megabytePage();

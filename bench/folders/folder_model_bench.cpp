@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int FOLDER_WINDOWS = 7;
-constexpr QSize DESIGN_SIZE{396, 300};
+constexpr int kFolderWindows = 7;
+constexpr QSize kDesignSize{396, 300};
 
 struct Figure {
     double wallMs;
@@ -83,9 +83,9 @@ bool benchFolder(int files, int rounds, const Measures& measures)
     // Fewer rounds for the big folders, but at least three for a median.
     const int listRounds = std::max(3, rounds * 1000 / files);
 
-    const Figure fontList = median(3, [&] { FolderNavigator fresh(root, DESIGN_SIZE, measures.font); });
-    const Figure firstList = median(listRounds, [&] { FolderNavigator fresh(root, DESIGN_SIZE, measures.windows); });
-    FolderNavigator listing(root, DESIGN_SIZE, measures.windows);
+    const Figure fontList = median(3, [&] { FolderNavigator fresh(root, kDesignSize, measures.font); });
+    const Figure firstList = median(listRounds, [&] { FolderNavigator fresh(root, kDesignSize, measures.windows); });
+    FolderNavigator listing(root, kDesignSize, measures.windows);
     const Figure list = median(listRounds, [&] { listing.list(); });
 
     IconGrid& grid = listing.grid();
@@ -117,8 +117,8 @@ double folderWindowsMs(const Measures& measures)
         return -1;
     std::vector<std::unique_ptr<FolderNavigator>> windows;
     return medianMs(1, [&] {
-        for (int i = 0; i < FOLDER_WINDOWS; ++i)
-            windows.push_back(std::make_unique<FolderNavigator>(root, DESIGN_SIZE, measures.windows));
+        for (int i = 0; i < kFolderWindows; ++i)
+            windows.push_back(std::make_unique<FolderNavigator>(root, kDesignSize, measures.windows));
     });
 }
 
@@ -144,6 +144,6 @@ int main(int argc, char** argv)
         if (!benchFolder(files, rounds, measures))
             return 1;
     std::printf("%d folder windows made and listed over 1,000 files: %.3f ms, %zu bytes per pair record\n",
-                FOLDER_WINDOWS, folderWindowsMs(measures), sizeof(IconPair));
+                kFolderWindows, folderWindowsMs(measures), sizeof(IconPair));
     return 0;
 }

@@ -30,7 +30,7 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr int DOWNLOAD_FILES = 1000;
+constexpr int kDownloadFiles = 1000;
 
 void stop(pid_t pid)
 {
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
     const QString download = folder + "/Users/User1/Home/Download/";
     QDir().mkpath(download);
-    for (int i = 0; i < DOWNLOAD_FILES; ++i)
+    for (int i = 0; i < kDownloadFiles; ++i)
         QFile(download + QStringLiteral("download %1.zip").arg(i)).open(QIODevice::WriteOnly);
     setenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit().constData(), 1);
     setenv("HOME", scratch.path().toLocal8Bit().constData(), 1); // tint2 and the window manager read their defaults

@@ -20,16 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t bodySize = std::size_t{256} << 20;
-constexpr double mebibyte = 1 << 20;
+constexpr std::size_t kBodySize = std::size_t{256} << 20;
+constexpr double kMebibyte = 1 << 20;
 
 std::string bigAnswer()
 {
     std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
                          "Content-Length: " +
-                         std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
+                         std::to_string(kBodySize) + "\r\nConnection: close\r\n\r\n";
     const std::size_t headSize = answer.size();
-    answer.resize(headSize + bodySize);
+    answer.resize(headSize + kBodySize);
     for (std::size_t i = headSize; i < answer.size(); ++i)
         answer[i] = static_cast<char>(i * 131 % 251);
     return answer;
@@ -54,7 +54,7 @@ double fetch(LoopbackServer& server, const std::string& answer, const std::strin
         std::cerr << program << " failed: exit code " << result.exitCode << ", " << size << " bytes stored\n";
         std::exit(EXIT_FAILURE);
     }
-    return bodySize / mebibyte / took.count();
+    return kBodySize / kMebibyte / took.count();
 }
 
 double median(std::vector<double> values)
@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
         byCurl.push_back(
             fetch(server, answer, curl,
                   {"--http1.1", "--raw", "--silent", "--noproxy", "*", "--output", "page.bin", "http://127.0.0.1/big"},
-                  folder, folder / "page.bin", bodySize));
+                  folder, folder / "page.bin", kBodySize));
         std::printf("round %d: pagegrab %7.1f MB/s   curl %7.1f MB/s\n", round, pagegrab.back(), byCurl.back());
     }
     fs::remove_all(folder);

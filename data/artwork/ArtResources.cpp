@@ -4,7 +4,7 @@
 
 // Q_INIT_RESOURCE names a function of the global namespace, so it is called
 // from outside any namespace. Calling it more than once does no harm.
-void brambleden_art_init()
+void initArtResources()
 {
     Q_INIT_RESOURCE(brambleden_art);
 }

@@ -10,7 +10,7 @@ class ArtResourcesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { brambleden_art_init(); }
+    void initTestCase() { initArtResources(); }
 
     void picture_data();
     void picture();
@@ -25,39 +25,39 @@ void ArtResourcesTest::picture_data()
         QTest::newRow(qPrintable(path)) << path << size;
     };
     const QSize titleButton(38, 27), glyph(23, 23), folder(64, 64), help(128, 128);
-    add(art::FrameTitle, {64, 27});
-    add(art::FrameCorner, {3, 27});
-    for (const char* path :
-         {art::FrameMinimize, art::FrameMinimizeHover, art::FrameEnlarge, art::FrameEnlargeHover})
+    add(art::kFrameTitle, {64, 27});
+    add(art::kFrameCorner, {3, 27});
+    for (const char* path : {art::kFrameMinimize, art::kFrameMinimizeHover, art::kFrameEnlarge,
+                             art::kFrameEnlargeHover})
         add(path, titleButton);
-    add(art::FrameClose, {42, 27});
-    add(art::FrameCloseHover, {42, 27});
-    add(art::FrameBorderLeft, {3, 16});
-    add(art::FrameBorderRight, {3, 16});
-    add(art::FrameBorderBottom, {16, 3});
-    add(art::ProgramIcon, {64, 64});
-    add(art::PanelMinimizeAll, {28, 27});
-    for (const char* path : {art::DesktopComputer, art::DesktopHome, art::DesktopTrash})
+    add(art::kFrameClose, {42, 27});
+    add(art::kFrameCloseHover, {42, 27});
+    add(art::kFrameBorderLeft, {3, 16});
+    add(art::kFrameBorderRight, {3, 16});
+    add(art::kFrameBorderBottom, {16, 3});
+    add(art::kProgramIcon, {64, 64});
+    add(art::kPanelMinimizeAll, {28, 27});
+    for (const char* path : {art::kDesktopComputer, art::kDesktopHome, art::kDesktopTrash})
         add(path, {72, 72});
-    for (const char* path : {art::FolderDownload, art::FolderMusic, art::FolderVideo,
-                             art::FolderDocuments, art::FolderWeb, art::FolderImages,
-                             art::FolderHome, art::FolderComputer, art::FolderTrash})
+    for (const char* path : {art::kFolderDownload, art::kFolderMusic, art::kFolderVideo,
+                             art::kFolderDocuments, art::kFolderWeb, art::kFolderImages,
+                             art::kFolderHome, art::kFolderComputer, art::kFolderTrash})
         add(path, folder);
-    add(art::ShutdownPicture, {210, 258});
-    for (const char* path : {art::HelpWelcome, art::HelpMenuBar, art::HelpBottomBar,
-                             art::HelpWindows, art::HelpDesktop})
+    add(art::kShutdownPicture, {210, 258});
+    for (const char* path : {art::kHelpWelcome, art::kHelpMenuBar, art::kHelpBottomBar,
+                             art::kHelpWindows, art::kHelpDesktop})
         add(path, help);
-    add(art::AlbumPrevious, {64, 64});
-    add(art::AlbumNext, {64, 64});
+    add(art::kAlbumPrevious, {64, 64});
+    add(art::kAlbumNext, {64, 64});
     for (const char* path :
-         {art::PaintPencil, art::PaintRectangle, art::PaintFilledRectangle, art::PaintLine,
-          art::PaintEllipse, art::PaintFilledEllipse, art::PaintEraser, art::PaintBrush,
-          art::ToolbarBack, art::ToolbarForward, art::ToolbarNewFolder, art::ToolbarGo,
-          art::ToolbarNewTab, art::ToolbarCloseTab})
+         {art::kPaintPencil, art::kPaintRectangle, art::kPaintFilledRectangle, art::kPaintLine,
+          art::kPaintEllipse, art::kPaintFilledEllipse, art::kPaintEraser, art::kPaintBrush,
+          art::kToolbarBack, art::kToolbarForward, art::kToolbarNewFolder, art::kToolbarGo,
+          art::kToolbarNewTab, art::kToolbarCloseTab})
         add(path, glyph);
-    for (const char* path : art::MenuIcons)
+    for (const char* path : art::kMenuIcons)
         add(path, {48, 48});
-    for (const char* path : art::TaskbarGlyphs)
+    for (const char* path : art::kTaskbarGlyphs)
         add(path, {16, 16});
 }
 

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr qint64 COPY_CHUNK = 1 << 20;
+constexpr qint64 kCopyChunk = 1 << 20;
 
 fs::path fsPath(const QString& path)
 {
@@ -32,10 +32,10 @@ QString writeCopy(const QString& source, qint64 expectedSize, QSaveFile& out, co
         return in.errorString();
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
-    std::vector<char> buffer(static_cast<std::size_t>(COPY_CHUNK));
+    std::vector<char> buffer(static_cast<std::size_t>(kCopyChunk));
     qint64 copied = 0;
     for (;;) {
-        const qint64 got = in.read(buffer.data(), COPY_CHUNK);
+        const qint64 got = in.read(buffer.data(), kCopyChunk);
         if (got < 0)
             return in.errorString();
         if (got == 0)
@@ -174,7 +174,7 @@ QString transferredName(const Transfer& transfer)
 namespace {
 
 // The longest name the host's file systems take, in the bytes they store it in.
-constexpr qsizetype NAME_MAX_BYTES = 255;
+constexpr qsizetype kNameMaxBytes = 255;
 
 qsizetype nameBytes(const QString& name)
 {
@@ -184,7 +184,7 @@ qsizetype nameBytes(const QString& name)
 // `stem` shortened by whole characters until `stem` + `tail` fits in a name.
 QString fitStem(QString stem, const QString& tail)
 {
-    while (!stem.isEmpty() && nameBytes(stem + tail) > NAME_MAX_BYTES)
+    while (!stem.isEmpty() && nameBytes(stem + tail) > kNameMaxBytes)
         stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
     return stem;
 }
@@ -198,7 +198,7 @@ QString freeName(const QString& folder, const QString& name)
     // A leading dot starts a hidden name, not an ending; nor is an "ending" so long
     // that no stem would fit before it.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasEnding = dot > 0 && nameBytes(name.mid(dot)) <= NAME_MAX_BYTES / 2;
+    const bool hasEnding = dot > 0 && nameBytes(name.mid(dot)) <= kNameMaxBytes / 2;
     const QString stem = hasEnding ? name.left(dot) : name;
     const QString ending = hasEnding ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {

@@ -9,11 +9,11 @@ FolderHistory::FolderHistory(const QString& root)
 
 bool FolderHistory::enter(const QString& name)
 {
-    if (depth_ + 1 >= SLOTS)
+    if (depth_ + 1 >= kSlots)
         return false;
     const Place& here = place(depth_);
-    const Place deeper{here.path + name + SUBFOLDER_SEPARATOR,
-                       here.onHost + name + hostPath(QString(SUBFOLDER_SEPARATOR))};
+    const Place deeper{here.path + name + kSubfolderSeparator,
+                       here.onHost + name + hostPath(QString(kSubfolderSeparator))};
     ++depth_;
     slots_[static_cast<std::size_t>(depth_)] = deeper;
     return true;
@@ -29,7 +29,7 @@ bool FolderHistory::back()
 
 bool FolderHistory::forward()
 {
-    if (depth_ + 1 >= SLOTS || place(depth_ + 1).path.isEmpty())
+    if (depth_ + 1 >= kSlots || place(depth_ + 1).path.isEmpty())
         return false;
     ++depth_;
     return true;

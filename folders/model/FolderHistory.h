@@ -8,9 +8,9 @@
 
 class FolderHistory {
 public:
-    static constexpr int SLOTS = 11;
+    static constexpr int kSlots = 11;
     // Entering a subfolder appends its name and this separator.
-    static constexpr QChar SUBFOLDER_SEPARATOR = QLatin1Char('\\');
+    static constexpr QChar kSubfolderSeparator = QLatin1Char('\\');
 
     explicit FolderHistory(const QString& root);
 
@@ -40,6 +40,6 @@ private:
     };
     const Place& place(int depth) const { return slots_[static_cast<std::size_t>(depth)]; }
 
-    std::array<Place, SLOTS> slots_;
+    std::array<Place, kSlots> slots_;
     int depth_ = 0;
 };

@@ -9,7 +9,7 @@
 
 FolderNavigator::FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure)
     : history_(root),
-      grid_(FOLDER_GRID, windowSize, std::move(measure))
+      grid_(kFolderGrid, windowSize, std::move(measure))
 {
     list();
     grid_.applyCreationRule();
@@ -46,7 +46,7 @@ void FolderNavigator::goTo(const QString& root)
 
 void FolderNavigator::newFolder()
 {
-    makeFolder(history_.currentOnHost() + NEW_FOLDER_NAME);
+    makeFolder(history_.currentOnHost() + kNewFolderName);
     list();
 }
 

@@ -3,12 +3,12 @@
 #include <QPoint>
 #include <QSize>
 
-inline constexpr int GRIP_WIDTH = 3;
+inline constexpr int kGripWidth = 3;
 // The grip's height and the distance from the grip's height to the window's height,
 // both at the design size; the new height is measured against these, not against
 // the current size.
-inline constexpr int GRIP_DESIGN_HEIGHT = 270;
-inline constexpr int GRIP_TO_WINDOW_HEIGHT = 240;
+inline constexpr int kGripDesignHeight = 270;
+inline constexpr int kGripToWindowHeight = 240;
 
 // `pointer` is the pointer's position inside the grip, `gripLeft` the grip's left
 // edge in the window. `grabOffsetY` is the vertical offset of the last press on the
@@ -17,6 +17,5 @@ inline constexpr int GRIP_TO_WINDOW_HEIGHT = 240;
 // shorter than the pointer. The window's right edge follows the pointer.
 constexpr QSize gripWindowSize(int gripLeft, QPoint pointer, int grabOffsetY)
 {
-    return {gripLeft + pointer.x() + GRIP_WIDTH,
-            pointer.y() + GRIP_DESIGN_HEIGHT - grabOffsetY - GRIP_TO_WINDOW_HEIGHT};
+    return {gripLeft + pointer.x() + kGripWidth, pointer.y() + kGripDesignHeight - grabOffsetY - kGripToWindowHeight};
 }

@@ -9,12 +9,12 @@
 
 CaptionMeasure rememberingMeasure(CaptionMeasure measure)
 {
-    constexpr qsizetype REMEMBERED_NAMES = 8192;
+    constexpr qsizetype kRememberedNames = 8192;
     auto widths = std::make_shared<QHash<QString, int>>();
     return [measure = std::move(measure), widths](const QString& text) {
         if (const auto known = widths->constFind(text); known != widths->cend())
             return *known;
-        if (widths->size() >= REMEMBERED_NAMES)
+        if (widths->size() >= kRememberedNames)
             widths->clear();
         const int width = measure(text);
         widths->insert(text, width);
@@ -24,14 +24,14 @@ CaptionMeasure rememberingMeasure(CaptionMeasure measure)
 
 CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasure whole)
 {
-    constexpr char16_t FIRST_SHAPED = 0x300; // the combining diacritical marks
-    auto advances = std::make_shared<std::vector<double>>(FIRST_SHAPED);
-    for (char16_t c = 0; c < FIRST_SHAPED; ++c)
+    constexpr char16_t kFirstShaped = 0x300; // the combining diacritical marks
+    auto advances = std::make_shared<std::vector<double>>(kFirstShaped);
+    for (char16_t c = 0; c < kFirstShaped; ++c)
         (*advances)[c] = advance(QChar(c));
     return [advances, whole = std::move(whole)](const QString& text) {
         double width = 0;
         for (const QChar c : text) {
-            if (c.unicode() >= FIRST_SHAPED)
+            if (c.unicode() >= kFirstShaped)
                 return whole(text);
             width += (*advances)[c.unicode()];
         }
@@ -89,13 +89,13 @@ void IconGrid::renamePair(int i, const QString& caption)
 // starts the next row. The caption's own width decides, not the picture's.
 void IconGrid::place(IconPair& pair, Cursor& cursor, int limit) const
 {
-    int left = FIRST_COLUMN + COLUMN_STEP * cursor.column;
+    int left = kFirstColumn + kColumnStep * cursor.column;
     if (left + pair.captionWidth > limit) {
         ++cursor.row;
         cursor.column = 0;
-        left = FIRST_COLUMN;
+        left = kFirstColumn;
     }
-    pair.picture = {left, variant_.pictureTop + ROW_STEP * cursor.row};
+    pair.picture = {left, variant_.pictureTop + kRowStep * cursor.row};
     ++cursor.column;
 }
 
@@ -108,7 +108,7 @@ void IconGrid::placeAll(int limit)
 
 bool IconGrid::endsBelowStatusStrip(const IconPair& pair, int allowance) const
 {
-    return pair.picture.y() + PICTURE_SIZE > statusStripTop() + allowance;
+    return pair.picture.y() + kPictureSize > statusStripTop() + allowance;
 }
 
 void IconGrid::applyCreationRule()
@@ -123,7 +123,7 @@ void IconGrid::activated()
 {
     for (int i = 0; i < count_; ++i) {
         IconPair& pair = pairs_[static_cast<std::size_t>(i)];
-        if (pair.picture.y() > TOOLBAR_BOTTOM)
+        if (pair.picture.y() > kToolbarBottom)
             pair.visible = true;
     }
 }
@@ -141,18 +141,18 @@ void IconGrid::shiftRows(int dy)
     for (int i = 0; i < count_; ++i) {
         IconPair& pair = pairs_[static_cast<std::size_t>(i)];
         pair.picture.ry() += dy;
-        pair.visible = pair.picture.y() >= TOOLBAR_BOTTOM;
+        pair.visible = pair.picture.y() >= kToolbarBottom;
     }
 }
 
 void IconGrid::nextRow()
 {
-    shiftRows(-ROW_STEP);
+    shiftRows(-kRowStep);
 }
 
 void IconGrid::previousRow()
 {
-    shiftRows(ROW_STEP);
+    shiftRows(kRowStep);
 }
 
 void IconGrid::firstRow()
@@ -170,7 +170,7 @@ void IconGrid::lastRow()
 void IconGrid::gripMoved(std::optional<QSize> newSize)
 {
     if (variant_.gripPlacing == GripPlacing::BeforeResize)
-        placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+        placeAll(windowSize_.width() - kRelayoutMargin);
     if (newSize)
         windowSize_ = *newSize;
     for (int i = 0; i < count_; ++i) {
@@ -178,13 +178,13 @@ void IconGrid::gripMoved(std::optional<QSize> newSize)
         pair.visible = !endsBelowStatusStrip(pair, variant_.gripAllowance);
     }
     if (variant_.gripPlacing == GripPlacing::AfterResize)
-        placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+        placeAll(windowSize_.width() - kRelayoutMargin);
 }
 
 void IconGrid::resized(QSize newSize)
 {
     windowSize_ = newSize;
-    placeAll(windowSize_.width() - RELAYOUT_MARGIN);
+    placeAll(windowSize_.width() - kRelayoutMargin);
 }
 
 void IconGrid::select(int i)
@@ -196,23 +196,23 @@ void IconGrid::select(int i)
 IconGrid::Range IconGrid::pairsReaching(int top, int bottom) const
 {
     // A caption ends within its picture's height; a row more spares a large font.
-    constexpr int REACH = PICTURE_SIZE + ROW_STEP;
+    constexpr int kReach = kPictureSize + kRowStep;
     const auto begin = pairs_.begin();
     const auto end = begin + count_;
     const auto above = [](const IconPair& pair, int y) { return pair.picture.y() < y; };
-    const auto first = std::lower_bound(begin, end, top - REACH, above);
+    const auto first = std::lower_bound(begin, end, top - kReach, above);
     const auto last = std::lower_bound(first, end, bottom, above);
     return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
 }
 
 std::optional<int> IconGrid::pairAt(QPoint point) const
 {
-    if (point.y() < TOOLBAR_BOTTOM || point.y() >= statusStripTop())
+    if (point.y() < kToolbarBottom || point.y() >= statusStripTop())
         return std::nullopt;
     const Range near = pairsReaching(point.y(), point.y() + 1);
     for (int i = near.first; i < near.last; ++i) {
         const IconPair& pair = pairs_[static_cast<std::size_t>(i)];
-        if (pair.visible && QRect(pair.picture, QSize(PICTURE_SIZE, PICTURE_SIZE)).contains(point))
+        if (pair.visible && QRect(pair.picture, QSize(kPictureSize, kPictureSize)).contains(point))
             return i;
     }
     return std::nullopt;

@@ -29,13 +29,13 @@ struct GridVariant {
     GripPlacing gripPlacing;
 };
 
-inline constexpr GridVariant FOLDER_GRID{.pairsAtStart = 1001,
+inline constexpr GridVariant kFolderGrid{.pairsAtStart = 1001,
                                          .pictureTop = 80,
                                          .captionTop = 140,
                                          .folderRule = FolderRule::ByMissingDot,
                                          .gripAllowance = 10,
                                          .gripPlacing = GripPlacing::AfterResize};
-inline constexpr GridVariant TRASH_GRID{.pairsAtStart = 101,
+inline constexpr GridVariant kTrashGrid{.pairsAtStart = 101,
                                         .pictureTop = 70,
                                         .captionTop = 130,
                                         .folderRule = FolderRule::None,
@@ -70,15 +70,15 @@ CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasu
 class IconGrid {
 public:
     // Every picture keeps the default picture size; the icon is drawn from its top-left.
-    static constexpr int PICTURE_SIZE = 90;
-    static constexpr int COLUMN_STEP = 150;
-    static constexpr int ROW_STEP = 110;
-    static constexpr int FIRST_COLUMN = 50;
+    static constexpr int kPictureSize = 90;
+    static constexpr int kColumnStep = 150;
+    static constexpr int kRowStep = 110;
+    static constexpr int kFirstColumn = 50;
     // Re-placing after a resize keeps this much room at the right edge.
-    static constexpr int RELAYOUT_MARGIN = 20;
+    static constexpr int kRelayoutMargin = 20;
     // The toolbar strip ends here; the status strip starts this far above the window's bottom.
-    static constexpr int TOOLBAR_BOTTOM = 50;
-    static constexpr int STATUS_STRIP_FROM_BOTTOM = 26;
+    static constexpr int kToolbarBottom = 50;
+    static constexpr int kStatusStripFromBottom = 26;
 
     IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure);
 
@@ -95,7 +95,7 @@ public:
     QPoint captionPos(int i) const;
 
     QSize windowSize() const { return windowSize_; }
-    int statusStripTop() const { return windowSize_.height() - STATUS_STRIP_FROM_BOTTOM; }
+    int statusStripTop() const { return windowSize_.height() - kStatusStripFromBottom; }
 
     // Listing: hides every pair, then takes the names in order, shown and placed
     // with the window width as the limit. Every name gets a pair.

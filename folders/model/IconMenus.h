@@ -11,19 +11,19 @@ enum class TrashMenuEntry { Open, Copy, Cut, Paste, Rename, Delete };
 
 namespace icon_menus {
 using enum EntryApplies;
-inline constexpr IconMenuEntryRow FOLDER_ENTRIES[] = {
+inline constexpr IconMenuEntryRow kFolderEntries[] = {
     {.caption = "Open", .applies = OverEntry},          {.caption = "Copy", .applies = OverEntry},
     {.caption = "Cut", .applies = OverEntry},           {.caption = "Paste", .applies = Anywhere},
     {.caption = "Rename", .applies = OverEntry},        {.caption = "Remove", .applies = OverEntry},
     {.caption = "New folder", .applies = OverFreeArea},
 };
-inline constexpr IconMenuEntryRow TRASH_ENTRIES[] = {
+inline constexpr IconMenuEntryRow kTrashEntries[] = {
     {.caption = "Apri", .applies = OverEntry},     {.caption = "Copia", .applies = OverEntry},
     {.caption = "Taglia", .applies = OverEntry},   {.caption = "Incolla", .applies = Anywhere},
     {.caption = "Rinomina", .applies = OverEntry}, {.caption = "Elimina", .applies = OverEntry},
 };
 } // namespace icon_menus
 
-inline constexpr IconMenuLayout FOLDER_MENU{.entries = icon_menus::FOLDER_ENTRIES,
+inline constexpr IconMenuLayout kFolderMenu{.entries = icon_menus::kFolderEntries,
                                             .madeAt = MenuMadeAt::FirstRightPress};
-inline constexpr IconMenuLayout TRASH_MENU{.entries = icon_menus::TRASH_ENTRIES, .madeAt = MenuMadeAt::FirstIconPress};
+inline constexpr IconMenuLayout kTrashMenu{.entries = icon_menus::kTrashEntries, .madeAt = MenuMadeAt::FirstIconPress};

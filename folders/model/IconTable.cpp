@@ -10,7 +10,7 @@ struct IconRow {
 };
 
 // Every ending is exactly four characters long; the order is the order of matching.
-constexpr IconRow ICON_ROWS[] = {
+constexpr IconRow kIconRows[] = {
     {{QLatin1StringView(".txt")}, Icon::Text},
     {{QLatin1StringView(".jpg"), QLatin1StringView(".bmp"), QLatin1StringView(".png")}, Icon::Picture},
     {{QLatin1StringView(".doc"), QLatin1StringView("docx")}, Icon::WordProcessor},
@@ -23,10 +23,10 @@ constexpr IconRow ICON_ROWS[] = {
     {{QLatin1StringView(".avi")}, Icon::Video},
 };
 
-constexpr qsizetype ENDING_LENGTH = 4;
+constexpr qsizetype kEndingLength = 4;
 
 // Indexed by Icon.
-constexpr QLatin1StringView ICON_FILES[ICON_KINDS] = {
+constexpr QLatin1StringView kIconFiles[kIconKinds] = {
     QLatin1StringView("folder.png"),    QLatin1StringView("application-text.png"),
     QLatin1StringView("image-png.png"), QLatin1StringView("msword.png"),
     QLatin1StringView("excel.png"),     QLatin1StringView("powerpoint.png"),
@@ -37,7 +37,7 @@ constexpr QLatin1StringView ICON_FILES[ICON_KINDS] = {
 
 QStringView ending(const QString& name)
 {
-    return QStringView(name).right(ENDING_LENGTH);
+    return QStringView(name).right(kEndingLength);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ Icon iconFor(const QString& name, FolderRule rule)
     if (rule == FolderRule::ByMissingDot && looksLikeFolder(name))
         return Icon::Folder;
     const QStringView end = ending(name);
-    for (const IconRow& row : ICON_ROWS) {
+    for (const IconRow& row : kIconRows) {
         for (QLatin1StringView candidate : row.endings) {
             if (!candidate.isEmpty() && end == candidate)
                 return row.icon;
@@ -63,10 +63,10 @@ Icon iconFor(const QString& name, FolderRule rule)
 
 QString iconFileName(Icon icon)
 {
-    return ICON_FILES[static_cast<int>(icon)];
+    return kIconFiles[static_cast<int>(icon)];
 }
 
 bool isAlbumPicture(const QString& path)
 {
-    return iconFor(path.right(ENDING_LENGTH), FolderRule::None) == Icon::Picture;
+    return iconFor(path.right(kEndingLength), FolderRule::None) == Icon::Picture;
 }

@@ -19,7 +19,7 @@ enum class Icon : std::uint8_t {
     Video,
     Unknown,
 };
-inline constexpr int ICON_KINDS = static_cast<int>(Icon::Unknown) + 1;
+inline constexpr int kIconKinds = static_cast<int>(Icon::Unknown) + 1;
 
 // Whether a name with no "." counts as a folder (folder windows) or is matched by
 // its ending like any other name (the Trash).

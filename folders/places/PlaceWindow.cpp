@@ -13,31 +13,35 @@
 namespace {
 using enum WindowId;
 
-constexpr int PICTURE_SIZE = 64;
+constexpr int kPictureSize = 64;
 
-constexpr PlaceIcon HOME_ICONS[] = {
-    {.picture = art::FolderDownload,
+constexpr PlaceIcon kHomeIcons[] = {
+    {.picture = art::kFolderDownload,
      .pictureAt = {37, 72},
      .caption = "Download",
      .captionAt = {48, 136},
      .opens = DownloadFolder},
-    {.picture = art::FolderMusic,
+    {.picture = art::kFolderMusic,
      .pictureAt = {162, 72},
      .caption = "Musica",
      .captionAt = {176, 136},
      .opens = MusicFolder},
-    {.picture = art::FolderVideo,
+    {.picture = art::kFolderVideo,
      .pictureAt = {290, 72},
      .caption = "Video",
      .captionAt = {304, 136},
      .opens = VideoFolder},
-    {.picture = art::FolderDocuments,
+    {.picture = art::kFolderDocuments,
      .pictureAt = {37, 176},
      .caption = "Documenti",
      .captionAt = {48, 248},
      .opens = DocumentsFolder},
-    {.picture = art::FolderWeb, .pictureAt = {162, 176}, .caption = "Web", .captionAt = {176, 248}, .opens = WebFolder},
-    {.picture = art::FolderImages,
+    {.picture = art::kFolderWeb,
+     .pictureAt = {162, 176},
+     .caption = "Web",
+     .captionAt = {176, 248},
+     .opens = WebFolder},
+    {.picture = art::kFolderImages,
      .pictureAt = {290, 176},
      .caption = "Immagini",
      .captionAt = {304, 248},
@@ -45,26 +49,26 @@ constexpr PlaceIcon HOME_ICONS[] = {
 };
 
 // The desktop's places Home, Computer and Trash.
-constexpr PlaceIcon DESKTOP_ICONS[] = {
-    {.picture = art::FolderHome, .pictureAt = {37, 72}, .caption = "Home", .captionAt = {56, 136}, .opens = Home},
-    {.picture = art::FolderComputer,
+constexpr PlaceIcon kDesktopIcons[] = {
+    {.picture = art::kFolderHome, .pictureAt = {37, 72}, .caption = "Home", .captionAt = {56, 136}, .opens = Home},
+    {.picture = art::kFolderComputer,
      .pictureAt = {162, 72},
      .caption = "Computer",
      .captionAt = {168, 136},
      .opens = ComputerFolder},
-    {.picture = art::FolderTrash, .pictureAt = {290, 72}, .caption = "Trash", .captionAt = {304, 136}, .opens = Trash},
+    {.picture = art::kFolderTrash, .pictureAt = {290, 72}, .caption = "Trash", .captionAt = {304, 136}, .opens = Trash},
 };
 
-constexpr PlaceWindowRow PLACE_WINDOWS[] = {
-    {.id = Home, .icons = HOME_ICONS},
-    {.id = DesktopPlace, .icons = DESKTOP_ICONS},
+constexpr PlaceWindowRow kPlaceWindows[] = {
+    {.id = Home, .icons = kHomeIcons},
+    {.id = DesktopPlace, .icons = kDesktopIcons},
     // An empty framed window: its frame, the two strips and "Help", which does nothing.
     {.id = CdDvd, .icons = {}},
 };
 
 const PlaceWindowRow& placeWindowRow(WindowId id)
 {
-    for (const PlaceWindowRow& row : PLACE_WINDOWS)
+    for (const PlaceWindowRow& row : kPlaceWindows)
         if (row.id == id)
             return row;
     throw std::out_of_range("not a place window");
@@ -88,7 +92,7 @@ void PlaceWindow::addIcon(int i, const PlaceIcon& icon)
     caption->move(icon.captionAt);
     auto* picture = new Picture(this);
     picture->setPicture(artPixmap(icon.picture));
-    picture->setGeometry(QRect(icon.pictureAt, QSize(PICTURE_SIZE, PICTURE_SIZE)));
+    picture->setGeometry(QRect(icon.pictureAt, QSize(kPictureSize, kPictureSize)));
     bindEvent(picture, &EventLabel::clicked, picture, [this, i] { select(i); });
     bindEvent(picture, &EventLabel::doubleClicked, picture, [this, i] { open(i); });
     captions_.push_back(caption);

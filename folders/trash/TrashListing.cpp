@@ -26,7 +26,7 @@ TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasu
     : folder_(folder),
       entryFolder_(withBackslashes(folder)),
       folderOnHost_(hostPath(folder_)),
-      grid_(TRASH_GRID, windowSize, std::move(measure))
+      grid_(kTrashGrid, windowSize, std::move(measure))
 {
     list();
     grid_.applyCreationRule();

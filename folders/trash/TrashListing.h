@@ -1,7 +1,7 @@
 #pragma once
 // The Trash folder's entries as icon pairs (no folder rule, no history), opening
 // them through the host, and deleting them for good. Its icon menu follows the
-// rules every folder window's does (IconMenuRules, TRASH_MENU).
+// rules every folder window's does (IconMenuRules, kTrashMenu).
 #include "folders/model/IconGrid.h"
 #include "folders/model/ListedFolder.h"
 

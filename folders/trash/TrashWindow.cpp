@@ -11,13 +11,13 @@
 #include <QMenu>
 
 namespace {
-constexpr QRect DELETE_ALL{13, 0, 56, 23};
+constexpr QRect kDeleteAll{13, 0, 56, 23};
 } // namespace
 
 TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
       listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure()),
-      menuRules_(TRASH_MENU, listing_, session.clipboard())
+      menuRules_(kTrashMenu, listing_, session.clipboard())
 {
     buildBody(listing_.grid(), false);
     designedMenu_ = new QMenu(this);
@@ -27,7 +27,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     transfers_ = new TransferRunner(this);
 
     deleteAll_ = new LinkLabel(QStringLiteral("Delete all"), toolbar());
-    deleteAll_->setGeometry(DELETE_ALL);
+    deleteAll_->setGeometry(kDeleteAll);
     bindEvent(deleteAll_, &EventLabel::clicked, this, &TrashWindow::deleteAll);
     bindEvent(view(), &IconView::pairDoubleClicked, this, &TrashWindow::openPair);
     bindEvent(view(), &IconView::pairRightPressed, this, &TrashWindow::pressIcon);

@@ -19,32 +19,32 @@
 namespace {
 using enum WindowId;
 
-constexpr RenameFieldLook WIDE_RENAME{.place = {128, 120, 90, 24}, .alignment = Qt::AlignCenter};
-constexpr RenameFieldLook NARROW_RENAME{.place = {78, 87, 80, 23}, .alignment = Qt::AlignLeft};
+constexpr RenameFieldLook kWideRename{.place = {128, 120, 90, 24}, .alignment = Qt::AlignCenter};
+constexpr RenameFieldLook kNarrowRename{.place = {78, 87, 80, 23}, .alignment = Qt::AlignLeft};
 
-constexpr FolderWindowRow FOLDER_WINDOWS[] = {
-    {.id = DownloadFolder, .root = PlaceFolder::Download, .renameField = WIDE_RENAME},
+constexpr FolderWindowRow kFolderWindows[] = {
+    {.id = DownloadFolder, .root = PlaceFolder::Download, .renameField = kWideRename},
     // The Video window lists the downloads too: its place is the Download folder.
-    {.id = VideoFolder, .root = PlaceFolder::Video, .renameField = NARROW_RENAME},
-    {.id = ImagesFolder, .root = PlaceFolder::Pictures, .renameField = NARROW_RENAME},
-    {.id = DocumentsFolder, .root = PlaceFolder::Documents, .renameField = NARROW_RENAME},
-    {.id = ComputerFolder, .root = std::nullopt, .renameField = WIDE_RENAME, .pathField = PathField::WithGo},
-    {.id = MusicFolder, .root = PlaceFolder::Music, .renameField = NARROW_RENAME},
-    {.id = WebFolder, .root = PlaceFolder::Web, .renameField = NARROW_RENAME},
+    {.id = VideoFolder, .root = PlaceFolder::Video, .renameField = kNarrowRename},
+    {.id = ImagesFolder, .root = PlaceFolder::Pictures, .renameField = kNarrowRename},
+    {.id = DocumentsFolder, .root = PlaceFolder::Documents, .renameField = kNarrowRename},
+    {.id = ComputerFolder, .root = std::nullopt, .renameField = kWideRename, .pathField = PathField::WithGo},
+    {.id = MusicFolder, .root = PlaceFolder::Music, .renameField = kNarrowRename},
+    {.id = WebFolder, .root = PlaceFolder::Web, .renameField = kNarrowRename},
 };
 
 // Toolbar controls, inside the toolbar strip.
-constexpr int TOOL_SIZE = 23;
-constexpr int BACK_LEFT = 13;
-constexpr int FORWARD_LEFT = 37;
-constexpr int NEW_FOLDER_LEFT = 69;
-constexpr QRect PATH_FIELD{128, 1, 90, 20};
-constexpr int GO_LEFT = 221;
+constexpr int kToolSize = 23;
+constexpr int kBackLeft = 13;
+constexpr int kForwardLeft = 37;
+constexpr int kNewFolderLeft = 69;
+constexpr QRect kPathField{128, 1, 90, 20};
+constexpr int kGoLeft = 221;
 } // namespace
 
 const FolderWindowRow& folderWindowRow(WindowId id)
 {
-    for (const FolderWindowRow& row : FOLDER_WINDOWS)
+    for (const FolderWindowRow& row : kFolderWindows)
         if (row.id == id)
             return row;
     throw std::out_of_range("not a folder window");
@@ -64,7 +64,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       root_(folderRoot(table_, session.places())),
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
       navigator_(root_, row().design.size(), captionMeasure()),
-      menuRules_(FOLDER_MENU, navigator_, session.clipboard()),
+      menuRules_(kFolderMenu, navigator_, session.clipboard()),
       rename_(navigator_)
 {
     buildBody(navigator_.grid(), true);
@@ -90,12 +90,12 @@ void FolderWindow::buildToolbar()
     auto tool = [this](const char* art, int left) {
         auto* button = new Picture(toolbar());
         button->setPicture(artPixmap(art));
-        button->setGeometry(left, 0, TOOL_SIZE, TOOL_SIZE);
+        button->setGeometry(left, 0, kToolSize, kToolSize);
         return button;
     };
-    back_ = tool(art::ToolbarBack, BACK_LEFT);
-    forward_ = tool(art::ToolbarForward, FORWARD_LEFT);
-    newFolder_ = tool(art::ToolbarNewFolder, NEW_FOLDER_LEFT);
+    back_ = tool(art::kToolbarBack, kBackLeft);
+    forward_ = tool(art::kToolbarForward, kForwardLeft);
+    newFolder_ = tool(art::kToolbarNewFolder, kNewFolderLeft);
     bindEvent(back_, &EventLabel::clicked, this, &FolderWindow::goBack);
     bindEvent(forward_, &EventLabel::clicked, this, &FolderWindow::goForward);
     bindEvent(newFolder_, &EventLabel::clicked, this, &FolderWindow::makeNewFolder);
@@ -103,8 +103,8 @@ void FolderWindow::buildToolbar()
     if (table_.pathField == PathField::None)
         return;
     pathField_ = new QLineEdit(root_, toolbar());
-    pathField_->setGeometry(PATH_FIELD);
-    go_ = tool(art::ToolbarGo, GO_LEFT);
+    pathField_->setGeometry(kPathField);
+    go_ = tool(art::kToolbarGo, kGoLeft);
     bindEvent(go_, &EventLabel::clicked, this, &FolderWindow::goToTypedPath);
     bindEvent(pathField_, &QLineEdit::returnPressed, this, &FolderWindow::goToTypedPath);
 }

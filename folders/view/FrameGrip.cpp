@@ -7,7 +7,7 @@
 
 namespace {
 // A window is never dragged smaller than its title buttons and two strips.
-constexpr QSize SMALLEST_WINDOW{160, 110};
+constexpr QSize kSmallestWindow{160, 110};
 } // namespace
 
 FrameGrip::FrameGrip(FramedWindow& window, Moved moved) : QObject(&window), window_(window), moved_(std::move(moved))
@@ -28,7 +28,7 @@ void FrameGrip::movePointer(QPoint pointer)
     std::optional<QSize> newSize;
     if (held_) {
         const int gripLeft = window_.pieces().rightBorder->x();
-        newSize = gripWindowSize(gripLeft, pointer, window_.grabOffset().y()).expandedTo(SMALLEST_WINDOW);
+        newSize = gripWindowSize(gripLeft, pointer, window_.grabOffset().y()).expandedTo(kSmallestWindow);
         window_.resizeFrame(*newSize);
     }
     if (moved_)

@@ -14,12 +14,12 @@
 
 namespace {
 // One notch of a common mouse wheel, in the eighths of a degree Qt reports.
-constexpr int WHEEL_NOTCH = 120;
+constexpr int kWheelNotch = 120;
 } // namespace
 
 const QPixmap& iconPixmap(Icon icon, const PlaceMap& places)
 {
-    static std::array<QPixmap, ICON_KINDS> loaded;
+    static std::array<QPixmap, kIconKinds> loaded;
     QPixmap& pixmap = loaded[static_cast<std::size_t>(icon)];
     const QString file = places.icon(iconFileName(icon));
     if (pixmap.isNull() && !pixmap.load(hostPath(file)))
@@ -29,7 +29,7 @@ const QPixmap& iconPixmap(Icon icon, const PlaceMap& places)
 
 void loadIcons(const IconGrid& grid, const PlaceMap& places)
 {
-    std::array<bool, ICON_KINDS> seen{};
+    std::array<bool, kIconKinds> seen{};
     for (const IconPair& pair : grid.inUse()) {
         bool& done = seen[static_cast<std::size_t>(pair.icon)];
         if (!done)
@@ -78,7 +78,7 @@ void IconView::paintEvent(QPaintEvent* event)
         if (!pair.visible)
             continue;
         const QPoint captionAt = grid_.captionPos(i);
-        const QRect area = QRect(pair.picture, QSize(IconGrid::PICTURE_SIZE, IconGrid::PICTURE_SIZE))
+        const QRect area = QRect(pair.picture, QSize(IconGrid::kPictureSize, IconGrid::kPictureSize))
                                .united(QRect(captionAt, QSize(pair.captionWidth, captionHeight)));
         if (area.intersects(dirty))
             paintPair(painter, pair, captionAt);
@@ -144,9 +144,9 @@ void IconView::mouseDoubleClickEvent(QMouseEvent* event)
 void IconView::wheelEvent(QWheelEvent* event)
 {
     wheelTurned_ += event->angleDelta().y();
-    for (; wheelTurned_ <= -WHEEL_NOTCH; wheelTurned_ += WHEEL_NOTCH)
+    for (; wheelTurned_ <= -kWheelNotch; wheelTurned_ += kWheelNotch)
         emit wheelNotched(true);
-    for (; wheelTurned_ >= WHEEL_NOTCH; wheelTurned_ -= WHEEL_NOTCH)
+    for (; wheelTurned_ >= kWheelNotch; wheelTurned_ -= kWheelNotch)
         emit wheelNotched(false);
     event->accept();
 }

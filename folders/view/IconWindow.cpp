@@ -14,11 +14,11 @@
 
 namespace {
 // Distances from the window's right edge to the strips' labels.
-constexpr int PREVIOUS_FROM_RIGHT = 103;
-constexpr int NEXT_FROM_RIGHT = 63;
-constexpr int HELP_FROM_RIGHT = 45;
-constexpr int HELP_RESTORED_LEFT = 349; // every folder window's, whatever its design had
-constexpr int PAGING_TOP = 6;
+constexpr int kPreviousFromRight = 103;
+constexpr int kNextFromRight = 63;
+constexpr int kHelpFromRight = 45;
+constexpr int kHelpRestoredLeft = 349; // every folder window's, whatever its design had
+constexpr int kPagingTop = 6;
 
 EventLabel* pagingLink(const QString& caption, QWidget* strip)
 {
@@ -61,7 +61,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
         grid_->gripMoved(newSize);
         if (newSize) {
             placePagingLinks();
-            placeHelp(width() - HELP_FROM_RIGHT);
+            placeHelp(width() - kHelpFromRight);
         }
         view_->update();
     });
@@ -102,8 +102,8 @@ void IconWindow::keyPressEvent(QKeyEvent* event)
 
 void IconWindow::placePagingLinks()
 {
-    previous_->move(width() - PREVIOUS_FROM_RIGHT, PAGING_TOP);
-    next_->move(width() - NEXT_FROM_RIGHT, PAGING_TOP);
+    previous_->move(width() - kPreviousFromRight, kPagingTop);
+    next_->move(width() - kNextFromRight, kPagingTop);
 }
 
 void IconWindow::placeHelp(int left)
@@ -115,7 +115,7 @@ void IconWindow::placeHelp(int left)
 void IconWindow::placeOwnControls(bool enlarged)
 {
     placePagingLinks();
-    placeHelp(enlarged ? width() - HELP_FROM_RIGHT : HELP_RESTORED_LEFT);
+    placeHelp(enlarged ? width() - kHelpFromRight : kHelpRestoredLeft);
     grid_->resized(size());
     view_->update();
 }

@@ -10,8 +10,8 @@
 
 namespace {
 // A copy shorter than this shows the busy pointer only.
-constexpr int PROGRESS_DELAY_MS = 400;
-constexpr int PROGRESS_STEPS = 1000;
+constexpr int kProgressDelayMs = 400;
+constexpr int kProgressSteps = 1000;
 } // namespace
 
 TransferRunner::TransferRunner(QWidget* window) : QObject(window), window_(window) {}
@@ -59,11 +59,11 @@ void TransferRunner::showProgress(qint64 copied, qint64 total)
         progress_->setWindowTitle(QStringLiteral("Copying"));
         progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(queue_.front().transfer)));
         progress_->setCancelButton(nullptr); // a copy is finished, never left half done
-        progress_->setMinimumDuration(PROGRESS_DELAY_MS);
-        progress_->setRange(0, PROGRESS_STEPS);
+        progress_->setMinimumDuration(kProgressDelayMs);
+        progress_->setRange(0, kProgressSteps);
     }
     if (progress_ && total > 0)
-        progress_->setValue(static_cast<int>(copied * PROGRESS_STEPS / total));
+        progress_->setValue(static_cast<int>(copied * kProgressSteps / total));
 }
 
 void TransferRunner::finished(const TransferResult& result)

@@ -10,11 +10,11 @@ namespace {
 constexpr int kCellFontPoints = 16;
 constexpr QPoint kNewPuzzleLink{13, 5}; // in the toolbar strip
 // The boxes are parted by gaps through which this shows: the colour of title texts.
-const QColor BACKGROUND = Qt::black;
+const QColor kBackground = Qt::black;
 // The digit needs the whole 30 pixels: no padding inside the cell's thin frame.
-const QString CELL_STYLE = QStringLiteral("QLineEdit { padding: 0px; border: 1px solid gray; color: %1; }");
-const QString GIVEN_TEXT = QStringLiteral("blue");
-const QString FREE_TEXT = QStringLiteral("black");
+const QString kCellStyle = QStringLiteral("QLineEdit { padding: 0px; border: 1px solid gray; color: %1; }");
+const QString kGivenText = QStringLiteral("blue");
+const QString kFreeText = QStringLiteral("black");
 } // namespace
 
 SudokuWindow::SudokuWindow(DesktopSession& session)
@@ -22,7 +22,7 @@ SudokuWindow::SudokuWindow(DesktopSession& session)
       newPuzzle_(new LinkLabel(QStringLiteral("Nuovo"), toolbar()))
 {
     QPalette background = palette();
-    background.setColor(QPalette::Window, BACKGROUND);
+    background.setColor(QPalette::Window, kBackground);
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -56,6 +56,6 @@ void SudokuWindow::showBoard()
         const bool given = board_.isGiven(i);
         cell->setText(board_.text(i));
         cell->setReadOnly(given);
-        cell->setStyleSheet(CELL_STYLE.arg(given ? GIVEN_TEXT : FREE_TEXT));
+        cell->setStyleSheet(kCellStyle.arg(given ? kGivenText : kFreeText));
     }
 }

@@ -30,10 +30,10 @@ AlbumWindow::AlbumWindow(DesktopSession& session)
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     previous_ = new Picture(this);
-    previous_->setPicture(artPixmap(art::AlbumPrevious));
+    previous_->setPicture(artPixmap(art::kAlbumPrevious));
     previous_->setGeometry(kPrevious);
     next_ = new Picture(this);
-    next_->setPicture(artPixmap(art::AlbumNext));
+    next_->setPicture(artPixmap(art::kAlbumNext));
     next_->setGeometry(kNext);
 
     bindEvent(list_, &QListWidget::currentRowChanged, this, &AlbumWindow::picked);

@@ -36,14 +36,14 @@ struct ToolButton {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {PaintTool::Pencil, {13, 6}, art::PaintPencil, "pencil"},
-    {PaintTool::Rectangle, {53, 6}, art::PaintRectangle, "rectangle"},
-    {PaintTool::FilledRectangle, {13, 46}, art::PaintFilledRectangle, "filledRectangle"},
-    {PaintTool::Line, {53, 46}, art::PaintLine, "line"},
-    {PaintTool::Ellipse, {13, 86}, art::PaintEllipse, "ellipse"},
-    {PaintTool::FilledEllipse, {53, 86}, art::PaintFilledEllipse, "filledEllipse"},
-    {PaintTool::Eraser, {13, 126}, art::PaintEraser, "eraser"},
-    {PaintTool::Brush, {53, 126}, art::PaintBrush, "brush"},
+    {PaintTool::Pencil, {13, 6}, art::kPaintPencil, "pencil"},
+    {PaintTool::Rectangle, {53, 6}, art::kPaintRectangle, "rectangle"},
+    {PaintTool::FilledRectangle, {13, 46}, art::kPaintFilledRectangle, "filledRectangle"},
+    {PaintTool::Line, {53, 46}, art::kPaintLine, "line"},
+    {PaintTool::Ellipse, {13, 86}, art::kPaintEllipse, "ellipse"},
+    {PaintTool::FilledEllipse, {53, 86}, art::kPaintFilledEllipse, "filledEllipse"},
+    {PaintTool::Eraser, {13, 126}, art::kPaintEraser, "eraser"},
+    {PaintTool::Brush, {53, 126}, art::kPaintBrush, "brush"},
 };
 
 // The drawing area: shows the canvas's image and reports the pointer.

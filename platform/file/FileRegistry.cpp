@@ -12,10 +12,10 @@ namespace platform::file {
 
 namespace {
 
-const QString keysEntry = QStringLiteral("keys"); // the list of created keys
-const QString startupKey = QStringLiteral("hklm\\software\\microsoft\\windows\\currentversion\\run");
-const QString startupValue = QStringLiteral("brambleden");
-const QString startupEntryFile = QStringLiteral("brambleden.desktop");
+const QString kKeysEntry = QStringLiteral("keys"); // the list of created keys
+const QString kStartupKey = QStringLiteral("hklm\\software\\microsoft\\windows\\currentversion\\run");
+const QString kStartupValue = QStringLiteral("brambleden");
+const QString kStartupEntryFile = QStringLiteral("brambleden.desktop");
 
 QString configFolder()
 {
@@ -50,11 +50,11 @@ QString entryOf(const QString& key, const std::string& valueName)
 }
 
 // Keys every Windows user has from the start.
-const QStringList standardKeys = {QStringLiteral("hkcu\\control panel\\desktop")};
+const QStringList kStandardKeys = {QStringLiteral("hkcu\\control panel\\desktop")};
 
 bool keyExists(const QSettings& store, const QString& key)
 {
-    const QStringList created = store.value(keysEntry).toStringList() + standardKeys;
+    const QStringList created = store.value(kKeysEntry).toStringList() + kStandardKeys;
     return std::any_of(created.begin(), created.end(),
                        [&](const QString& k) { return k == key || k.startsWith(key + u'\\'); });
 }
@@ -62,7 +62,7 @@ bool keyExists(const QSettings& store, const QString& key)
 void writeStartupEntry()
 {
     const QString program = QCoreApplication::applicationFilePath();
-    const AutostartEntry entry{.fileName = startupEntryFile,
+    const AutostartEntry entry{.fileName = kStartupEntryFile,
                                .name = QStringLiteral("Brambleden"),
                                .program = program,
                                .workingDirectory = QFileInfo(program).path()};
@@ -87,7 +87,7 @@ public:
     {
         store(name, QVariant());
         if (mirrorsStartup(name))
-            removeAutostartEntry(startupEntryFile);
+            removeAutostartEntry(kStartupEntryFile);
     }
 
 private:
@@ -106,7 +106,7 @@ private:
 
     bool mirrorsStartup(const std::string& name) const
     {
-        return key_ == startupKey && QString::fromStdString(name).toLower() == startupValue;
+        return key_ == kStartupKey && QString::fromStdString(name).toLower() == kStartupValue;
     }
 
     QString key_;
@@ -121,7 +121,7 @@ std::string FileRegistry::storeFile()
 
 std::string FileRegistry::autostartFile()
 {
-    return autostartPath(startupEntryFile).toStdString();
+    return autostartPath(kStartupEntryFile).toStdString();
 }
 
 std::unique_ptr<RegistryKey> FileRegistry::openKey(RegistryRoot root, const std::string& path, bool create)
@@ -131,7 +131,7 @@ std::unique_ptr<RegistryKey> FileRegistry::openKey(RegistryRoot root, const std:
     if (!keyExists(store, key)) {
         if (!create)
             return nullptr;
-        store.setValue(keysEntry, store.value(keysEntry).toStringList() << key);
+        store.setValue(kKeysEntry, store.value(kKeysEntry).toStringList() << key);
         store.sync();
         if (store.status() != QSettings::NoError)
             return nullptr;

@@ -9,14 +9,14 @@ struct HiddenWindowRow {
     int showCommand; // the way the host itself shows the window
 };
 
-constexpr HiddenWindowRow rows[] = {
+constexpr HiddenWindowRow kRows[] = {
     {"Taskbar", SW_SHOWNA},
     {"Desktop icons", SW_SHOW},
 };
 
 const HiddenWindowRow& rowOf(HiddenWindow which)
 {
-    return rows[static_cast<int>(which)];
+    return kRows[static_cast<int>(which)];
 }
 
 } // namespace

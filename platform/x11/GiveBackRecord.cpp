@@ -19,15 +19,15 @@ namespace platform::x11 {
 
 namespace {
 
-const QString autostartFile = QStringLiteral("brambleden-give-back.desktop");
-const QString serverField = QStringLiteral("server");
-const QString recordSuffix = QStringLiteral(".json");
+const QString kAutostartFile = QStringLiteral("brambleden-give-back.desktop");
+const QString kServerField = QStringLiteral("server");
+const QString kRecordSuffix = QStringLiteral(".json");
 
 // Server names hold ":" and may hold "/": one file name each, all the same.
 QString recordFile(const std::string& server)
 {
     const QByteArray name = QUrl::toPercentEncoding(QString::fromStdString(server));
-    return giveBackRecordFolder() + u'/' + QString::fromLatin1(name) + recordSuffix;
+    return giveBackRecordFolder() + u'/' + QString::fromLatin1(name) + kRecordSuffix;
 }
 
 QJsonObject readRecord(const QString& file)
@@ -50,7 +50,7 @@ QStringList recordFiles()
 {
     QStringList files;
     const QDir folder(giveBackRecordFolder());
-    for (const QString& name : folder.entryList({u'*' + recordSuffix}, QDir::Files))
+    for (const QString& name : folder.entryList({u'*' + kRecordSuffix}, QDir::Files))
         files << folder.filePath(name);
     return files;
 }
@@ -59,7 +59,7 @@ void removeRecord(const std::string& server)
 {
     QFile::remove(recordFile(server));
     if (recordFiles().isEmpty())
-        file::removeAutostartEntry(autostartFile);
+        file::removeAutostartEntry(kAutostartFile);
 }
 
 std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char* list)
@@ -80,7 +80,7 @@ QString giveBackRecordFolder()
 
 void recordHidden(XConnection& x)
 {
-    QJsonObject record{{serverField, QString::fromStdString(x.server())}};
+    QJsonObject record{{kServerField, QString::fromStdString(x.server())}};
     bool anyHidden = false;
     for (const char* list : kHiddenLists) {
         QJsonArray windows;
@@ -95,7 +95,7 @@ void recordHidden(XConnection& x)
     }
     // Best effort: the lists on the server stay the record the guardian reads.
     writeRecord(recordFile(x.server()), record);
-    file::writeAutostartEntry({.fileName = autostartFile,
+    file::writeAutostartEntry({.fileName = kAutostartFile,
                                .name = QStringLiteral("Brambleden: give the desktop back"),
                                .program = QCoreApplication::applicationFilePath(),
                                .arguments = {QLatin1String(kGiveBackArgument)}});
@@ -125,7 +125,7 @@ void giveBackRecorded()
 {
     QStringList servers;
     for (const QString& file : recordFiles()) {
-        const QString server = readRecord(file).value(serverField).toString();
+        const QString server = readRecord(file).value(kServerField).toString();
         if (server.isEmpty())
             QFile::remove(file); // unreadable: it names nothing to give back
         else
@@ -137,7 +137,7 @@ void giveBackRecorded()
     for (const QString& server : servers)
         giveBackServer(server.toStdString());
     if (recordFiles().isEmpty())
-        file::removeAutostartEntry(autostartFile);
+        file::removeAutostartEntry(kAutostartFile);
 }
 
 } // namespace platform::x11

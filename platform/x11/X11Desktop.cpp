@@ -44,8 +44,8 @@ std::vector<xcb_window_t> topLevelWindows(XConnection& x)
     return windows;
 }
 
-const std::string desktopKey = "Control Panel\\desktop";
-const std::string wallpaperValue = "Wallpaper";
+const std::string kDesktopKey = "Control Panel\\desktop";
+const std::string kWallpaperValue = "Wallpaper";
 
 } // namespace
 
@@ -107,7 +107,7 @@ void X11Desktop::setDesktopIconsVisible(bool visible)
 bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)
 {
     const std::string path =
-        picturePath.empty() ? registry_.readString(RegistryRoot::CurrentUser, desktopKey, wallpaperValue).value_or("")
+        picturePath.empty() ? registry_.readString(RegistryRoot::CurrentUser, kDesktopKey, kWallpaperValue).value_or("")
                             : picturePath;
     if (path.empty())
         return false;
@@ -119,10 +119,10 @@ bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope sco
     wallpaper_.request(file.absoluteFilePath());
     if (scope == WallpaperScope::Persistent && !picturePath.empty()) {
         try {
-            auto key = registry_.openKey(RegistryRoot::CurrentUser, desktopKey, true);
+            auto key = registry_.openKey(RegistryRoot::CurrentUser, kDesktopKey, true);
             if (!key)
                 return false;
-            key->writeString(wallpaperValue, file.absoluteFilePath().toStdString());
+            key->writeString(kWallpaperValue, file.absoluteFilePath().toStdString());
         } catch (const RegistryError&) {
             return false;
         }

@@ -8,7 +8,7 @@
 namespace platform::x11 {
 
 namespace {
-const QString WINE_PROGRAM = QStringLiteral("wine");
+const QString kWineProgram = QStringLiteral("wine");
 
 // Starts a Windows program through Wine, when Wine is installed. Wine resolves a
 // drive path ("C:\Windows\notepad.exe") in its own drives, so that one goes as typed.
@@ -16,7 +16,7 @@ bool startThroughWine(const std::string& path, const QFileInfo& file)
 {
     if (!namesWindowsProgram(path))
         return false;
-    const QString wine = QStandardPaths::findExecutable(WINE_PROGRAM);
+    const QString wine = QStandardPaths::findExecutable(kWineProgram);
     if (wine.isEmpty())
         return false;
     if (isWindowsDrivePath(path))

@@ -44,7 +44,7 @@ LinkLabel* link(const char* caption, QPoint at, QWidget* parent)
 HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, session)
 {
     picture_ = new Picture(this);
-    picture_->setPicture(artPixmap(art::HelpWelcome));
+    picture_->setPicture(artPixmap(art::kHelpWelcome));
     picture_->setGeometry(kPicturePlace);
 
     heading_ = new EventLabel(this);

@@ -47,7 +47,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
 
     // Drawn whole inside the panel's height, keeping its proportions.
     minimizeAll_ = new Picture(this, Picture::Fit::KeepProportions);
-    minimizeAll_->setPicture(artPixmap(art::PanelMinimizeAll));
+    minimizeAll_->setPicture(artPixmap(art::kPanelMinimizeAll));
     minimizeAll_->setGeometry(kMinimizeAllPlace);
     bindEvent(minimizeAll_, &EventLabel::clicked, this, &BottomPanel::minimizeAll);
 

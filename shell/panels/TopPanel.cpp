@@ -61,7 +61,7 @@ TopPanel::TopPanel(DesktopSession& session)
     setFont(small);
 
     icon_ = new Picture(this, Picture::Fit::KeepProportions);
-    icon_->setPicture(artPixmap(art::ProgramIcon));
+    icon_->setPicture(artPixmap(art::kProgramIcon));
     icon_->setGeometry(kIconPlace);
 
     for (const TitleRow& row : kTitles) {

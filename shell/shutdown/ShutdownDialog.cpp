@@ -22,7 +22,7 @@ const char* const kRestartProgram = ".\\System\\bin\\reboot.exe";
 ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId::ShutDown, session)
 {
     picture_ = new Picture(this);
-    picture_->setPicture(artPixmap(art::ShutdownPicture));
+    picture_->setPicture(artPixmap(art::kShutdownPicture));
     picture_->setGeometry(kPicturePlace);
 
     auto button = [this](const char* caption, int top, void (ShutdownDialog::*action)()) {

@@ -16,15 +16,15 @@ using testsupport::fileContents;
 
 namespace {
 using Key = Calculator::Key;
-const QLocale COMMA_LOCALE(QLocale::Italian, QLocale::Italy);
-const QLocale POINT_LOCALE(QLocale::English, QLocale::UnitedStates);
+const QLocale kCommaLocale(QLocale::Italian, QLocale::Italy);
+const QLocale kPointLocale(QLocale::English, QLocale::UnitedStates);
 
 // Presses keys named by their captions, "," standing for the decimal key.
 void pressKeys(CalculatorWindow& window, const QString& keys)
 {
     for (const QString& caption : keys.split(u' ', Qt::SkipEmptyParts)) {
         QPushButton* button = nullptr;
-        for (Key key : Calculator::ALL_KEYS)
+        for (Key key : Calculator::kAllKeys)
             if (caption == (key == Key::DecimalSeparator ? QStringLiteral(",") : window.calculator().caption(key)))
                 button = window.keyButton(key);
         QVERIFY2(button, qPrintable(caption));
@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QStringList>("errors");
-        for (const auto& [name, locale] : {std::pair{"comma", COMMA_LOCALE}, std::pair{"point", POINT_LOCALE}}) {
+        for (const auto& [name, locale] : {std::pair{"comma", kCommaLocale}, std::pair{"point", kPointLocale}}) {
             const QString sep = locale.decimalPoint();
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
             row("product") << locale << "7 * 8 ="
@@ -118,7 +118,7 @@ private slots:
 
     void calculatorLayout()
     {
-        for (const QLocale& locale : {COMMA_LOCALE, POINT_LOCALE}) {
+        for (const QLocale& locale : {kCommaLocale, kPointLocale}) {
             QLocale::setDefault(locale);
             CalculatorWindow window(desktop_->session());
             QCOMPARE(window.keyButton(Key::DecimalSeparator)->text(), locale.decimalPoint());
@@ -133,7 +133,7 @@ private slots:
     // Returning to the calculator from another window starts the first operand over.
     void calculatorActivationResetsFirstOperand()
     {
-        QLocale::setDefault(POINT_LOCALE);
+        QLocale::setDefault(kPointLocale);
         CalculatorWindow window(desktop_->session());
         window.show();
         pressKeys(window, "5 +");

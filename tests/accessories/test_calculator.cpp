@@ -8,8 +8,8 @@ using Key = Calculator::Key;
 using Operation = Calculator::Operation;
 
 namespace {
-const QLocale COMMA_LOCALE(QLocale::German, QLocale::Germany);
-const QLocale POINT_LOCALE(QLocale::English, QLocale::UnitedStates);
+const QLocale kCommaLocale(QLocale::German, QLocale::Germany);
+const QLocale kPointLocale(QLocale::English, QLocale::UnitedStates);
 
 // "1 , 5 + 2 =": keys by caption, separated by blanks; "," is the decimal key
 // whatever the locale shows on it.
@@ -21,9 +21,9 @@ QList<Key> keysOf(const Calculator& calculator, const QString& sequence)
             keys << Key::DecimalSeparator;
             continue;
         }
-        const auto key = std::find_if(Calculator::ALL_KEYS.begin(), Calculator::ALL_KEYS.end(),
+        const auto key = std::find_if(Calculator::kAllKeys.begin(), Calculator::kAllKeys.end(),
                                       [&](Key k) { return calculator.caption(k) == token; });
-        if (key == Calculator::ALL_KEYS.end())
+        if (key == Calculator::kAllKeys.end())
             qFatal("no key with the caption %s", qPrintable(token));
         keys << *key;
     }
@@ -52,57 +52,57 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
 
-        QTest::newRow("7/2 comma") << COMMA_LOCALE << "7 / 2 ="
+        QTest::newRow("7/2 comma") << kCommaLocale << "7 / 2 ="
                                    << "3,5";
-        QTest::newRow("7/2 point") << POINT_LOCALE << "7 / 2 ="
+        QTest::newRow("7/2 point") << kPointLocale << "7 / 2 ="
                                    << "3.5";
-        QTest::newRow("1/3 fifteen digits") << COMMA_LOCALE << "1 / 3 ="
+        QTest::newRow("1/3 fifteen digits") << kCommaLocale << "1 / 3 ="
                                             << "0,333333333333333";
-        QTest::newRow("2/3 rounds") << POINT_LOCALE << "2 / 3 ="
+        QTest::newRow("2/3 rounds") << kPointLocale << "2 / 3 ="
                                     << "0.666666666666667";
-        QTest::newRow("decimal second operand comma") << COMMA_LOCALE << "1 + 1 , 5 ="
+        QTest::newRow("decimal second operand comma") << kCommaLocale << "1 + 1 , 5 ="
                                                       << "2,5";
-        QTest::newRow("decimal second operand point") << POINT_LOCALE << "1 + 1 , 5 ="
+        QTest::newRow("decimal second operand point") << kPointLocale << "1 + 1 , 5 ="
                                                       << "2.5";
-        QTest::newRow("decimals point locale") << POINT_LOCALE << "1 , 5 + 1 , 5 ="
+        QTest::newRow("decimals point locale") << kPointLocale << "1 , 5 + 1 , 5 ="
                                                << "3";
-        QTest::newRow("leading separator") << COMMA_LOCALE << ", 5 * 4 ="
+        QTest::newRow("leading separator") << kCommaLocale << ", 5 * 4 ="
                                            << "2";
-        QTest::newRow("product") << COMMA_LOCALE << "7 * 8 ="
+        QTest::newRow("product") << kCommaLocale << "7 * 8 ="
                                  << "56";
-        QTest::newRow("no group separator") << POINT_LOCALE << "1 0 0 0 * 1 0 0 0 ="
+        QTest::newRow("no group separator") << kPointLocale << "1 0 0 0 * 1 0 0 0 ="
                                             << "1000000";
-        QTest::newRow("chaining drops pending") << COMMA_LOCALE << "2 + 3 + 4 ="
+        QTest::newRow("chaining drops pending") << kCommaLocale << "2 + 3 + 4 ="
                                                 << "7";
-        QTest::newRow("operation replaces pending") << COMMA_LOCALE << "6 - 2 * 5 ="
+        QTest::newRow("operation replaces pending") << kCommaLocale << "6 - 2 * 5 ="
                                                     << "10";
-        QTest::newRow("square root") << COMMA_LOCALE << "9 Sqrt"
+        QTest::newRow("square root") << kCommaLocale << "9 Sqrt"
                                      << "3";
-        QTest::newRow("= after square root") << COMMA_LOCALE << "9 Sqrt ="
+        QTest::newRow("= after square root") << kCommaLocale << "9 Sqrt ="
                                              << "3";
-        QTest::newRow("square root of a decimal") << COMMA_LOCALE << "2 , 2 5 Sqrt"
+        QTest::newRow("square root of a decimal") << kCommaLocale << "2 , 2 5 Sqrt"
                                                   << "1,5";
-        QTest::newRow("= before any operation") << COMMA_LOCALE << "4 2 ="
+        QTest::newRow("= before any operation") << kCommaLocale << "4 2 ="
                                                 << "42";
-        QTest::newRow("C clears display only") << COMMA_LOCALE << "5 + C 3 ="
+        QTest::newRow("C clears display only") << kCommaLocale << "5 + C 3 ="
                                                << "8";
-        QTest::newRow("digit extends result") << COMMA_LOCALE << "5 + 3 = 1"
+        QTest::newRow("digit extends result") << kCommaLocale << "5 + 3 = 1"
                                               << "81";
-        QTest::newRow("extended result is used") << COMMA_LOCALE << "5 + 3 = 1 ="
+        QTest::newRow("extended result is used") << kCommaLocale << "5 + 3 = 1 ="
                                                  << "86";
-        QTest::newRow("sign before digits") << COMMA_LOCALE << "+/- 5 * 2 ="
+        QTest::newRow("sign before digits") << kCommaLocale << "+/- 5 * 2 ="
                                             << "-10";
-        QTest::newRow("sign after digits") << COMMA_LOCALE << "5 +/- - 2 ="
+        QTest::newRow("sign after digits") << kCommaLocale << "5 +/- - 2 ="
                                            << "-7";
-        QTest::newRow("sign twice") << COMMA_LOCALE << "+/- +/- 5"
+        QTest::newRow("sign twice") << kCommaLocale << "+/- +/- 5"
                                     << "--5";
-        QTest::newRow("negative result") << COMMA_LOCALE << "2 - 5 ="
+        QTest::newRow("negative result") << kCommaLocale << "2 - 5 ="
                                          << "-3";
-        QTest::newRow("Back") << COMMA_LOCALE << "1 2 , Back 3"
+        QTest::newRow("Back") << kCommaLocale << "1 2 , Back 3"
                               << "123";
-        QTest::newRow("Back on empty display") << COMMA_LOCALE << "Back Back 7"
+        QTest::newRow("Back on empty display") << kCommaLocale << "Back Back 7"
                                                << "7";
-        QTest::newRow("Back into a result") << POINT_LOCALE << "1 / 4 = Back"
+        QTest::newRow("Back into a result") << kPointLocale << "1 / 4 = Back"
                                             << "0.2";
     }
 
@@ -132,7 +132,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QStringList, displays);
-        Calculator calculator(COMMA_LOCALE);
+        Calculator calculator(kCommaLocale);
         pressAll(calculator, keys);
         for (const QString& expected : displays) {
             calculator.press(Key::Equals);
@@ -147,8 +147,8 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("separator");
         // The second "=" reads the first result back from the display.
-        QTest::newRow("large") << POINT_LOCALE << powerOfTen(9) + " * " + powerOfTen(9) + " = =" << 1e27 << "";
-        QTest::newRow("small, comma") << COMMA_LOCALE << "2 , 5 / " + powerOfTen(6) + " =" << 2.5e-6 << ",";
+        QTest::newRow("large") << kPointLocale << powerOfTen(9) + " * " + powerOfTen(9) + " = =" << 1e27 << "";
+        QTest::newRow("small, comma") << kCommaLocale << "2 , 5 / " + powerOfTen(6) + " =" << 2.5e-6 << ",";
     }
 
     // How exponent notation looks is the format's business; it must keep the
@@ -179,34 +179,34 @@ private slots:
         QTest::addColumn<double>("result");
         QTest::addColumn<Operation>("pending");
 
-        QTest::newRow("= on empty display") << COMMA_LOCALE << "="
+        QTest::newRow("= on empty display") << kCommaLocale << "="
                                             << "\"\" is an invalid float"
                                             << "" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("operation after operation") << COMMA_LOCALE << "5 + -"
+        QTest::newRow("operation after operation") << kCommaLocale << "5 + -"
                                                    << "\"\" is an invalid float"
                                                    << "" << 5.0 << 0.0 << 0.0 << Operation::Add;
-        QTest::newRow("two minus signs") << COMMA_LOCALE << "+/- +/- 5 *"
+        QTest::newRow("two minus signs") << kCommaLocale << "+/- +/- 5 *"
                                          << "\"--5\" is an invalid float"
                                          << "--5" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("two commas") << COMMA_LOCALE << "1 , 5 , 5 Sqrt"
+        QTest::newRow("two commas") << kCommaLocale << "1 , 5 , 5 Sqrt"
                                     << "\"1,5,5\" is an invalid float"
                                     << "1,5,5" << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("two points") << POINT_LOCALE << "2 * 1 , 5 , ="
+        QTest::newRow("two points") << kPointLocale << "2 * 1 , 5 , ="
                                     << "\"1.5.\" is an invalid float"
                                     << "1.5." << 2.0 << 0.0 << 0.0 << Operation::Multiply;
-        QTest::newRow("lone separator") << COMMA_LOCALE << ", +"
+        QTest::newRow("lone separator") << kCommaLocale << ", +"
                                         << "\",\" is an invalid float"
                                         << "," << 0.0 << 0.0 << 0.0 << Operation::None;
-        QTest::newRow("division by zero") << COMMA_LOCALE << "6 / 2 = C 0 ="
+        QTest::newRow("division by zero") << kCommaLocale << "6 / 2 = C 0 ="
                                           << "Division by zero"
                                           << "0" << 6.0 << 0.0 << 3.0 << Operation::Divide;
-        QTest::newRow("zero by zero") << COMMA_LOCALE << "0 / 0 ="
+        QTest::newRow("zero by zero") << kCommaLocale << "0 / 0 ="
                                       << "Invalid floating point operation"
                                       << "0" << 0.0 << 0.0 << 0.0 << Operation::Divide;
-        QTest::newRow("root of a negative") << COMMA_LOCALE << "2 + 4 +/- Sqrt"
+        QTest::newRow("root of a negative") << kCommaLocale << "2 + 4 +/- Sqrt"
                                             << "Invalid floating point operation"
                                             << "-4" << -4.0 << 0.0 << 0.0 << Operation::SquareRoot;
-        QTest::newRow("overflow") << COMMA_LOCALE << powerOfTen(200) + " * " + powerOfTen(200) + " ="
+        QTest::newRow("overflow") << kCommaLocale << powerOfTen(200) + " * " + powerOfTen(200) + " ="
                                   << "Floating point overflow"
                                   << "1" + QString(200, u'0') << 1e200 << 1e200 << 0.0 << Operation::Multiply;
     }
@@ -239,7 +239,7 @@ private slots:
     // A failed key leaves a calculator that goes on working from the state it kept.
     void goesOnAfterFailure()
     {
-        Calculator calculator(COMMA_LOCALE);
+        Calculator calculator(kCommaLocale);
         pressAll(calculator, "5 +");
         QVERIFY_THROWS_EXCEPTION(EError, calculator.press(Key::Subtract));
         pressAll(calculator, "3 =");
@@ -248,7 +248,7 @@ private slots:
 
     void activationResetsFirstOperandOnly()
     {
-        Calculator calculator(COMMA_LOCALE);
+        Calculator calculator(kCommaLocale);
         pressAll(calculator, "5 + 3");
         calculator.windowActivated();
         QCOMPARE(calculator.display(), QStringLiteral("3"));
@@ -259,8 +259,8 @@ private slots:
 
     void decimalKeyShowsLocaleSeparator()
     {
-        QCOMPARE(Calculator(COMMA_LOCALE).caption(Key::DecimalSeparator), QStringLiteral(","));
-        QCOMPARE(Calculator(POINT_LOCALE).caption(Key::DecimalSeparator), QStringLiteral("."));
+        QCOMPARE(Calculator(kCommaLocale).caption(Key::DecimalSeparator), QStringLiteral(","));
+        QCOMPARE(Calculator(kPointLocale).caption(Key::DecimalSeparator), QStringLiteral("."));
     }
 
     // Text the keypad cannot type, but which must not pass for a number either.
@@ -268,12 +268,12 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("point under comma locale") << COMMA_LOCALE << "1.5";
-        QTest::newRow("comma under point locale") << POINT_LOCALE << "1,5";
-        QTest::newRow("group separator") << POINT_LOCALE << "1,000";
-        QTest::newRow("infinity") << POINT_LOCALE << "inf";
-        QTest::newRow("not a number") << COMMA_LOCALE << "nan";
-        QTest::newRow("beyond the range") << POINT_LOCALE << "1e999";
+        QTest::newRow("point under comma locale") << kCommaLocale << "1.5";
+        QTest::newRow("comma under point locale") << kPointLocale << "1,5";
+        QTest::newRow("group separator") << kPointLocale << "1,000";
+        QTest::newRow("infinity") << kPointLocale << "inf";
+        QTest::newRow("not a number") << kCommaLocale << "nan";
+        QTest::newRow("beyond the range") << kPointLocale << "1e999";
     }
 
     void foreignTextDoesNotConvert()

@@ -10,9 +10,9 @@
 Q_DECLARE_METATYPE(LaunchHost)
 
 namespace {
-const LaunchHost LINUX_WITH_WINE{false, true};
-const LaunchHost LINUX_WITHOUT_WINE{false, false};
-const LaunchHost WINDOWS{true, false};
+const LaunchHost kLinuxWithWine{false, true};
+const LaunchHost kLinuxWithoutWine{false, false};
+const LaunchHost kWindows{true, false};
 
 void touch(const QString& path)
 {
@@ -64,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString empty = QStringLiteral("Type the path of a program or a file to start");
         for (const auto& [name, host] :
-             {std::pair{"with Wine", LINUX_WITH_WINE}, std::pair{"without Wine", LINUX_WITHOUT_WINE}}) {
+             {std::pair{"with Wine", kLinuxWithWine}, std::pair{"without Wine", kLinuxWithoutWine}}) {
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
             row("program") << "app.exe" << host << "";
             row("document") << "picture.png" << host << "";
@@ -79,13 +79,13 @@ private slots:
             row("drive path of a document") << "C:\\notes.txt" << host << notFound("C:\\notes.txt");
         }
         // Wine finds programs on its own drives; nothing here can see them.
-        QTest::newRow("drive path, Wine") << "C:\\Windows\\notepad.exe" << LINUX_WITH_WINE << "";
-        QTest::newRow("drive path in capitals, Wine") << "D:/GAMES/SETUP.EXE" << LINUX_WITH_WINE << "";
+        QTest::newRow("drive path, Wine") << "C:\\Windows\\notepad.exe" << kLinuxWithWine << "";
+        QTest::newRow("drive path in capitals, Wine") << "D:/GAMES/SETUP.EXE" << kLinuxWithWine << "";
         QTest::newRow("drive path, no Wine")
-            << "C:\\Windows\\notepad.exe" << LINUX_WITHOUT_WINE << notFound("C:\\Windows\\notepad.exe");
+            << "C:\\Windows\\notepad.exe" << kLinuxWithoutWine << notFound("C:\\Windows\\notepad.exe");
         // The Windows shell reports its own failures.
-        QTest::newRow("Windows: missing file") << "nothing.exe" << WINDOWS << "";
-        QTest::newRow("Windows: empty text") << "" << WINDOWS << "";
+        QTest::newRow("Windows: missing file") << "nothing.exe" << kWindows << "";
+        QTest::newRow("Windows: empty text") << "" << kWindows << "";
     }
 
     void checks()

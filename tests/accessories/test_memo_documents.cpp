@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 namespace {
-const QString DOCUMENTS = QStringLiteral("Users/User1/Home/Documents/");
+const QString kDocuments = QStringLiteral("Users/User1/Home/Documents/");
 
 QByteArray fileBytes(const QString& path)
 {
@@ -68,10 +68,10 @@ private slots:
         previousFolder_ = QDir::currentPath();
         QVERIFY(programFolder_.isValid());
         QVERIFY(QDir::setCurrent(programFolder_.path()));
-        QVERIFY(QDir().mkpath(DOCUMENTS + "letters"));
+        QVERIFY(QDir().mkpath(kDocuments + "letters"));
         writeBytes("Users/User1/Home/secret", "kept");
         // Nobody ever writes to it: opening it for reading would wait for ever.
-        QCOMPARE(mkfifo(QFile::encodeName(DOCUMENTS + "pipe").constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(kDocuments + "pipe").constData(), 0600), 0);
     }
 
     void cleanup()
@@ -99,14 +99,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         documents_.save("note", text);
-        QCOMPARE(fileBytes(DOCUMENTS + "note"), bytes);
+        QCOMPARE(fileBytes(kDocuments + "note"), bytes);
         QCOMPARE(documents_.open("note"), text);
     }
 
     void nameIsUsedAsTyped()
     {
         documents_.save("Memo 31 may ", "x");
-        QCOMPARE(QDir(DOCUMENTS).entryList(QDir::Files), QStringList{"Memo 31 may "});
+        QCOMPARE(QDir(kDocuments).entryList(QDir::Files), QStringList{"Memo 31 may "});
         QCOMPARE(documents_.path("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
     }
 
@@ -114,7 +114,7 @@ private slots:
     {
         documents_.save("note", "a much longer first text");
         documents_.save("note", "short");
-        QCOMPARE(fileBytes(DOCUMENTS + "note"), QByteArray("short"));
+        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("short"));
     }
 
     void namesReachIntoSubFolders()
@@ -122,21 +122,21 @@ private slots:
         documents_.save("letters/today", "slash");
         QCOMPARE(documents_.open("letters\\today"), QStringLiteral("slash"));
         documents_.save("letters\\today", "backslash");
-        QCOMPARE(fileBytes(DOCUMENTS + "letters/today"), QByteArray("backslash"));
+        QCOMPARE(fileBytes(kDocuments + "letters/today"), QByteArray("backslash"));
         documents_.save("./letters/./dots", "inside");
-        QCOMPARE(fileBytes(DOCUMENTS + "letters/dots"), QByteArray("inside"));
+        QCOMPARE(fileBytes(kDocuments + "letters/dots"), QByteArray("inside"));
         // Down and back up again stays inside.
         documents_.save("letters/../back", "stayed");
-        QCOMPARE(fileBytes(DOCUMENTS + "back"), QByteArray("stayed"));
+        QCOMPARE(fileBytes(kDocuments + "back"), QByteArray("stayed"));
         QCOMPARE(documents_.open("letters\\..\\back"), QStringLiteral("stayed"));
     }
 
     void openTakesFilesOfOtherEditors()
     {
-        writeBytes(DOCUMENTS + "other", "\xef\xbb\xbfwith mark\r\nbare\nend");
+        writeBytes(kDocuments + "other", "\xef\xbb\xbfwith mark\r\nbare\nend");
         QCOMPARE(documents_.open("other"), QStringLiteral("with mark\nbare\nend"));
         documents_.save("other", documents_.open("other"));
-        QCOMPARE(fileBytes(DOCUMENTS + "other"), QByteArray("with mark\r\nbare\r\nend"));
+        QCOMPARE(fileBytes(kDocuments + "other"), QByteArray("with mark\r\nbare\r\nend"));
     }
 
     // Each failing action raises its message with the full relative path and
@@ -195,7 +195,7 @@ private slots:
     void saveCutShortKeepsTheOldDocument()
     {
         QFETCH(qsizetype, size);
-        writeBytes(DOCUMENTS + "note", "old text");
+        writeBytes(kDocuments + "note", "old text");
         const auto before = snapshot(programFolder_.path());
         {
             testsupport::FileSizeLimit limit(100);
@@ -207,12 +207,12 @@ private slots:
 
     void missingDocumentsFolderFailsBothWays()
     {
-        QVERIFY(QDir(DOCUMENTS).removeRecursively());
+        QVERIFY(QDir(kDocuments).removeRecursively());
         QCOMPARE(raisedBy([this] { documents_.save("note", "x"); }),
                  QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\""));
         QCOMPARE(raisedBy([this] { documents_.open("note"); }),
                  QStringLiteral("Unable to open file \"./Users/User1/Home/Documents/note\""));
-        QVERIFY(!QDir(DOCUMENTS).exists());
+        QVERIFY(!QDir(kDocuments).exists());
     }
 };
 

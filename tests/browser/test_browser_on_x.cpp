@@ -26,11 +26,11 @@ using namespace browsertest;
 using testsupport::fileContents;
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
 constexpr int kConnectMs = 2000;
 constexpr int kStallMs = 4000;
-const QRect kClock(SW - 67, 0, 67, 23);
+const QRect kClock(kSw - 67, 0, 67, 23);
 const char* const kServedPage = "<html><body bgcolor=\"#00c000\"><p>Served over the loopback address</p></body></html>";
 
 void input(const QStringList& actions)
@@ -193,6 +193,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(BrowserOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(BrowserOnXTest, kSw, kSh)
 
 #include "test_browser_on_x.moc"

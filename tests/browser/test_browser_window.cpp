@@ -483,8 +483,8 @@ private slots:
     {
         Browser b;
         BrowserWindow& w = b.window;
-        const int W = screenSize().width();
-        const int H = screenSize().height();
+        const int screenWidth = screenSize().width();
+        const int screenHeight = screenSize().height();
         struct Placed {
             QRect address, go, tabs;
             QPoint prev, next;
@@ -505,16 +505,16 @@ private slots:
         const Placed design{{8, 55, 696, 23}, {712, 55, 75, 23}, {8, 104, 779, 464}, {693, 6}, {733, 6}, 678};
         check(placed(), design);
         w.toggleEnlarged();
-        QCOMPARE(w.geometry(), QRect(0, 23, W, H - 50));
-        check(placed(), {{8, 55, W - 100, 23},
-                         {W - 84, 55, 75, 23},
-                         {8, 104, W - 15, H - 186},
-                         {W - 103, 6},
-                         {W - 63, 6},
-                         W - 108});
+        QCOMPARE(w.geometry(), QRect(0, 23, screenWidth, screenHeight - 50));
+        check(placed(), {{8, 55, screenWidth - 100, 23},
+                         {screenWidth - 84, 55, 75, 23},
+                         {8, 104, screenWidth - 15, screenHeight - 186},
+                         {screenWidth - 103, 6},
+                         {screenWidth - 63, 6},
+                         screenWidth - 108});
         // The pages end above the status strip, inside the window.
         QCOMPARE(w.tabControl()->geometry().bottom() + 1 + 6, w.pieces().statusBar->y());
-        QCOMPARE(w.pieces().statusBar->y(), H - 76);
+        QCOMPARE(w.pieces().statusBar->y(), screenHeight - 76);
         w.toggleEnlarged();
         QCOMPARE(w.geometry(), QRect(713, 80, 796, 600));
         check(placed(), design);

@@ -17,9 +17,9 @@
 #include <QtTest>
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
-const QString NOTHING_SELECTED = QStringLiteral("<nothing selected>");
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
+const QString kNothingSelected = QStringLiteral("<nothing selected>");
 
 void pointer(const QStringList& actions)
 {
@@ -75,8 +75,8 @@ private:
     QString display()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->setText(NOTHING_SELECTED, QClipboard::Selection);
-        if (!QTest::qWaitFor([&] { return clipboard->text(QClipboard::Selection) == NOTHING_SELECTED; }, 5000))
+        clipboard->setText(kNothingSelected, QClipboard::Selection);
+        if (!QTest::qWaitFor([&] { return clipboard->text(QClipboard::Selection) == kNothingSelected; }, 5000))
             return QStringLiteral("<our own selection was not taken>");
         const QPoint nearTheRightEnd = calculator_ + QPoint(40 + 315 - 12, 64 + 15);
         pointer({"mousemove", QString::number(nearTheRightEnd.x()), QString::number(nearTheRightEnd.y()), "click",
@@ -86,7 +86,7 @@ private:
             [&] {
                 text = clipboard->text(QClipboard::Selection);
                 // While the selection changes hands a read may come back empty.
-                return !text.isEmpty() && text != NOTHING_SELECTED;
+                return !text.isEmpty() && text != kNothingSelected;
             },
             5000);
         return selected ? text : QStringLiteral("<nothing selected in the display>");
@@ -144,6 +144,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(CalculatorOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(CalculatorOnXTest, kSw, kSh)
 
 #include "test_calculator_on_x.moc"

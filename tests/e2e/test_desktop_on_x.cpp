@@ -18,8 +18,8 @@
 #include <csignal>
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
 
 void pointer(const QStringList& actions)
 {
@@ -102,7 +102,7 @@ private:
     }
     QImage picture(const QString& name)
     {
-        return QImage(folder_.filePath("Users/User1/Home/Immagini/" + name)).scaled(SW, SH);
+        return QImage(folder_.filePath("Users/User1/Home/Immagini/" + name)).scaled(kSw, kSh);
     }
     QString wallpaperName(int line)
     {
@@ -124,7 +124,7 @@ private slots:
             f.write("#!/bin/sh\nexit 0\n");
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         }
-        dock_ = x_.createDock(QRect(0, SH - 30, SW, 30));
+        dock_ = x_.createDock(QRect(0, kSh - 30, kSw, 30));
         hostDesktop_ = x_.createDesktopWindow(QRect(500, 400, 200, 100));
         QTRY_VERIFY(hostShown());
 
@@ -152,7 +152,7 @@ private slots:
 
     void minimizeAndRestoreThroughTheTaskbar()
     {
-        const QRect slot0(40, SH - 23, 75, 23);
+        const QRect slot0(40, kSh - 23, 75, 23);
         const QByteArray emptySlot = x_.screenPixels(slot0);
         pointer({"mousemove", QString::number(300 + 278 + 19), "113", "click", "1"}); // minimize
         QTRY_VERIFY(!x_.find(pid(), "Images")->mapped);
@@ -169,7 +169,7 @@ private slots:
         const QPoint at(700, 620);
         const QColor desktop1 = picture(wallpaperName(0)).pixelColor(at);
         QVERIFY(!near(*x_.wallpaperPixel(at), desktop1));
-        pointer({"mousemove", "1240", QString::number(SH - 12), "click", "1"}); // Desktop 1
+        pointer({"mousemove", "1240", QString::number(kSh - 12), "click", "1"}); // Desktop 1
         QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop1));
     }
 
@@ -215,7 +215,7 @@ private slots:
     {
         pointer({"mousemove", "180", "11"});
         pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
-        const QPoint dialog((SW - 396) / 2, (SH - 300) / 2);
+        const QPoint dialog((kSw - 396) / 2, (kSh - 300) / 2);
         QTest::qWait(1500); // the dialog fades in
         pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
                  "1"});
@@ -276,6 +276,6 @@ private slots:
     }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(DesktopOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(DesktopOnXTest, kSw, kSh)
 
 #include "test_desktop_on_x.moc"

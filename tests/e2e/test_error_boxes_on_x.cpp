@@ -18,8 +18,8 @@
 #include <optional>
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
 constexpr int kStarts = 10;
 constexpr int kBoxLimitMs = 20000; // a start on a loaded machine
 const QString kProgramTitle = QStringLiteral("Brambleden");
@@ -51,7 +51,7 @@ std::optional<BoxInStack> errorBox(XWindows& x, qint64 pid, const QSet<xcb_windo
     for (std::size_t i = 0; i < stack.size(); ++i) {
         if (!stack[i].mapped || stack[i].title != kProgramTitle)
             continue;
-        if (stack[i].geometry.width() == SW)
+        if (stack[i].geometry.width() == kSw)
             panels.push_back(i);
         else if (!before.contains(stack[i].id))
             found = BoxInStack{stack[i], i, {}};
@@ -99,7 +99,7 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return errorBox(x_, pid).has_value(); }, kBoxLimitMs), which);
             const BoxInStack seen = *errorBox(x_, pid);
             QVERIFY2(x_.mappedCount(pid) == testsupport::kDesktopStartWindows + 1, which);
-            QVERIFY2(near(seen.box.geometry.center(), QRect(0, 0, SW, SH).center()), which);
+            QVERIFY2(near(seen.box.geometry.center(), QRect(0, 0, kSw, kSh).center()), which);
             QVERIFY2(seen.panels.size() == 2 && seen.index > std::max(seen.panels[0], seen.panels[1]), which);
         }
     }
@@ -133,6 +133,6 @@ private slots:
     }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(ErrorBoxesOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(ErrorBoxesOnXTest, kSw, kSh)
 
 #include "test_error_boxes_on_x.moc"

@@ -17,8 +17,8 @@
 #include <QtTest>
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
 constexpr QPoint kApplications{60, 11};
 constexpr QPoint kGamesEntry{80, 23 + 48 + 24};
 constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
@@ -30,7 +30,7 @@ constexpr QPoint kFilledRectangleTool{3 + 13 + 16, 50 + 46 + 16};
 constexpr QPoint kDrawingArea{104, 50};
 constexpr QPoint kSaveLink{3 + 13 + 15, 27 + 11};
 constexpr int kMinimizeFromRight = 118 - 19;
-constexpr QRect kTaskbarSlot0{40, SH - 23, 75, 23};
+constexpr QRect kTaskbarSlot0{40, kSh - 23, 75, 23};
 // The rectangle dragged, in the drawing area: right to left, bottom to top.
 constexpr QPoint kDragFrom{400, 300};
 constexpr QPoint kDragTo{150, 120};
@@ -144,6 +144,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(GraphicsOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(GraphicsOnXTest, kSw, kSh)
 
 #include "test_graphics_on_x.moc"

@@ -9,13 +9,13 @@
 #include <QStringList>
 
 // Every caption is 7 pixels per character wide.
-inline constexpr int CAPTION_CHAR_WIDTH = 7;
+inline constexpr int kCaptionCharWidth = 7;
 inline int measureCaption(const QString& text)
 {
-    return CAPTION_CHAR_WIDTH * static_cast<int>(text.size());
+    return kCaptionCharWidth * static_cast<int>(text.size());
 }
 
-inline constexpr QSize DESIGN_SIZE{396, 300};
+inline constexpr QSize kDesignSize{396, 300};
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -33,8 +33,8 @@ struct FolderRules {
     EntryRename rename;
 
     FolderRules(const QString& folder, FileClipboard& clipboard)
-        : navigator(folder, DESIGN_SIZE, measureCaption),
-          menu(FOLDER_MENU, navigator, clipboard),
+        : navigator(folder, kDesignSize, measureCaption),
+          menu(kFolderMenu, navigator, clipboard),
           rename(navigator)
     {
     }
@@ -57,8 +57,8 @@ struct TrashRules {
     IconMenuRules menu;
 
     TrashRules(const QString& folder, FileClipboard& clipboard)
-        : listing(folder, DESIGN_SIZE, measureCaption),
-          menu(TRASH_MENU, listing, clipboard)
+        : listing(folder, kDesignSize, measureCaption),
+          menu(kTrashMenu, listing, clipboard)
     {
     }
     void deleteTarget()
@@ -82,15 +82,15 @@ TransferResult runAndList(const std::optional<Transfer>& transfer, FolderNavigat
 class FileOperationsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString download; // each ends with "/"
-    QString documents;
-    QString trash;
-    FileClipboard clipboard;
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString download_; // each ends with "/"
+    QString documents_;
+    QString trash_;
+    FileClipboard clipboard_;
 
     std::unique_ptr<FolderRules> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderRules>(folder, clipboard);
+        return std::make_unique<FolderRules>(folder, clipboard_);
     }
     TransferResult paste(FolderRules& to, const AskReplace& ask)
     {
@@ -104,14 +104,14 @@ class FileOperationsTest : public QObject {
     };
     Removal remove(FolderRules& from)
     {
-        const std::optional<Transfer> transfer = from.menu.removeTransfer(trash);
+        const std::optional<Transfer> transfer = from.menu.removeTransfer(trash_);
         const TransferResult result = runAndList(transfer, from.navigator);
         const bool moved = result.outcome == CopyOutcome::Copied;
-        return {result, moved ? transfer->destination.mid(trash.size()) : QString()};
+        return {result, moved ? transfer->destination.mid(trash_.size()) : QString()};
     }
     // The Paste question answered with `choice`, the names it was asked about kept.
-    QStringList asked;
-    AskReplace answer(ReplaceChoice choice) { return answering(choice, asked); }
+    QStringList asked_;
+    AskReplace answer(ReplaceChoice choice) { return answering(choice, asked_); }
     // A Paste that must not ask.
     AskReplace noQuestion() { return answer(ReplaceChoice::Cancel); }
 
@@ -126,16 +126,16 @@ class FileOperationsTest : public QObject {
 private slots:
     void init()
     {
-        tmp = std::make_unique<QTemporaryDir>();
-        QVERIFY(tmp->isValid());
-        download = tmp->path() + "/Download/";
-        documents = tmp->path() + "/Documents/";
-        trash = tmp->path() + "/Trash/";
-        for (const QString& folder : {download, documents, trash})
+        tmp_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp_->isValid());
+        download_ = tmp_->path() + "/Download/";
+        documents_ = tmp_->path() + "/Documents/";
+        trash_ = tmp_->path() + "/Trash/";
+        for (const QString& folder : {download_, documents_, trash_})
             QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeFile(download + "a.txt", "hello"));
-        clipboard = {};
-        asked.clear();
+        QVERIFY(writeFile(download_ + "a.txt", "hello"));
+        clipboard_ = {};
+        asked_.clear();
     }
 
     void pasteInAnotherWindow_data()
@@ -147,34 +147,34 @@ private slots:
     void pasteInAnotherWindow()
     {
         QFETCH(bool, cut);
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "a.txt");
         cut ? from->menu.cutTarget() : from->menu.copyTarget();
-        QCOMPARE(clipboard.path, download + "a.txt");
-        QCOMPARE(clipboard.name, QStringLiteral("a.txt"));
-        QCOMPARE(clipboard.cut, cut);
-        QCOMPARE(entriesOf(download), QStringList{"a.txt"}); // nothing happens before Paste
+        QCOMPARE(clipboard_.path, download_ + "a.txt");
+        QCOMPARE(clipboard_.name, QStringLiteral("a.txt"));
+        QCOMPARE(clipboard_.cut, cut);
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"}); // nothing happens before Paste
 
         QCOMPARE(paste(*to, noQuestion()).outcome, CopyOutcome::Copied);
-        QCOMPARE(asked, QStringList());
-        QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
+        QCOMPARE(asked_, QStringList());
+        QCOMPARE(readFile(documents_ + "a.txt"), QByteArray("hello"));
         QCOMPARE(captions(to->navigator.grid()), QStringList{"a.txt"});
-        QCOMPARE(QFile::exists(download + "a.txt"), !cut);
-        QCOMPARE(clipboard.path, download + "a.txt"); // the pick stays for another Paste
+        QCOMPARE(QFile::exists(download_ + "a.txt"), !cut);
+        QCOMPARE(clipboard_.path, download_ + "a.txt"); // the pick stays for another Paste
     }
 
     void pasteOntoItselfKeepsTheFile_data() { pasteInAnotherWindow_data(); }
     void pasteOntoItselfKeepsTheFile()
     {
         QFETCH(bool, cut);
-        auto listing = listingOf(download);
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         cut ? listing->menu.cutTarget() : listing->menu.copyTarget();
         QCOMPARE(paste(*listing, noQuestion()).outcome, CopyOutcome::SameFile);
-        QCOMPARE(asked, QStringList());
-        QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
-        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
+        QCOMPARE(asked_, QStringList());
+        QCOMPARE(readFile(download_ + "a.txt"), QByteArray("hello"));
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
     }
 
     // A file of the same name is replaced only after a yes; Keep both pastes under
@@ -200,26 +200,26 @@ private slots:
         QFETCH(bool, cut);
         QFETCH(QStringList, documentsAfter);
         QFETCH(QByteArray, oldFileAfter);
-        QVERIFY(writeFile(documents + "a.txt", "older and longer"));
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        QVERIFY(writeFile(documents_ + "a.txt", "older and longer"));
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "a.txt");
         cut ? from->menu.cutTarget() : from->menu.copyTarget();
         const TransferResult result = paste(*to, answer(choice));
-        QCOMPARE(asked, QStringList{"a.txt"});
+        QCOMPARE(asked_, QStringList{"a.txt"});
         QCOMPARE(result.error, QString());
-        QCOMPARE(sorted(entriesOf(documents)), documentsAfter); // no scratch file left behind
-        QCOMPARE(readFile(documents + "a.txt"), oldFileAfter);
+        QCOMPARE(sorted(entriesOf(documents_)), documentsAfter); // no scratch file left behind
+        QCOMPARE(readFile(documents_ + "a.txt"), oldFileAfter);
         if (choice == ReplaceChoice::KeepBoth)
-            QCOMPARE(readFile(documents + "a (2).txt"), QByteArray("hello"));
-        QCOMPARE(QFile::exists(download + "a.txt"), !cut || choice == ReplaceChoice::Cancel);
+            QCOMPARE(readFile(documents_ + "a (2).txt"), QByteArray("hello"));
+        QCOMPARE(QFile::exists(download_ + "a.txt"), !cut || choice == ReplaceChoice::Cancel);
         QCOMPARE(sorted(captions(to->navigator.grid())), documentsAfter);
     }
 
     void secondPasteAfterCutFindsNoSource()
     {
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "a.txt");
         from->menu.cutTarget();
         QCOMPARE(paste(*to, noQuestion()).outcome, CopyOutcome::Copied);
@@ -227,36 +227,36 @@ private slots:
         QCOMPARE(second.outcome, CopyOutcome::Failed);
         QCOMPARE(
             second.error,
-            QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download, documents));
-        QCOMPARE(readFile(documents + "a.txt"), QByteArray("hello"));
+            QString("Unable to move \"%1a.txt\" to \"%2a.txt\": No such file or directory").arg(download_, documents_));
+        QCOMPARE(readFile(documents_ + "a.txt"), QByteArray("hello"));
     }
 
     void failedCopyKeepsCutSource()
     {
-        QVERIFY(QDir().mkpath(documents + "a.txt")); // a folder in the way
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        QVERIFY(QDir().mkpath(documents_ + "a.txt")); // a folder in the way
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "a.txt");
         from->menu.cutTarget();
         const TransferResult result = paste(*to, answer(ReplaceChoice::Replace));
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QVERIFY2(result.error.endsWith(": a folder of that name is in the way"), qPrintable(result.error));
-        QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
-        QVERIFY(QFileInfo(documents + "a.txt").isDir());
+        QCOMPARE(readFile(download_ + "a.txt"), QByteArray("hello"));
+        QVERIFY(QFileInfo(documents_ + "a.txt").isDir());
     }
 
     // A long copy runs on a worker with progress; the listing follows it.
     void pasteInHalvesOnAWorker()
     {
         const QByteArray big(3 * (1 << 20) + 5, 'b');
-        QVERIFY(writeFile(download + "big.bin", big));
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        QVERIFY(writeFile(download_ + "big.bin", big));
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "big.bin");
         from->menu.cutTarget();
         const std::optional<Transfer> transfer = to->menu.pasteTransfer(noQuestion());
         QVERIFY(transfer);
-        QCOMPARE(transfer->destination, documents + "big.bin");
+        QCOMPARE(transfer->destination, documents_ + "big.bin");
 
         QList<qint64> progress;
         qint64 reportedTotal = 0;
@@ -275,70 +275,70 @@ private slots:
         QCOMPARE(to->navigator.grid().count(), 0); // not listed until the window says so
         to->navigator.list();
         QCOMPARE(captions(to->navigator.grid()), QStringList{"big.bin"});
-        QCOMPARE(readFile(documents + "big.bin"), big);
-        QVERIFY(!QFile::exists(download + "big.bin"));
+        QCOMPARE(readFile(documents_ + "big.bin"), big);
+        QVERIFY(!QFile::exists(download_ + "big.bin"));
     }
 
     void pasteWithNothingPickedCopiesNothing()
     {
-        auto to = listingOf(documents);
+        auto to = listingOf(documents_);
         const TransferResult result = paste(*to, noQuestion());
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QCOMPARE(result.error, QString()); // nothing to report
-        QCOMPARE(entriesOf(documents), QStringList());
+        QCOMPARE(entriesOf(documents_), QStringList());
     }
 
     void foldersAreNeitherCopiedNorRemoved()
     {
-        QVERIFY(QDir().mkpath(download + "sub"));
-        QVERIFY(writeFile(download + "sub/inner.txt", "x"));
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        QVERIFY(QDir().mkpath(download_ + "sub"));
+        QVERIFY(writeFile(download_ + "sub/inner.txt", "x"));
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "sub");
         from->menu.cutTarget();
         QVERIFY(paste(*to, noQuestion()).error.endsWith(": only files are copied, not folders"));
         press(*from, "sub");
         QVERIFY(remove(*from).result.error.endsWith(": only files are copied, not folders"));
-        QCOMPARE(entriesOf(download + "sub"), QStringList{"inner.txt"});
-        QCOMPARE(entriesOf(documents), QStringList());
-        QCOMPARE(entriesOf(trash), QStringList());
+        QCOMPARE(entriesOf(download_ + "sub"), QStringList{"inner.txt"});
+        QCOMPARE(entriesOf(documents_), QStringList());
+        QCOMPARE(entriesOf(trash_), QStringList());
     }
 
     // A cut or Remove whose source cannot be removed undoes its copy and says why,
     // every time it is tried; a file it would have replaced stays as it was.
     void moveWhoseSourceStaysUndoesItsCopy()
     {
-        QVERIFY(writeFile(download + "b.txt", "kept"));
-        const UnremovableFile source(download + "b.txt");
+        QVERIFY(writeFile(download_ + "b.txt", "kept"));
+        const UnremovableFile source(download_ + "b.txt");
         QVERIFY(source.file.isOpen());
-        QVERIFY(writeFile(documents + "b.txt", "older"));
-        clipboard = {.path = source.link(), .name = "b.txt", .cut = true, .pathOnHost = source.link()};
-        auto to = listingOf(documents);
+        QVERIFY(writeFile(documents_ + "b.txt", "older"));
+        clipboard_ = {.path = source.link(), .name = "b.txt", .cut = true, .pathOnHost = source.link()};
+        auto to = listingOf(documents_);
         const TransferResult pasted = paste(*to, answer(ReplaceChoice::Replace));
         QCOMPARE(pasted.outcome, CopyOutcome::Failed);
         QVERIFY2(pasted.error.startsWith(QString("Unable to move \"%1\" to \"%2b.txt\": \"%1\" cannot be removed: ")
-                                             .arg(source.link(), documents)),
+                                             .arg(source.link(), documents_)),
                  qPrintable(pasted.error));
-        QCOMPARE(readFile(documents + "b.txt"), QByteArray("older"));
-        QCOMPARE(entriesOf(documents), QStringList{"b.txt"});
+        QCOMPARE(readFile(documents_ + "b.txt"), QByteArray("older"));
+        QCOMPARE(entriesOf(documents_), QStringList{"b.txt"});
 
         auto links = listingOf(source.linkFolder());
         for (int attempt = 0; attempt < 2; ++attempt) {
             press(*links, source.linkName());
             const QString error = remove(*links).result.error;
             QVERIFY2(error.contains("cannot be removed"), qPrintable(error));
-            QCOMPARE(entriesOf(trash), QStringList());
+            QCOMPARE(entriesOf(trash_), QStringList());
         }
-        QCOMPARE(readFile(download + "b.txt"), QByteArray("kept"));
+        QCOMPARE(readFile(download_ + "b.txt"), QByteArray("kept"));
     }
 
     // A disk that takes no more: the error box says so and the old file stays.
     void pasteOntoAFullDiskSaysSo()
     {
-        QVERIFY(writeFile(download + "big.bin", QByteArray(64 * 1024, 'n')));
-        QVERIFY(writeFile(documents + "big.bin", "old"));
-        auto from = listingOf(download);
-        auto to = listingOf(documents);
+        QVERIFY(writeFile(download_ + "big.bin", QByteArray(64 * 1024, 'n')));
+        QVERIFY(writeFile(documents_ + "big.bin", "old"));
+        auto from = listingOf(download_);
+        auto to = listingOf(documents_);
         press(*from, "big.bin");
         from->menu.copyTarget();
         TransferResult result;
@@ -348,15 +348,15 @@ private slots:
         }
         QCOMPARE(result.outcome, CopyOutcome::Failed);
         QCOMPARE(result.error,
-                 QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download, documents));
-        QCOMPARE(readFile(documents + "big.bin"), QByteArray("old"));
-        QCOMPARE(entriesOf(documents), QStringList{"big.bin"});
+                 QString("Unable to copy \"%1big.bin\" to \"%2big.bin\": File too large").arg(download_, documents_));
+        QCOMPARE(readFile(documents_ + "big.bin"), QByteArray("old"));
+        QCOMPARE(entriesOf(documents_), QStringList{"big.bin"});
     }
 
     // Go, Open, Rename and New folder say what failed and the system's reason.
     void failuresGiveTheSystemsReason()
     {
-        auto listing = listingOf(download);
+        auto listing = listingOf(download_);
         const auto raised = [](const std::function<void()>& action) {
             try {
                 action();
@@ -365,26 +365,26 @@ private slots:
             }
             return QString("<nothing raised>");
         };
-        QCOMPARE(raised([&] { listing->navigator.goTo(download + "gone/"); }),
-                 QString("Unable to open folder \"%1gone/\": No such file or directory").arg(download));
-        QCOMPARE(listing->navigator.currentFolder(), download);
+        QCOMPARE(raised([&] { listing->navigator.goTo(download_ + "gone/"); }),
+                 QString("Unable to open folder \"%1gone/\": No such file or directory").arg(download_));
+        QCOMPARE(listing->navigator.currentFolder(), download_);
 
-        QVERIFY(QFile::remove(download + "a.txt"));
+        QVERIFY(QFile::remove(download_ + "a.txt"));
         QCOMPARE(raised([&] { listing->navigator.open(0); }),
-                 QString("Unable to open file \"%1a.txt\": No such file or directory").arg(download));
+                 QString("Unable to open file \"%1a.txt\": No such file or directory").arg(download_));
 
-        QVERIFY(writeFile(download + "a.txt", "hello"));
+        QVERIFY(writeFile(download_ + "a.txt", "hello"));
         listing->navigator.list();
         press(*listing, "a.txt");
         QVERIFY(listing->startRename());
         const QString tooLong(300, 'x');
         QCOMPARE(raised([&] { listing->rename.finish(tooLong); }),
                  QString("Unable to rename \"a.txt\" to \"%1\": File name too long").arg(tooLong));
-        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
 
         listing->navigator.newFolder();
         QCOMPARE(raised([&] { listing->navigator.newFolder(); }),
-                 QString("Unable to create directory \"%1NewDir\": File exists").arg(download));
+                 QString("Unable to create directory \"%1NewDir\": File exists").arg(download_));
     }
 
     // The progress window names the file, not its path. A transfer runs between host
@@ -399,7 +399,7 @@ private slots:
 
     void renameChangesCaptionInPlace()
     {
-        auto listing = listingOf(download);
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         const std::optional<RenameField> field = listing->startRename();
         QVERIFY(field);
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(field->position, QPoint(50, 140));
         QVERIFY(listing->rename.finish("a.pdf"));
         QVERIFY(!listing->rename.active());
-        QCOMPARE(entriesOf(download), QStringList{"a.pdf"});
+        QCOMPARE(entriesOf(download_), QStringList{"a.pdf"});
         QCOMPARE(listing->navigator.grid().pair(0).caption, QStringLiteral("a.pdf"));
         QCOMPARE(listing->navigator.grid().pair(0).icon, Icon::Text); // until the next listing
         listing->navigator.list();
@@ -429,8 +429,8 @@ private slots:
     {
         QFETCH(QString, newName);
         QFETCH(QString, error);
-        QVERIFY(writeFile(download + "b.txt", "other"));
-        auto listing = listingOf(download);
+        QVERIFY(writeFile(download_ + "b.txt", "other"));
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         QVERIFY(listing->startRename());
         try {
@@ -440,28 +440,28 @@ private slots:
             QCOMPARE(QString::fromStdString(e.what()), error);
         }
         QVERIFY(!listing->rename.active());
-        QCOMPARE(readFile(download + "a.txt"), QByteArray("hello"));
-        QCOMPARE(readFile(download + "b.txt"), QByteArray("other"));
+        QCOMPARE(readFile(download_ + "a.txt"), QByteArray("hello"));
+        QCOMPARE(readFile(download_ + "b.txt"), QByteArray("other"));
         QCOMPARE(sorted(captions(listing->navigator.grid())), (QStringList{"a.txt", "b.txt"}));
-        QCOMPARE(entriesOf(tmp->path()), (QStringList{"Documents", "Download", "Trash"}));
+        QCOMPARE(entriesOf(tmp_->path()), (QStringList{"Documents", "Download", "Trash"}));
     }
 
     void renameOfAFolder()
     {
-        QVERIFY(QDir().mkpath(download + "old"));
-        auto listing = listingOf(download);
+        QVERIFY(QDir().mkpath(download_ + "old"));
+        auto listing = listingOf(download_);
         press(*listing, "old");
         QVERIFY(listing->startRename());
         QVERIFY(listing->rename.finish("new"));
-        QVERIFY(QFileInfo(download + "new").isDir());
+        QVERIFY(QFileInfo(download_ + "new").isDir());
     }
 
     // A rename begun on one pair must not land on whatever that pair shows next.
     void renameIsDroppedByListingAndFreeAreaClick()
     {
-        QVERIFY(QDir().mkpath(download + "sub"));
-        QVERIFY(writeFile(download + "sub/a.txt", "c"));
-        auto listing = listingOf(download);
+        QVERIFY(QDir().mkpath(download_ + "sub"));
+        QVERIFY(writeFile(download_ + "sub/a.txt", "c"));
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         QVERIFY(listing->startRename());
         listing->navigator.open(indexOf(listing->navigator.grid(), "sub"));
@@ -472,22 +472,22 @@ private slots:
         QVERIFY(listing->startRename());
         listing->clickFreeArea();
         QVERIFY(!listing->rename.finish("b.txt"));
-        QCOMPARE(sorted(entriesOf(download)), (QStringList{"a.txt", "sub"}));
-        QCOMPARE(entriesOf(download + "sub"), QStringList{"a.txt"});
+        QCOMPARE(sorted(entriesOf(download_)), (QStringList{"a.txt", "sub"}));
+        QCOMPARE(entriesOf(download_ + "sub"), QStringList{"a.txt"});
     }
 
     void removeKeepsBothWhenTrashHoldsTheName()
     {
-        QVERIFY(writeFile(trash + "a.txt", "first"));
-        QVERIFY(writeFile(trash + "a (2).txt", "second"));
-        auto listing = listingOf(download);
+        QVERIFY(writeFile(trash_ + "a.txt", "first"));
+        QVERIFY(writeFile(trash_ + "a (2).txt", "second"));
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         QCOMPARE(remove(*listing).nameInTrash, QStringLiteral("a (3).txt"));
-        QCOMPARE(entriesOf(download), QStringList());
+        QCOMPARE(entriesOf(download_), QStringList());
         QCOMPARE(listing->navigator.grid().count(), 0);
-        QCOMPARE(readFile(trash + "a.txt"), QByteArray("first"));
-        QCOMPARE(readFile(trash + "a (2).txt"), QByteArray("second"));
-        QCOMPARE(readFile(trash + "a (3).txt"), QByteArray("hello"));
+        QCOMPARE(readFile(trash_ + "a.txt"), QByteArray("first"));
+        QCOMPARE(readFile(trash_ + "a (2).txt"), QByteArray("second"));
+        QCOMPARE(readFile(trash_ + "a (3).txt"), QByteArray("hello"));
     }
 
     // A name at the length limit has no room for " (2)": its stem gives way, whole
@@ -502,23 +502,23 @@ private slots:
     void removeOfLongestNameWhenTrashHoldsIt()
     {
         QFETCH(QString, stemCharacter);
-        constexpr int LONGEST = 255;
+        constexpr int kLongest = 255;
         const QString ending = ".txt";
         QString name;
-        while (QFile::encodeName(name + stemCharacter + ending).size() <= LONGEST)
+        while (QFile::encodeName(name + stemCharacter + ending).size() <= kLongest)
             name += stemCharacter;
         name += ending;
-        QVERIFY(writeFile(download + name, "hello") && writeFile(trash + name, "first"));
+        QVERIFY(writeFile(download_ + name, "hello") && writeFile(trash_ + name, "first"));
 
-        auto listing = listingOf(download);
+        auto listing = listingOf(download_);
         press(*listing, name);
         const QString inTrash = remove(*listing).nameInTrash;
         QVERIFY(inTrash.endsWith(" (2)" + ending));
-        QVERIFY(QFile::encodeName(inTrash).size() <= LONGEST);
+        QVERIFY(QFile::encodeName(inTrash).size() <= kLongest);
         QVERIFY(name.startsWith(inTrash.chopped(ending.size() + 4)));
-        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
-        QCOMPARE(readFile(trash + name), QByteArray("first"));
-        QCOMPARE(readFile(trash + inTrash), QByteArray("hello"));
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
+        QCOMPARE(readFile(trash_ + name), QByteArray("first"));
+        QCOMPARE(readFile(trash_ + inTrash), QByteArray("hello"));
     }
 
     void freeNames_data()
@@ -541,18 +541,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, free);
         for (const char* taken : {"a.txt", "x.tar.gz", "README", ".profile"})
-            QVERIFY(writeFile(trash + taken, "t"));
-        QCOMPARE(freeName(trash, name), free);
+            QVERIFY(writeFile(trash_ + taken, "t"));
+        QCOMPARE(freeName(trash_, name), free);
     }
 
     void removeOfPictureKeepsOtherFiles()
     {
-        QVERIFY(writeFile(download + "b.png", "png"));
-        auto listing = listingOf(download);
+        QVERIFY(writeFile(download_ + "b.png", "png"));
+        auto listing = listingOf(download_);
         press(*listing, "b.png");
         QCOMPARE(remove(*listing).nameInTrash, QStringLiteral("b.png"));
-        QCOMPARE(entriesOf(download), QStringList{"a.txt"});
-        QCOMPARE(entriesOf(trash), QStringList{"b.png"});
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
+        QCOMPARE(entriesOf(trash_), QStringList{"b.png"});
         QCOMPARE(captions(listing->navigator.grid()), QStringList{"a.txt"});
     }
 
@@ -564,15 +564,15 @@ private slots:
             QSKIP("no name holds a \\ on this host");
         const QString file = "a\\b.txt";
         const QString folder = "x\\y";
-        QVERIFY(writeFile(download + file, "named") && QDir().mkpath(download + folder));
-        QVERIFY(writeFile(download + folder + "/in.txt", "inside"));
-        auto listing = listingOf(download);
+        QVERIFY(writeFile(download_ + file, "named") && QDir().mkpath(download_ + folder));
+        QVERIFY(writeFile(download_ + folder + "/in.txt", "inside"));
+        auto listing = listingOf(download_);
 
         QCOMPARE(listing->navigator.open(indexOf(listing->navigator.grid(), folder)).action, OpenAction::EnteredFolder);
-        QCOMPARE(listing->navigator.currentFolder(), download + folder + "\\");
+        QCOMPARE(listing->navigator.currentFolder(), download_ + folder + "\\");
         QCOMPARE(captions(listing->navigator.grid()), QStringList{"in.txt"});
         // What is opened reaches the host and the Album under its own name.
-        QVERIFY(writeFile(download + folder + "/p\\q.png", "picture"));
+        QVERIFY(writeFile(download_ + folder + "/p\\q.png", "picture"));
         listing->navigator.list();
         const OpenResult opened = listing->navigator.open(indexOf(listing->navigator.grid(), "in.txt"));
         QCOMPARE(opened.action, OpenAction::HostOpen);
@@ -580,29 +580,29 @@ private slots:
         const OpenResult picture = listing->navigator.open(indexOf(listing->navigator.grid(), "p\\q.png"));
         QCOMPARE(picture.action, OpenAction::ShowAlbum);
         QCOMPARE(readFile(existingHostPath(picture.pathOnHost)), QByteArray("picture"));
-        QCOMPARE(picture.path, download + folder + "\\p\\q.png"); // as the desktop builds it
+        QCOMPARE(picture.path, download_ + folder + "\\p\\q.png"); // as the desktop builds it
         QVERIFY(listing->navigator.back());
 
         press(*listing, file);
         listing->menu.copyTarget();
-        QCOMPARE(paste(*listingOf(documents), noQuestion()).outcome, CopyOutcome::Copied);
-        QCOMPARE(readFile(documents + file), QByteArray("named"));
+        QCOMPARE(paste(*listingOf(documents_), noQuestion()).outcome, CopyOutcome::Copied);
+        QCOMPARE(readFile(documents_ + file), QByteArray("named"));
 
         press(*listing, file);
         QVERIFY(listing->startRename());
         QVERIFY(listing->rename.finish("c.txt"));
-        QCOMPARE(readFile(download + "c.txt"), QByteArray("named"));
+        QCOMPARE(readFile(download_ + "c.txt"), QByteArray("named"));
 
-        auto docs = listingOf(documents);
+        auto docs = listingOf(documents_);
         press(*docs, file);
         QCOMPARE(remove(*docs).nameInTrash, file);
-        QCOMPARE(entriesOf(documents), QStringList());
-        QCOMPARE(readFile(trash + file), QByteArray("named"));
+        QCOMPARE(entriesOf(documents_), QStringList());
+        QCOMPARE(readFile(trash_ + file), QByteArray("named"));
 
-        TrashRules bin(trash, clipboard);
+        TrashRules bin(trash_, clipboard_);
         bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
-        QCOMPARE(entriesOf(trash), QStringList());
+        QCOMPARE(entriesOf(trash_), QStringList());
     }
 
     // Entries that act on a file are offered only with a file under the pointer in
@@ -619,7 +619,7 @@ private slots:
                     entries << e;
             return entries;
         };
-        auto listing = listingOf(download);
+        auto listing = listingOf(download_);
         listing->clickFreeArea();
         QVERIFY(!listing->menu.made());
         listing->menu.pressFreeArea();
@@ -643,9 +643,9 @@ private slots:
     // area: no entry acts on a file the user never pointed at.
     void staleTargetActsOnNothing()
     {
-        QVERIFY(QDir().mkpath(download + "sub"));
-        QVERIFY(writeFile(download + "sub/z.txt", "z"));
-        auto listing = listingOf(download);
+        QVERIFY(QDir().mkpath(download_ + "sub"));
+        QVERIFY(writeFile(download_ + "sub/z.txt", "z"));
+        auto listing = listingOf(download_);
         press(*listing, "a.txt");
         listing->navigator.open(indexOf(listing->navigator.grid(), "sub"));
         listing->menu.pressFreeArea();
@@ -659,18 +659,18 @@ private slots:
         QVERIFY(listing->navigator.back());
         QCOMPARE(remove(*listing).nameInTrash, QString());
         listing->menu.cutTarget();
-        QCOMPARE(clipboard.path, QString());
-        QCOMPARE(entriesOf(download + "sub"), QStringList{"z.txt"});
-        QCOMPARE(sorted(entriesOf(download)), (QStringList{"a.txt", "sub"}));
-        QCOMPARE(entriesOf(trash), QStringList());
+        QCOMPARE(clipboard_.path, QString());
+        QCOMPARE(entriesOf(download_ + "sub"), QStringList{"z.txt"});
+        QCOMPARE(sorted(entriesOf(download_)), (QStringList{"a.txt", "sub"}));
+        QCOMPARE(entriesOf(trash_), QStringList());
     }
 
     // The Trash deletes for good: its menu follows the same rule.
     void trashMenuNeverActsOnAStaleTarget()
     {
-        QVERIFY(writeFile(trash + "old.txt", "old"));
-        QVERIFY(writeFile(trash + "older.txt", "older"));
-        TrashRules bin(trash, clipboard);
+        QVERIFY(writeFile(trash_ + "old.txt", "old"));
+        QVERIFY(writeFile(trash_ + "older.txt", "older"));
+        TrashRules bin(trash_, clipboard_);
         bin.menu.pressFreeArea();
         QVERIFY(!bin.menu.made()); // the Trash's icon menu comes with the first press on an icon
         bin.menu.pressIcon(0);
@@ -682,18 +682,18 @@ private slots:
         QVERIFY(!bin.menu.offered(TrashMenuEntry::Copy));
         QVERIFY(bin.menu.offered(TrashMenuEntry::Paste));
         bin.deleteTarget();
-        QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
+        QCOMPARE(sorted(entriesOf(trash_)), (QStringList{"old.txt", "older.txt"}));
 
         bin.menu.pressIcon(0);
         bin.listing.list(); // shown again: the listing may put another file at that pair
         QVERIFY(!bin.menu.offered(TrashMenuEntry::Delete));
         bin.deleteTarget();
-        QCOMPARE(sorted(entriesOf(trash)), (QStringList{"old.txt", "older.txt"}));
+        QCOMPARE(sorted(entriesOf(trash_)), (QStringList{"old.txt", "older.txt"}));
         QVERIFY(!bin.menu.target()); // Open opens nothing
 
         bin.menu.pressIcon(indexOf(bin.listing.grid(), "old.txt"));
         bin.deleteTarget();
-        QCOMPARE(entriesOf(trash), QStringList{"older.txt"});
+        QCOMPARE(entriesOf(trash_), QStringList{"older.txt"});
     }
 };
 

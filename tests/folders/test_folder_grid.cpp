@@ -8,7 +8,7 @@
 
 namespace {
 
-IconGrid gridOf(const GridVariant& variant, const QStringList& names, QSize size = DESIGN_SIZE)
+IconGrid gridOf(const GridVariant& variant, const QStringList& names, QSize size = kDesignSize)
 {
     IconGrid grid(variant, size, measureCaption);
     grid.beginListing();
@@ -34,7 +34,7 @@ QList<bool> visibility(const IconGrid& grid)
 }
 
 // Five characters: 35 pixels wide.
-const QStringList FOUR_SHORT = {"a.txt", "b.txt", "c.txt", "d.txt"};
+const QStringList kFourShort = {"a.txt", "b.txt", "c.txt", "d.txt"};
 
 } // namespace
 
@@ -105,14 +105,14 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QList<QPoint>, expected);
-        const IconGrid grid = gridOf(FOLDER_GRID, names);
+        const IconGrid grid = gridOf(kFolderGrid, names);
         QCOMPARE(pictures(grid), expected);
         QCOMPARE(grid.captionPos(0), expected[0] + QPoint(0, 60));
     }
 
     void trashRowsAreHigher()
     {
-        const IconGrid grid = gridOf(TRASH_GRID, FOUR_SHORT);
+        const IconGrid grid = gridOf(kTrashGrid, kFourShort);
         QCOMPARE(pictures(grid), (QList<QPoint>{{50, 70}, {200, 70}, {350, 70}, {50, 180}}));
         QCOMPARE(grid.captionPos(3), QPoint(50, 240));
     }
@@ -121,7 +121,7 @@ private slots:
     {
         QTest::addColumn<bool>("trash");
         QTest::addColumn<QList<bool>>("shown");
-        const QStringList names = FOUR_SHORT + QStringList{"e.txt", "f.txt", "g.txt"};
+        const QStringList names = kFourShort + QStringList{"e.txt", "f.txt", "g.txt"};
         // Folder: row 1 ends at 280, below 274. Trash: row 1 ends at 270, row 2 at 380.
         QTest::newRow("folder") << false << QList<bool>{true, true, true, false, false, false, false};
         QTest::newRow("trash") << true << QList<bool>{true, true, true, true, true, true, false};
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(bool, trash);
         QFETCH(QList<bool>, shown);
-        IconGrid grid = gridOf(trash ? TRASH_GRID : FOLDER_GRID, FOUR_SHORT + QStringList{"e.txt", "f.txt", "g.txt"});
+        IconGrid grid = gridOf(trash ? kTrashGrid : kFolderGrid, kFourShort + QStringList{"e.txt", "f.txt", "g.txt"});
         QCOMPARE(visibility(grid), QList<bool>(7, true));
         grid.applyCreationRule();
         QCOMPARE(visibility(grid), shown);
@@ -138,7 +138,7 @@ private slots:
 
     void pagingMovesRowsWithoutLimits()
     {
-        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid grid = gridOf(kFolderGrid, kFourShort);
         grid.nextRow();
         grid.nextRow();
         grid.previousRow();
@@ -158,7 +158,7 @@ private slots:
 
     void activationShowsOnlyPairsBelowToolbar()
     {
-        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid grid = gridOf(kFolderGrid, kFourShort);
         grid.nextRow();
         grid.hideAll();
         QCOMPARE(visibility(grid), QList<bool>(4, false));
@@ -168,26 +168,26 @@ private slots:
 
     void gripWithoutPressPlacesAgainAndUndoesPaging()
     {
-        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid grid = gridOf(kFolderGrid, kFourShort);
         grid.nextRow();
         grid.gripMoved(std::nullopt);
         // The limit is now 396 - 20: the third caption (350 + 35) no longer fits.
         QCOMPARE(pictures(grid), (QList<QPoint>{{50, 80}, {200, 80}, {50, 190}, {200, 190}}));
-        QCOMPARE(grid.windowSize(), DESIGN_SIZE);
+        QCOMPARE(grid.windowSize(), kDesignSize);
     }
 
     // A folder window judges visibility on the places before the move, with 10 pixels
     // to spare; the Trash places first with the old width and spares nothing.
     void heldGripOrderPerVariant()
     {
-        IconGrid folder = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid folder = gridOf(kFolderGrid, kFourShort);
         folder.gripMoved(QSize(700, 306)); // status strip at 280; row 1 ends at 280
         QCOMPARE(pictures(folder), (QList<QPoint>{{50, 80}, {200, 80}, {350, 80}, {500, 80}}));
         QCOMPARE(visibility(folder), QList<bool>(4, true));
         folder.gripMoved(QSize(700, 295)); // strip at 269: row 0 ends at 170
         QCOMPARE(visibility(folder), QList<bool>(4, true));
 
-        IconGrid trash = gridOf(TRASH_GRID, FOUR_SHORT);
+        IconGrid trash = gridOf(kTrashGrid, kFourShort);
         trash.gripMoved(QSize(700, 295)); // placed at limit 376, then judged against 269
         QCOMPARE(pictures(trash), (QList<QPoint>{{50, 70}, {200, 70}, {50, 180}, {200, 180}}));
         QCOMPARE(visibility(trash), (QList<bool>{true, true, false, false}));
@@ -217,7 +217,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < 10; ++i)
             names << QStringLiteral("%1.txt").arg(i);
-        IconGrid grid = gridOf(FOLDER_GRID, names);
+        IconGrid grid = gridOf(kFolderGrid, names);
         grid.applyCreationRule();
         const QList<bool> before = visibility(grid);
         grid.resized(QSize(1280, 974)); // limit 1260: eight columns, 1250 + 35 does not fit
@@ -229,7 +229,7 @@ private slots:
 
     void selectionHighlightsOneAndListingClearsIt()
     {
-        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid grid = gridOf(kFolderGrid, kFourShort);
         grid.select(2);
         grid.select(1);
         QCOMPARE(grid.pair(1).selected, true);
@@ -259,7 +259,7 @@ private slots:
         QFETCH(int, rowsDown);
         QFETCH(QPoint, point);
         QFETCH(int, pair);
-        IconGrid grid = gridOf(FOLDER_GRID, FOUR_SHORT);
+        IconGrid grid = gridOf(kFolderGrid, kFourShort);
         grid.applyCreationRule(); // pair 3, on row 1, is hidden
         for (int i = 0; i < rowsDown; ++i)
             grid.previousRow();
@@ -315,7 +315,7 @@ private slots:
     void everyEntryIsReachedByPaging()
     {
         QFETCH(bool, trash);
-        const GridVariant& variant = trash ? TRASH_GRID : FOLDER_GRID;
+        const GridVariant& variant = trash ? kTrashGrid : kFolderGrid;
         QStringList names;
         for (int i = 0; i < variant.pairsAtStart + 4; ++i)
             names << QStringLiteral("%1.txt").arg(i);
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(!grid.pair(0).visible);
         QCOMPARE(grid.pairAt(grid.pair(last).picture), last);
 
-        const int rowsToLast = (firstRowAt.y() - grid.pair(0).picture.y()) / IconGrid::ROW_STEP;
+        const int rowsToLast = (firstRowAt.y() - grid.pair(0).picture.y()) / IconGrid::kRowStep;
         grid.firstRow();
         QCOMPARE(grid.pair(0).picture, firstRowAt);
         for (int row = 0; row < rowsToLast; ++row)

@@ -11,14 +11,14 @@
 class FolderNavigationTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> tmp;
-    QString root; // ends with "/"
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString root_; // ends with "/"
     std::unique_ptr<FolderNavigator> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderNavigator>(folder, DESIGN_SIZE, measureCaption);
+        return std::make_unique<FolderNavigator>(folder, kDesignSize, measureCaption);
     }
-    void makeFolder(const QString& path) { QVERIFY(QDir().mkpath(root + path)); }
-    void makeFile(const QString& path) { QVERIFY(writeFile(root + path, "x")); }
+    void makeFolder(const QString& path) { QVERIFY(QDir().mkpath(root_ + path)); }
+    void makeFile(const QString& path) { QVERIFY(writeFile(root_ + path, "x")); }
     // Opens the entry by its caption in the current listing.
     OpenResult openByName(FolderNavigator& listing, const QString& name)
     {
@@ -28,9 +28,9 @@ class FolderNavigationTest : public QObject {
 private slots:
     void init()
     {
-        tmp = std::make_unique<QTemporaryDir>();
-        QVERIFY(tmp->isValid());
-        root = tmp->path() + "/";
+        tmp_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp_->isValid());
+        root_ = tmp_->path() + "/";
     }
 
     void listsEveryEntryUnsortedWithHiddenOnes()
@@ -39,15 +39,15 @@ private slots:
         makeFile(".hidden");
         makeFile("README");
         makeFolder("sub");
-        auto listing = listingOf(root);
-        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root));
+        auto listing = listingOf(root_);
+        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root_));
         QCOMPARE(listing->grid().count(), 4);
         QCOMPARE(listing->history().depth(), 0);
     }
 
     void unreadableFolderGivesEmptyView()
     {
-        auto listing = listingOf(root + "missing/");
+        auto listing = listingOf(root_ + "missing/");
         QCOMPARE(listing->grid().count(), 0);
         listing->grid().nextRow();
         QCOMPARE(listing->grid().count(), 0);
@@ -60,18 +60,18 @@ private slots:
         makeFolder("Windows");
         makeFile("Windows.txt");
         makeFile("other.txt");
-        auto listing = listingOf(root + "Windows");
+        auto listing = listingOf(root_ + "Windows");
         QCOMPARE(sorted(captions(listing->grid())), (QStringList{"Windows", "Windows.txt"}));
     }
 
     // A folder a little longer than the pairs made at start is listed whole.
     void largeFolderIsListedWhole()
     {
-        const int entries = FOLDER_GRID.pairsAtStart + 4;
+        const int entries = kFolderGrid.pairsAtStart + 4;
         for (int i = 0; i < entries; ++i)
             makeFile(QStringLiteral("f%1.txt").arg(i));
-        auto listing = listingOf(root);
-        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root));
+        auto listing = listingOf(root_);
+        QCOMPARE(sorted(captions(listing->grid())), entriesOf(root_));
         QCOMPARE(listing->grid().count(), entries);
     }
 
@@ -82,33 +82,33 @@ private slots:
         makeFolder("A/B");
         makeFile("A/B/deep.txt");
         makeFolder("C");
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         QCOMPARE(openByName(*listing, "A").action, OpenAction::EnteredFolder);
         QCOMPARE(openByName(*listing, "B").action, OpenAction::EnteredFolder);
-        QCOMPARE(listing->currentFolder(), root + "A\\B\\");
+        QCOMPARE(listing->currentFolder(), root_ + "A\\B\\");
         QVERIFY(listing->back());
         QVERIFY(listing->back());
-        QCOMPARE(listing->currentFolder(), root);
+        QCOMPARE(listing->currentFolder(), root_);
         QCOMPARE(openByName(*listing, "C").action, OpenAction::EnteredFolder);
         QVERIFY(listing->forward());
         QCOMPARE(listing->history().depth(), 2);
-        QCOMPARE(listing->currentFolder(), root + "A\\B\\");
+        QCOMPARE(listing->currentFolder(), root_ + "A\\B\\");
         QCOMPARE(captions(listing->grid()), QStringList{"deep.txt"});
     }
 
     void historyStaysWithinItsSlots()
     {
         QString chain;
-        for (int depth = 0; depth <= FolderHistory::SLOTS; ++depth)
+        for (int depth = 0; depth <= FolderHistory::kSlots; ++depth)
             chain += "d/";
         makeFolder(chain);
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
 
         QVERIFY(!listing->back());
         QVERIFY(!listing->forward()); // never filled
-        QCOMPARE(listing->currentFolder(), root);
+        QCOMPARE(listing->currentFolder(), root_);
 
-        for (int depth = 1; depth < FolderHistory::SLOTS; ++depth)
+        for (int depth = 1; depth < FolderHistory::kSlots; ++depth)
             QCOMPARE(openByName(*listing, "d").action, OpenAction::EnteredFolder);
         QCOMPARE(listing->history().depth(), 10);
         const QString deepest = listing->currentFolder();
@@ -122,10 +122,10 @@ private slots:
     void fileWithoutDotIsEnteredAsFolder()
     {
         makeFile("README");
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         const OpenResult result = openByName(*listing, "README");
         QCOMPARE(result.action, OpenAction::EnteredFolder);
-        QCOMPARE(result.path, root + "README\\");
+        QCOMPARE(result.path, root_ + "README\\");
         QCOMPARE(listing->grid().count(), 0);
         QVERIFY(listing->back());
         QCOMPARE(captions(listing->grid()), QStringList{"README"});
@@ -134,9 +134,9 @@ private slots:
     void goMakesNewRoot()
     {
         makeFolder("A/B");
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         openByName(*listing, "A");
-        listing->goTo(root + "A/");
+        listing->goTo(root_ + "A/");
         QCOMPARE(listing->history().depth(), 0);
         QCOMPARE(captions(listing->grid()), QStringList{"B"});
         QVERIFY(!listing->back());
@@ -144,24 +144,24 @@ private slots:
 
     void newFolderOnceOnly()
     {
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         listing->newFolder();
         QCOMPARE(captions(listing->grid()), QStringList{"NewDir"});
-        QVERIFY(QFileInfo(root + "NewDir").isDir());
+        QVERIFY(QFileInfo(root_ + "NewDir").isDir());
         QVERIFY_THROWS_EXCEPTION(EError, listing->newFolder());
-        QCOMPARE(entriesOf(root), QStringList{"NewDir"});
+        QCOMPARE(entriesOf(root_), QStringList{"NewDir"});
     }
 
     void newFolderInUnwritableFolderFails()
     {
-        auto listing = listingOf(root + "missing/");
+        auto listing = listingOf(root_ + "missing/");
         try {
             listing->newFolder();
             QFAIL("no error raised");
         } catch (const EError& error) {
-            QCOMPARE(
-                QString::fromStdString(error.what()),
-                QStringLiteral("Unable to create directory \"%1missing/NewDir\": No such file or directory").arg(root));
+            QCOMPARE(QString::fromStdString(error.what()),
+                     QStringLiteral("Unable to create directory \"%1missing/NewDir\": No such file or directory")
+                         .arg(root_));
         }
     }
 
@@ -186,21 +186,21 @@ private slots:
             makeFolder("sub/" + name);
         else
             makeFile("sub/" + name);
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         openByName(*listing, "sub");
-        const QString path = root + "sub\\" + name;
+        const QString path = root_ + "sub\\" + name;
 
         const OpenResult result = openByName(*listing, name);
         QCOMPARE(static_cast<int>(result.action), action);
         QCOMPARE(result.path, path);
-        QCOMPARE(result.pathOnHost, root + "sub/" + name);
+        QCOMPARE(result.pathOnHost, root_ + "sub/" + name);
         QCOMPARE(listing->history().depth(), 1);
     }
 
     void openOutsidePairsInUseDoesNothing()
     {
         makeFile("a.png");
-        auto listing = listingOf(root);
+        auto listing = listingOf(root_);
         QCOMPARE(listing->open(1).action, OpenAction::Nothing);
         QCOMPARE(listing->open(-1).action, OpenAction::Nothing);
     }

@@ -24,7 +24,7 @@
 namespace {
 using enum WindowId;
 
-const QString HOME = QStringLiteral("Users/User1/Home/");
+const QString kHome = QStringLiteral("Users/User1/Home/");
 
 template <typename W>
 W& windowOf(DesktopFixture& desktop, WindowId id)
@@ -40,7 +40,7 @@ FolderWindow& folderWindow(DesktopFixture& desktop, WindowId id)
 // The middle of a pair's picture, inside the window.
 QPoint pictureCentre(const IconGrid& grid, int i)
 {
-    return grid.pair(i).picture + QPoint(IconGrid::PICTURE_SIZE / 3, IconGrid::PICTURE_SIZE / 3);
+    return grid.pair(i).picture + QPoint(IconGrid::kPictureSize / 3, IconGrid::kPictureSize / 3);
 }
 
 // The captions of the entries a menu shows.
@@ -134,12 +134,12 @@ private slots:
         DesktopFixture desktop;
         for (WindowId id : {DownloadFolder, ComputerFolder, MusicFolder, WebFolder}) {
             FolderWindow& window = folderWindow(desktop, id);
-            QDir().mkpath(HOME + "Music");
-            QDir().mkpath(HOME + "Web");
-            QDir().mkpath(HOME + "Download");
-            writeFile(HOME + "Music/a.mp3", "x");
-            writeFile(HOME + "Web/a.html", "x");
-            writeFile(HOME + "Download/a.zip", "x");
+            QDir().mkpath(kHome + "Music");
+            QDir().mkpath(kHome + "Web");
+            QDir().mkpath(kHome + "Download");
+            writeFile(kHome + "Music/a.mp3", "x");
+            writeFile(kHome + "Web/a.html", "x");
+            writeFile(kHome + "Download/a.zip", "x");
             window.navigator().list();
             QVERIFY(window.navigator().grid().count() > 0);
             window.show();
@@ -180,10 +180,10 @@ private slots:
     void openingRoutesPicturesFoldersAndTheRest()
     {
         DesktopFixture desktop;
-        writeFile(HOME + "Documents/report.pdf", "pdf");
-        writeFile(HOME + "Documents/photo.JPG", "jpg");
-        QDir().mkpath(HOME + "Documents/Letters");
-        writeFile(HOME + "Documents/Letters/holiday.png", "png");
+        writeFile(kHome + "Documents/report.pdf", "pdf");
+        writeFile(kHome + "Documents/photo.JPG", "jpg");
+        QDir().mkpath(kHome + "Documents/Letters");
+        writeFile(kHome + "Documents/Letters/holiday.png", "png");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.navigator().list();
         documents.show();
@@ -212,8 +212,8 @@ private slots:
     void contextMenuAndRename()
     {
         DesktopFixture desktop;
-        writeFile(HOME + "Documents/a.txt", "a");
-        writeFile(HOME + "Documents/b.txt", "b");
+        writeFile(kHome + "Documents/a.txt", "a");
+        writeFile(kHome + "Documents/b.txt", "b");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.navigator().list();
         documents.show();
@@ -244,14 +244,14 @@ private slots:
         QTest::keyClick(documents.renameField(), Qt::Key_Return);
         QVERIFY(!documents.renameField()->isVisible());
         QCOMPARE(desktop.errors.size(), 1); // never replaces b.txt
-        QCOMPARE(readFile(HOME + "Documents/b.txt"), QByteArray("b"));
+        QCOMPARE(readFile(kHome + "Documents/b.txt"), QByteArray("b"));
 
         rightPressAndChoose(documents, a, FolderMenuEntry::Rename);
         documents.renameField()->setText("c.pdf");
         QTest::keyClick(documents.renameField(), Qt::Key_Return);
         QCOMPARE(grid.pair(a).caption, QString("c.pdf"));
         QCOMPARE(grid.pair(a).icon, Icon::Text); // until the next listing
-        QCOMPARE(readFile(HOME + "Documents/c.pdf"), QByteArray("a"));
+        QCOMPARE(readFile(kHome + "Documents/c.pdf"), QByteArray("a"));
 
         // The Computer window renames too.
         FolderWindow& computer = folderWindow(desktop, ComputerFolder);
@@ -260,7 +260,7 @@ private slots:
         rightPressAndChoose(computer, indexOf(computer.navigator().grid(), "c.pdf"), FolderMenuEntry::Rename);
         computer.renameField()->setText("d.pdf");
         QTest::keyClick(computer.renameField(), Qt::Key_Return);
-        QVERIFY(QFile::exists(HOME + "Documents/d.pdf"));
+        QVERIFY(QFile::exists(kHome + "Documents/d.pdf"));
     }
 
     // A right press on a file, Escape, another folder, a right press on the free
@@ -268,10 +268,10 @@ private slots:
     void freeAreaMenusOfferOnlyTheFolderEntries()
     {
         DesktopFixture desktop;
-        writeFile(HOME + "Documents/a.txt", "a");
-        QDir().mkpath(HOME + "Documents/Sub");
-        writeFile(HOME + "Documents/Sub/b.txt", "b");
-        writeFile(HOME + "Trash/old.txt", "old");
+        writeFile(kHome + "Documents/a.txt", "a");
+        QDir().mkpath(kHome + "Documents/Sub");
+        writeFile(kHome + "Documents/Sub/b.txt", "b");
+        writeFile(kHome + "Trash/old.txt", "old");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.navigator().list();
         documents.show();
@@ -288,8 +288,8 @@ private slots:
         documents.menuAction(FolderMenuEntry::Remove)->trigger();
         documents.menuAction(FolderMenuEntry::NewFolder)->trigger();
         documents.contextMenu()->hide();
-        QCOMPARE(sorted(entriesOf(HOME + "Documents/Sub")), (QStringList{"NewDir", "b.txt"}));
-        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"old.txt"});
+        QCOMPARE(sorted(entriesOf(kHome + "Documents/Sub")), (QStringList{"NewDir", "b.txt"}));
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"old.txt"});
 
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(shownEntries(*trash.contextMenu()), QStringList{"Incolla"});
         trash.iconMenuAction(TrashWindow::IconEntry::Delete)->trigger();
         trash.contextMenu()->hide();
-        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"old.txt"});
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"old.txt"});
         QVERIFY(desktop.errors.isEmpty());
     }
 
@@ -310,8 +310,8 @@ private slots:
     void restoreRoundTripThroughTheTrash()
     {
         DesktopFixture desktop;
-        writeFile(HOME + "Documents/letter.txt", "dear");
-        writeFile(HOME + "Trash/letter.txt", "older");
+        writeFile(kHome + "Documents/letter.txt", "dear");
+        writeFile(kHome + "Trash/letter.txt", "older");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         documents.navigator().list();
@@ -320,7 +320,7 @@ private slots:
         rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "letter.txt"), FolderMenuEntry::Remove);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(documents.navigator().grid().count(), 0);
-        QCOMPARE(sorted(entriesOf(HOME + "Trash")), (QStringList{"letter (2).txt", "letter.txt"}));
+        QCOMPARE(sorted(entriesOf(kHome + "Trash")), (QStringList{"letter (2).txt", "letter.txt"}));
 
         trash.show();
         QCOMPARE(sorted(captions(trash.listing().grid())), (QStringList{"letter (2).txt", "letter.txt"}));
@@ -332,8 +332,8 @@ private slots:
         documents.chooseMenuEntry(FolderMenuEntry::Paste);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(captions(documents.navigator().grid()), QStringList{"letter (2).txt"});
-        QCOMPARE(readFile(HOME + "Documents/letter (2).txt"), QByteArray("dear"));
-        QCOMPARE(entriesOf(HOME + "Trash"), QStringList{"letter.txt"});
+        QCOMPARE(readFile(kHome + "Documents/letter (2).txt"), QByteArray("dear"));
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"letter.txt"});
         QVERIFY(desktop.errors.isEmpty());
     }
 
@@ -342,8 +342,8 @@ private slots:
     void pasteAsksBeforeReplacingAndReportsFailures()
     {
         DesktopFixture desktop;
-        writeFile(HOME + "Documents/a.txt", "new");
-        writeFile(HOME + "Trash/a.txt", "old");
+        writeFile(kHome + "Documents/a.txt", "new");
+        writeFile(kHome + "Trash/a.txt", "old");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         QStringList asked;
@@ -355,7 +355,7 @@ private slots:
         rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "a.txt"), FolderMenuEntry::Copy);
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
         QTRY_VERIFY(!trash.transferring());
-        QCOMPARE(readFile(HOME + "Trash/a.txt"), QByteArray("old"));
+        QCOMPARE(readFile(kHome + "Trash/a.txt"), QByteArray("old"));
 
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Copy);
         documents.pressFreeArea(QPoint());
@@ -363,11 +363,11 @@ private slots:
         documents.chooseMenuEntry(FolderMenuEntry::Paste);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(asked, (QStringList{"a.txt", "a.txt"}));
-        QCOMPARE(readFile(HOME + "Documents/a.txt"), QByteArray("new"));
-        QCOMPARE(readFile(HOME + "Documents/a (2).txt"), QByteArray("old"));
+        QCOMPARE(readFile(kHome + "Documents/a.txt"), QByteArray("new"));
+        QCOMPARE(readFile(kHome + "Documents/a (2).txt"), QByteArray("old"));
         QVERIFY(desktop.errors.isEmpty());
 
-        QVERIFY(QFile::remove(HOME + "Trash/a.txt"));
+        QVERIFY(QFile::remove(kHome + "Trash/a.txt"));
         documents.chooseMenuEntry(FolderMenuEntry::Paste);
         QTRY_VERIFY(!documents.transferring());
         QCOMPARE(desktop.errors.size(), 1);
@@ -391,13 +391,13 @@ private slots:
         DesktopFixture desktop;
         QTemporaryDir outside;
         writeFile(outside.filePath("keep.txt"), "keep");
-        QDir().mkpath(HOME + "Trash/old.files");
-        writeFile(HOME + "Trash/old.files/inner.txt", "inner");
-        writeFile(HOME + "Trash/a.png", "a");
-        writeFile(HOME + "Trash/b.txt", "b");
-        writeFile(HOME + "Trash/c", "c");
-        QFile::link(outside.filePath("keep.txt"), HOME + "Trash/link.txt");
-        QFile::link(outside.path(), HOME + "Trash/outside");
+        QDir().mkpath(kHome + "Trash/old.files");
+        writeFile(kHome + "Trash/old.files/inner.txt", "inner");
+        writeFile(kHome + "Trash/a.png", "a");
+        writeFile(kHome + "Trash/b.txt", "b");
+        writeFile(kHome + "Trash/c", "c");
+        QFile::link(outside.filePath("keep.txt"), kHome + "Trash/link.txt");
+        QFile::link(outside.path(), kHome + "Trash/outside");
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
         const IconGrid& grid = trash.listing().grid();
@@ -413,16 +413,16 @@ private slots:
         QVERIFY(!desktop.window(Album).isVisible());
 
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action
-        QVERIFY(QFile::exists(HOME + "Trash/b.txt"));
+        QVERIFY(QFile::exists(kHome + "Trash/b.txt"));
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Delete);
         QCOMPARE(grid.count(), 5);
-        QVERIFY(!QFile::exists(HOME + "Trash/b.txt"));
+        QVERIFY(!QFile::exists(kHome + "Trash/b.txt"));
         QCOMPARE(trash.contextMenu()->actions().size(), 6);
 
         QTest::mouseClick(trash.deleteAllLink(), Qt::LeftButton);
-        QCOMPARE(sorted(entriesOf(HOME + "Trash")), QStringList{"old.files"});
+        QCOMPARE(sorted(entriesOf(kHome + "Trash")), QStringList{"old.files"});
         QCOMPARE(captions(grid), QStringList{"old.files"});
-        QCOMPARE(readFile(HOME + "Trash/old.files/inner.txt"), QByteArray("inner"));
+        QCOMPARE(readFile(kHome + "Trash/old.files/inner.txt"), QByteArray("inner"));
         QCOMPARE(readFile(outside.filePath("keep.txt")), QByteArray("keep"));
         QVERIFY(desktop.errors.isEmpty());
     }
@@ -431,8 +431,8 @@ private slots:
     {
         DesktopFixture desktop;
         for (int i = 0; i < 150; ++i)
-            writeFile(HOME + QString("Trash/%1.txt").arg(i), "x");
-        writeFile(HOME + "Documents/doc.txt", "doc");
+            writeFile(kHome + QString("Trash/%1.txt").arg(i), "x");
+        writeFile(kHome + "Documents/doc.txt", "doc");
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
         QCOMPARE(trash.listing().grid().count(), 150);
@@ -442,8 +442,8 @@ private slots:
         rightPressAndChoose(documents, 0, FolderMenuEntry::Cut);
         rightPressAndChoose(trash, 0, TrashWindow::IconEntry::Paste);
         QTRY_VERIFY(!trash.transferring());
-        QCOMPARE(readFile(HOME + "Trash/doc.txt"), QByteArray("doc"));
-        QVERIFY(!QFile::exists(HOME + "Documents/doc.txt"));
+        QCOMPARE(readFile(kHome + "Trash/doc.txt"), QByteArray("doc"));
+        QVERIFY(!QFile::exists(kHome + "Documents/doc.txt"));
     }
 
     void homeAndDesktopShowTheirWindows()
@@ -496,19 +496,19 @@ private slots:
     {
         DesktopFixture desktop;
         for (int i = 0; i < 8; ++i)
-            QVERIFY(writeFile(HOME + QString("Documents/%1.txt").arg(i), "x"));
+            QVERIFY(writeFile(kHome + QString("Documents/%1.txt").arg(i), "x"));
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.navigator().list();
         documents.show();
         const IconGrid& grid = documents.navigator().grid();
         const int last = grid.count() - 1;
-        QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::ROW_STEP); // three columns, three rows
+        QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::kRowStep); // three columns, three rows
 
         const QPoint at = pictureCentre(grid, 0);
         QWheelEvent notch(at, documents.view()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
                           false);
         QApplication::sendEvent(documents.view(), &notch);
-        QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::ROW_STEP);
+        QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::kRowStep);
 
         QTest::keyClick(&documents, Qt::Key_End);
         QCOMPARE(grid.pair(last).picture.y(), 80);
@@ -535,7 +535,7 @@ private slots:
     {
         DesktopFixture desktop;
         for (int i = 0; i < 6; ++i)
-            writeFile(HOME + QString("Documents/%1.txt").arg(i), "x");
+            writeFile(kHome + QString("Documents/%1.txt").arg(i), "x");
         FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
         documents.navigator().list();
         documents.show();

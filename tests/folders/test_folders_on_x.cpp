@@ -19,11 +19,11 @@
 #include <QtTest>
 
 namespace {
-constexpr int SW = 1280;
-constexpr int SH = 1024;
-constexpr int MENU_ENTRY_HEIGHT = 48;
-constexpr int TOP_PANEL = 23;
-constexpr int FRAMED_MIN_WIDTH = 300;
+constexpr int kSw = 1280;
+constexpr int kSh = 1024;
+constexpr int kMenuEntryHeight = 48;
+constexpr int kTopPanel = 23;
+constexpr int kFramedMinWidth = 300;
 
 void pointer(const QStringList& actions)
 {
@@ -77,16 +77,16 @@ int markedPixels(const QByteArray& pixels)
 }
 
 // A pair's picture, the first row's first column, inside a folder window.
-constexpr QPoint FIRST_PICTURE{50 + 24, 80 + 24};
+constexpr QPoint kFirstPicture{50 + 24, 80 + 24};
 // The next column of the first row.
-constexpr QPoint NEXT_COLUMN{150, 0};
+constexpr QPoint kNextColumn{150, 0};
 // Inside a folder window, right of and below every pair of a short listing.
-constexpr QPoint FREE_AREA{330, 230};
+constexpr QPoint kFreeArea{330, 230};
 // The Computer window's path field, in its toolbar strip.
-constexpr QPoint PATH_FIELD{3 + 128 + 45, 27 + 10};
-constexpr QPoint CLOSE_BUTTON{396 - 118 + 76 + 19, 13};
-constexpr int ICON_MENU_ENTRIES = 6;
-constexpr int RENAME_ENTRY = 4;
+constexpr QPoint kPathField{3 + 128 + 45, 27 + 10};
+constexpr QPoint kCloseButton{396 - 118 + 76 + 19, 13};
+constexpr int kIconMenuEntries = 6;
+constexpr int kRenameEntry = 4;
 } // namespace
 
 class FoldersOnXTest : public QObject {
@@ -108,7 +108,7 @@ private:
     std::optional<XWindows::Window> framed(const QString& title)
     {
         for (const XWindows::Window& w : x_.windowsOf(pid()))
-            if (w.title == title && w.geometry.width() >= FRAMED_MIN_WIDTH)
+            if (w.title == title && w.geometry.width() >= kFramedMinWidth)
                 return w;
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ private:
         pointer({"mousemove", "130", "11"}); // over "Places"
         QTRY_VERIFY(x_.find(pid(), "Places").value_or(XWindows::Window{}).mapped || x_.mappedCount(pid()) >= 6);
         QTest::qWait(200);
-        clickAt({220, TOP_PANEL + MENU_ENTRY_HEIGHT * entry + MENU_ENTRY_HEIGHT / 2});
+        clickAt({220, kTopPanel + kMenuEntryHeight * entry + kMenuEntryHeight / 2});
         QTRY_VERIFY(shown(title));
     }
 
@@ -150,7 +150,7 @@ private:
         if (!shown("Computer"))
             openFromPlaces(5, "Computer");
         const QPoint window = geometryOf("Computer").topLeft();
-        clickAt(window + PATH_FIELD);
+        clickAt(window + kPathField);
         typeKeys({"ctrl+a"});
         typeText(folder);
         typeKeys({"Return"});
@@ -181,7 +181,7 @@ private slots:
         const QPoint window = geometryOf("Documents").topLeft();
 
         const int before = x_.mappedCount(pid());
-        const QPoint press = window + FIRST_PICTURE;
+        const QPoint press = window + kFirstPicture;
         clickAt(press, "3");
         QTRY_COMPARE(x_.mappedCount(pid()), before + 1); // the context menu
         std::optional<XWindows::Window> menu;
@@ -197,7 +197,7 @@ private slots:
         QTRY_COMPARE(x_.mappedCount(pid()), before);
 
         // The view listed again: the remaining picture now stands first.
-        doubleClickAt(window + FIRST_PICTURE);
+        doubleClickAt(window + kFirstPicture);
         QTRY_VERIFY(shown("Album"));
     }
 
@@ -214,7 +214,7 @@ private slots:
         const QStringList order = listingOrder(menus);
         const QPoint window = computerAt(menus);
         const auto pictureOf = [&](const QString& name) {
-            return window + FIRST_PICTURE + NEXT_COLUMN * int(order.indexOf(name));
+            return window + kFirstPicture + kNextColumn * int(order.indexOf(name));
         };
         QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(pictureOf("Sub") - QPoint(20, 20), QSize(40, 40)))) > 100);
 
@@ -225,10 +225,10 @@ private slots:
         doubleClickAt(pictureOf("Sub"));
         // Sub holds one entry: the second pair's place goes blank.
         QTRY_COMPARE(
-            markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE + NEXT_COLUMN - QPoint(20, 20), QSize(40, 40)))),
+            markedPixels(x_.screenPixels(QRect(window + kFirstPicture + kNextColumn - QPoint(20, 20), QSize(40, 40)))),
             0);
 
-        const std::optional<XWindows::Window> folderMenu = rightPressForMenu(window + FREE_AREA);
+        const std::optional<XWindows::Window> folderMenu = rightPressForMenu(window + kFreeArea);
         QVERIFY(folderMenu);
         QVERIFY(folderMenu->geometry.height() < fileMenu->geometry.height() / 2);
         clickAt(menuEntry(*folderMenu, 1, 2));
@@ -247,23 +247,23 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile(folder + "keep.txt").open(QIODevice::WriteOnly));
         const QPoint window = computerAt(folder);
-        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(window + FIRST_PICTURE - QPoint(20, 20), QSize(40, 40)))) > 100);
+        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(window + kFirstPicture - QPoint(20, 20), QSize(40, 40)))) > 100);
 
         for (const bool giveUp : {true, false}) {
-            const std::optional<XWindows::Window> menu = rightPressForMenu(window + FIRST_PICTURE);
+            const std::optional<XWindows::Window> menu = rightPressForMenu(window + kFirstPicture);
             QVERIFY(menu);
-            clickAt(menuEntry(*menu, RENAME_ENTRY, ICON_MENU_ENTRIES));
+            clickAt(menuEntry(*menu, kRenameEntry, kIconMenuEntries));
             QTest::qWait(300);
             typeText(giveUp ? "gone.txt" : "done.txt");
             QTest::qWait(200);
             if (giveUp)
-                clickAt(window + FREE_AREA);
+                clickAt(window + kFreeArea);
             else
                 typeKeys({"Return"});
             QTest::qWait(500);
             QCOMPARE(entriesOf(folder), QStringList{giveUp ? "keep.txt" : "done.txt"});
         }
-        clickAt(window + CLOSE_BUTTON); // out of the way of the menus
+        clickAt(window + kCloseButton); // out of the way of the menus
         QTRY_VERIFY(!shown("Computer"));
     }
 
@@ -275,7 +275,7 @@ private slots:
         QTRY_VERIFY(shown("Music"));
         QCOMPARE(geometryOf("Music").topLeft(), QPoint(166, 147));
 
-        const QRect slot0(40, SH - 23, 75, 23);
+        const QRect slot0(40, kSh - 23, 75, 23);
         const QByteArray emptySlot = x_.screenPixels(slot0);
         clickAt(QPoint(166, 147) + QPoint(396 - 118 + 19, 13)); // its minimize button
         QTRY_VERIFY(!framed("Music")->mapped);
@@ -312,6 +312,6 @@ private slots:
     void cleanupTestCase() { desktop_.reset(); }
 };
 
-BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(FoldersOnXTest, SW, SH)
+BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(FoldersOnXTest, kSw, kSh)
 
 #include "test_folders_on_x.moc"

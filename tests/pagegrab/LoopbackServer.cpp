@@ -22,7 +22,7 @@ namespace {
 
 // Long enough for a slow machine, short enough that a client that never comes
 // (or never finishes its request) fails the run instead of hanging it.
-constexpr int patienceMs = 20'000;
+constexpr int kPatienceMs = 20'000;
 
 [[noreturn]] void throwErrno(const char* what)
 {
@@ -126,12 +126,12 @@ std::future<std::string> LoopbackServer::serveOne(std::string_view answer, Endin
 {
     return std::async(std::launch::async, [this, answer, ending, pacing] {
         pollfd waiting{listener_, POLLIN, 0};
-        if (::poll(&waiting, 1, patienceMs) != 1)
+        if (::poll(&waiting, 1, kPatienceMs) != 1)
             throw std::runtime_error("no client connected to 127.0.0.1:80");
         const int client = ::accept(listener_, nullptr, nullptr);
         if (client < 0)
             throwErrno("accept");
-        const timeval patience{patienceMs / 1000, 0};
+        const timeval patience{kPatienceMs / 1000, 0};
         ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 
         std::string request = readRequest(client);

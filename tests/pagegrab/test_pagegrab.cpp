@@ -55,10 +55,10 @@ std::string printed(const std::string& text)
     return out;
 }
 
-const std::string example = "Example: pagegrab.exe  example.com  /index.php\n";
-const std::string completed = "\nOperazione completata!\n";
-const std::string writeFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
-const std::string okHead = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
+const std::string kExample = "Example: pagegrab.exe  example.com  /index.php\n";
+const std::string kCompleted = "\nOperazione completata!\n";
+const std::string kWriteFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
+const std::string kOkHead = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
 
 int failures = 0;
 
@@ -159,7 +159,7 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
         {"127.0.0.1", "/a b?q=%41&x=\"y\""},                           // used as typed, nothing encoded
         {"localhost", "/" + std::string(target.longestArgument, 'p')}, // far longer than any fixed buffer
     };
-    const std::string answer = okHead + "<html>page</html>\n";
+    const std::string answer = kOkHead + "<html>page</html>\n";
     for (const Case& c : cases) {
         const std::string label = c.host + " " + shown(c.path);
         const Workspace workspace;
@@ -167,7 +167,7 @@ void sendsTheRequestAndStoresTheAnswer(LoopbackServer& server)
         const ChildResult result = workspace.run({c.host, c.path});
         expectEqual(label + ": request", request.get(), requestFor(c.host, c.path));
         expectEqual(label + ": exit code", result.exitCode, 0);
-        expectEqual(label + ": output", result.output, printed(completed));
+        expectEqual(label + ": output", result.output, printed(kCompleted));
         expectEqual(label + ": log.html", workspace.log(), answer);
     }
     expectEqual("request for a 9-character host and /index.php, in bytes", requestFor("localhost", "/index.php").size(),
@@ -178,8 +178,8 @@ void appendsEachAnswerAfterTheLast(LoopbackServer& server)
 {
     const Workspace workspace;
     const std::string earlier = "from an earlier run\n";
-    const std::string first = okHead + "first";
-    const std::string second = okHead + "second";
+    const std::string first = kOkHead + "first";
+    const std::string second = kOkHead + "second";
     workspace.writeLog(earlier);
 
     for (const std::string* answer : {&first, &second}) {
@@ -193,13 +193,13 @@ void appendsEachAnswerAfterTheLast(LoopbackServer& server)
     const ChildResult silent = workspace.run({"localhost", "/"});
     request.get();
     expectEqual("silent server: exit code", silent.exitCode, 0);
-    expectEqual("silent server: output", silent.output, printed(completed));
+    expectEqual("silent server: output", silent.output, printed(kCompleted));
     expectEqual("silent server: log.html", workspace.log(), earlier + first + second);
 }
 
 void storesBinaryAnswerUnchanged(LoopbackServer& server)
 {
-    std::string answer = okHead + "bare\nLF, CR LF\r\n, lone CR\r, NUL";
+    std::string answer = kOkHead + "bare\nLF, CR LF\r\n, lone CR\r, NUL";
     answer.push_back('\0');
     answer += "\r\r\n";
     // Several megabytes of every byte value, so the answer spans many receives.
@@ -224,7 +224,7 @@ void refusesWrongArgumentCounts(LoopbackServer&)
         const Workspace workspace;
         const ChildResult result = workspace.run(arguments);
         expectEqual(label + ": exit code", result.exitCode, 1);
-        expectEqual(label + ": output", result.output, printed("\nUsage: <prog> <link> <path>\n" + example));
+        expectEqual(label + ": output", result.output, printed("\nUsage: <prog> <link> <path>\n" + kExample));
         expectTrue(label + ": log.html exists", workspace.hasLog());
         expectEqual(label + ": log.html", workspace.log(), std::string());
     }
@@ -245,7 +245,7 @@ void refusesArgumentsWithLineBreaks(LoopbackServer& server)
         expectEqual(label + ": exit code", result.exitCode, 1);
         expectEqual(
             label + ": output", result.output,
-            printed("\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n" + example));
+            printed("\nErrore, host e percorso non possono contenere caratteri di fine riga (CR o LF)\n" + kExample));
         expectTrue(label + ": nobody connected", server.dropWaitingClients() == 0);
     }
 }
@@ -258,8 +258,9 @@ void reportsUnresolvableHosts(LoopbackServer& server)
         const Workspace workspace;
         const ChildResult result = workspace.run({host, "/index.php"});
         expectEqual(host + ": exit code", result.exitCode, 1);
-        expectEqual(host + ": output", result.output,
-                    printed("\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n" + example));
+        expectEqual(
+            host + ": output", result.output,
+            printed("\nErrore, impossibile risolvere l'host, ricontrolla il formato d'immissione\n" + kExample));
         expectTrue(host + ": nobody connected", server.dropWaitingClients() == 0);
         expectEqual(host + ": log.html", workspace.log(), std::string());
     }
@@ -277,7 +278,7 @@ void reportsRefusedConnection(LoopbackServer&)
 void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
 {
     const Workspace workspace;
-    const std::string partial = okHead + "<html>the first half";
+    const std::string partial = kOkHead + "<html>the first half";
     auto request = server.serveOne(partial, Ending::Reset);
     const ChildResult result = workspace.run({"localhost", "/"});
     request.get();
@@ -308,7 +309,7 @@ void storesBytesAsTheyArrive(LoopbackServer& server)
     // the file while pagegrab still waits, and stays there when it is ended.
     const Workspace workspace;
     const std::string earlier = "earlier answer\n";
-    const std::string partial = okHead + "<html>only the start of a page";
+    const std::string partial = kOkHead + "<html>only the start of a page";
     workspace.writeLog(earlier);
     auto request = server.serveOne(partial, Ending::Stall);
     const auto pagegrab = workspace.start({"localhost", "/"});
@@ -321,14 +322,14 @@ void storesBytesAsTheyArrive(LoopbackServer& server)
 
 void reportsFailedWrites(LoopbackServer& server)
 {
-    const std::string answer = okHead + std::string(50'000, 'x');
+    const std::string answer = kOkHead + std::string(50'000, 'x');
     {
         // Nothing can be written into a folder: stop before fetching anything.
         const Workspace workspace;
         std::filesystem::create_directory(workspace.logPath());
         const ChildResult result = workspace.run({"localhost", "/"});
         expectEqual("log.html a folder: exit code", result.exitCode, 1);
-        expectEqual("log.html a folder: output", result.output, printed(writeFailed));
+        expectEqual("log.html a folder: output", result.output, printed(kWriteFailed));
         expectTrue("log.html a folder: nobody connected", server.dropWaitingClients() == 0);
     }
     {
@@ -338,21 +339,21 @@ void reportsFailedWrites(LoopbackServer& server)
         const ChildResult result = workspace.run({"localhost", "/"});
         request.get();
         expectEqual("log.html on a full disk: exit code", result.exitCode, 1);
-        expectEqual("log.html on a full disk: output", result.output, printed(writeFailed));
+        expectEqual("log.html on a full disk: output", result.output, printed(kWriteFailed));
     }
     if (target.canLimitFileSize) {
         // The disk fills up half way through the answer: what was there stays,
         // followed by as much of the answer as fitted.
         const Workspace workspace;
         const std::string earlier = "earlier answer\n";
-        constexpr off_t room = 20'000;
+        constexpr off_t kRoom = 20'000;
         workspace.writeLog(earlier);
         auto request = server.serveOne(answer);
-        const ChildResult result = workspace.run({"localhost", "/"}, {.fileSize = room});
+        const ChildResult result = workspace.run({"localhost", "/"}, {.fileSize = kRoom});
         request.get();
         expectEqual("disk full half way: exit code", result.exitCode, 1);
-        expectEqual("disk full half way: output", result.output, printed(writeFailed));
-        expectEqual("disk full half way: log.html", workspace.log(), (earlier + answer).substr(0, room));
+        expectEqual("disk full half way: output", result.output, printed(kWriteFailed));
+        expectEqual("disk full half way: log.html", workspace.log(), (earlier + answer).substr(0, kRoom));
     }
 }
 
@@ -365,7 +366,7 @@ void appendsConcurrentRunsInOnePiece(LoopbackServer& server)
     std::vector<std::future<std::string>> requests;
     std::vector<std::unique_ptr<RunningChild>> runs;
     for (std::size_t i = 0; i < answers.size(); ++i)
-        answers[i] = okHead + std::string(200'000, static_cast<char>('a' + i));
+        answers[i] = kOkHead + std::string(200'000, static_cast<char>('a' + i));
     for (const std::string& answer : answers)
         requests.push_back(server.serveOne(answer, Ending::Close, {4096, std::chrono::milliseconds(2)}));
     for (std::size_t i = 0; i < answers.size(); ++i)

@@ -9,9 +9,9 @@
 using namespace platform;
 
 namespace {
-const std::string runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-const std::string runOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-const std::string policyKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer\\";
+const std::string kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const std::string kRunOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+const std::string kPolicyKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer\\";
 } // namespace
 
 class FileRegistryTest : public QObject {
@@ -51,7 +51,7 @@ private slots:
 
     void keyPathsAreCaseAndSlashInsensitiveAndParentsExist()
     {
-        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, policyKey, true));
+        QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, kPolicyKey, true));
         QVERIFY(registry_.openKey(RegistryRoot::CurrentUser,
                                   "software\\microsoft\\windows\\currentversion\\policies\\explorer", false));
         QVERIFY(registry_.openKey(RegistryRoot::CurrentUser, "Software\\Microsoft", false));
@@ -99,8 +99,8 @@ private slots:
 
     void startupValueIsMirroredAsAutostartEntry()
     {
-        registry_.openKey(RegistryRoot::LocalMachine, runOnceKey, true)->writeString("Brambleden", "b.exe");
-        auto run = registry_.openKey(RegistryRoot::LocalMachine, runKey, true);
+        registry_.openKey(RegistryRoot::LocalMachine, kRunOnceKey, true)->writeString("Brambleden", "b.exe");
+        auto run = registry_.openKey(RegistryRoot::LocalMachine, kRunKey, true);
         run->writeString("Other", "o.exe");
         QVERIFY(!QFile::exists(autostart()));
 

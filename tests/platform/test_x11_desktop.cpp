@@ -22,8 +22,8 @@ using platform::x11::XConnection;
 
 namespace {
 
-const auto otherPid = static_cast<std::uint32_t>(getpid() + 1);
-const auto ourPid = static_cast<std::uint32_t>(getpid());
+const auto kOtherPid = static_cast<std::uint32_t>(getpid() + 1);
+const auto kOurPid = static_cast<std::uint32_t>(getpid());
 
 QImage halves(QColor left, QColor right)
 {
@@ -147,12 +147,12 @@ private slots:
             parent = createFrame(parent);
         if (placement == "listed")
             parent = createFrame(parent);
-        const xcb_window_t dock = createWindow(parent, "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        const xcb_window_t dock = createWindow(parent, "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
         if (placement == "listed")
             x_->setProperty32(x_->root(), x_->atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, {dock});
-        const xcb_window_t ourDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", ourPid);
-        const xcb_window_t normal = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", otherPid);
-        const xcb_window_t unmappedDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid, false);
+        const xcb_window_t ourDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOurPid);
+        const xcb_window_t normal = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", kOtherPid);
+        const xcb_window_t unmappedDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid, false);
 
         x11::X11Desktop desktop;
         desktop.setTaskbarVisible(false);
@@ -167,8 +167,8 @@ private slots:
 
     void desktopIconsAndTaskbarAreApart()
     {
-        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
-        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
+        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
+        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", kOtherPid);
         x11::X11Desktop desktop;
 
         desktop.setDesktopIconsVisible(false);
@@ -190,8 +190,8 @@ private slots:
         const QString autostart = dir_.filePath("config/autostart/brambleden-give-back.desktop");
         const QDir records(x11::giveBackRecordFolder());
         QVERIFY(records.path().startsWith(dir_.path()));
-        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
-        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
+        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
+        createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", kOtherPid);
         x11::X11Desktop desktop;
 
         desktop.setTaskbarVisible(false);
@@ -210,16 +210,16 @@ private slots:
     // and nothing else; the record and the autostart entry go.
     void giveBackMapsOnlyWhatWeHidAndStillExists()
     {
-        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
-        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", otherPid);
-        const xcb_window_t gone = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
-        const xcb_window_t another = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid);
+        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
+        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", kOtherPid);
+        const xcb_window_t gone = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
+        const xcb_window_t another = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
         {
             x11::X11Desktop killed; // gives nothing back itself
             killed.setTaskbarVisible(false);
             killed.setDesktopIconsVisible(false);
         }
-        const xcb_window_t notOurs = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", otherPid, false);
+        const xcb_window_t notOurs = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid, false);
         xcb_destroy_window(x_->get(), gone);
         // Its id names another window by now, which we never hid: it has no mark.
         xcb_delete_property(x_->get(), another, x_->atom(x11::kHiddenMark));
@@ -374,7 +374,7 @@ private slots:
         effects.setOpacity(handle, 10);
         QVERIFY(x_->property32(window.winId(), opacity, XCB_ATOM_CARDINAL).empty());
 
-        const xcb_window_t compositor = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", otherPid, false);
+        const xcb_window_t compositor = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", kOtherPid, false);
         xcb_set_selection_owner(x_->get(), compositor, x_->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
         x_->sync();
         QVERIFY(effects.layeredWindowsAvailable());

@@ -86,22 +86,22 @@ private slots:
         DesktopFixture desktop;
         FramedWindow& w = desktop.window(DocumentsFolder);
         const FramedWindow::Pieces& p = w.pieces();
-        const int SW = screenSize().width(), SH = screenSize().height();
+        const int sw = screenSize().width(), sh = screenSize().height();
         w.move(100, 200);
         QTest::mouseClick(p.enlargeButton, Qt::LeftButton);
         QVERIFY(w.isEnlarged());
-        QCOMPARE(w.geometry(), QRect(0, 23, SW, SH - 50));
-        QCOMPARE(p.titleStrip->width(), SW - 118); // ends where the minimize button begins
-        QCOMPARE(p.minimizeButton->x(), SW - 118);
-        QCOMPARE(p.enlargeButton->x(), SW - 80);
-        QCOMPARE(p.closeButton->x(), SW - 42);
-        QCOMPARE(p.rightBorder->x(), SW - 3);
-        QCOMPARE(p.leftBorder->height(), SH - 47);
-        QCOMPARE(p.rightBorder->height(), SH - 47);
-        QCOMPARE(p.bottomBorder->geometry(), QRect(0, SH - 53, SW, 3));
-        QCOMPARE(p.toolbar->width(), SW - 6);
-        QCOMPARE(p.statusBar->geometry(), QRect(3, SH - 76, SW - 6, 23));
-        QCOMPARE(p.title->x(), SW / 2 - p.title->width() / 2);
+        QCOMPARE(w.geometry(), QRect(0, 23, sw, sh - 50));
+        QCOMPARE(p.titleStrip->width(), sw - 118); // ends where the minimize button begins
+        QCOMPARE(p.minimizeButton->x(), sw - 118);
+        QCOMPARE(p.enlargeButton->x(), sw - 80);
+        QCOMPARE(p.closeButton->x(), sw - 42);
+        QCOMPARE(p.rightBorder->x(), sw - 3);
+        QCOMPARE(p.leftBorder->height(), sh - 47);
+        QCOMPARE(p.rightBorder->height(), sh - 47);
+        QCOMPARE(p.bottomBorder->geometry(), QRect(0, sh - 53, sw, 3));
+        QCOMPARE(p.toolbar->width(), sw - 6);
+        QCOMPARE(p.statusBar->geometry(), QRect(3, sh - 76, sw - 6, 23));
+        QCOMPARE(p.title->x(), sw / 2 - p.title->width() / 2);
         QCOMPARE(p.titleShadow->x(), p.title->x());
 
         QTest::mouseClick(p.enlargeButton, Qt::LeftButton);

@@ -113,7 +113,7 @@ class MenusTest : public QObject {
 private slots:
     void everyMenuEntryTaskbarButtonAndDesktopIconShowsAPictureCompiledIn()
     {
-        brambleden_art_init();
+        initArtResources();
         const auto compiledIn = [](const char* path) { return path && !QImage(QString::fromLatin1(path)).isNull(); };
         for (int id = 0; id < kMenuCount; ++id)
             for (const MenuEntry& entry : menuTable(static_cast<MenuId>(id)).entries)

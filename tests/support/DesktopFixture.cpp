@@ -28,7 +28,7 @@ ProgramFolder::ProgramFolder(const ProgramFolderOptions& o) : previous_(QDir::cu
         picture.save(root.filePath("Users/User1/Home/Immagini/" + name));
     }
     // The folder windows' icon pictures, which the program folder must hold.
-    for (int kind = 0; kind < ICON_KINDS; ++kind) {
+    for (int kind = 0; kind < kIconKinds; ++kind) {
         QImage icon(48, 48, QImage::Format_ARGB32);
         icon.fill(Qt::darkGray);
         icon.save(root.filePath(PlaceMap::programFolder().icon(iconFileName(static_cast<Icon>(kind)))));
@@ -48,7 +48,7 @@ void collectErrorBoxes(QStringList* errors)
 
 DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
 {
-    brambleden_art_init();
+    initArtResources();
     collectErrorBoxes(&errors);
     desktop_ = std::make_unique<Desktop>(platform::makeRecordingHost(log));
     desktop_->start();

@@ -21,9 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int firstNumber = 10;
-constexpr int lastNumber = 999;
-constexpr auto startTimeout = 10s;
+constexpr int kFirstNumber = 10;
+constexpr int kLastNumber = 999;
+constexpr auto kStartTimeout = 10s;
 
 std::string lockFile(int number)
 {
@@ -41,9 +41,9 @@ bool inUse(int number)
 // socket nor a lock file; -1 when every one is taken.
 int freeNumberFrom(int from)
 {
-    const int count = lastNumber - firstNumber + 1;
+    const int count = kLastNumber - kFirstNumber + 1;
     for (int i = 0; i < count; ++i) {
-        const int number = firstNumber + (from - firstNumber + i) % count;
+        const int number = kFirstNumber + (from - kFirstNumber + i) % count;
         if (!inUse(number))
             return number;
     }
@@ -104,7 +104,7 @@ PrivateXvfb::PrivateXvfb(int width, int height, int depth)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     // Start apart from other tests' servers; a number taken between the check and
     // the start makes Xvfb fail, and the next one is tried.
-    int number = firstNumber + getpid() % (lastNumber - firstNumber);
+    int number = kFirstNumber + getpid() % (kLastNumber - kFirstNumber);
     for (int attempt = 0; attempt < 10 && !ok(); ++attempt) {
         number = freeNumberFrom(number);
         if (number < 0 || launch(number, screen))
@@ -138,7 +138,7 @@ bool PrivateXvfb::launch(int number, const std::string& screen)
     if (failed)
         return false;
 
-    const auto deadline = std::chrono::steady_clock::now() + startTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         if (exited(pid))
             return false;

@@ -11,7 +11,7 @@ namespace winetest {
 namespace {
 
 // Making a prefix takes about half a minute on a quiet machine.
-constexpr auto bootLimit = std::chrono::minutes(4);
+constexpr auto kBootLimit = std::chrono::minutes(4);
 
 } // namespace
 
@@ -39,7 +39,7 @@ WinePrefix::WinePrefix(std::string loader, std::string server) : loader_(std::mo
     ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
 
     const pagegrab_test::ChildResult boot =
-        pagegrab_test::RunningChild(command({"wineboot", "--init"}), folder_).finish(bootLimit);
+        pagegrab_test::RunningChild(command({"wineboot", "--init"}), folder_).finish(kBootLimit);
     if (boot.exitCode != 0)
         error_ = "wineboot --init failed (exit code " + std::to_string(boot.exitCode) + ") in " + prefix_.string();
 }

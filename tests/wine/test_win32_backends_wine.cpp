@@ -19,9 +19,9 @@ using namespace winetest;
 namespace {
 
 // Wine's desktop in a window of this size, with explorer's taskbar in it.
-constexpr int desktopWidth = 1024;
-constexpr int desktopHeight = 768;
-const std::string desktopName = "shell";
+constexpr int kDesktopWidth = 1024;
+constexpr int kDesktopHeight = 768;
+const std::string kDesktopName = "shell";
 
 int failures = 0;
 
@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
                      " <desktop_stand_in.exe>\n";
         return EXIT_FAILURE;
     }
-    testsupport::PrivateXvfb xvfb(desktopWidth, desktopHeight);
+    testsupport::PrivateXvfb xvfb(kDesktopWidth, kDesktopHeight);
     if (!xvfb.ok()) {
         std::cout << "FAIL: no private Xvfb\n";
         return EXIT_FAILURE;
@@ -83,9 +83,9 @@ int main(int argc, char* argv[])
     // Every program of the prefix joins one virtual desktop with the shell's
     // taskbar, instead of placing its windows straight on the X screen.
     const std::string explorerKey = "HKCU\\Software\\Wine\\Explorer";
-    runInPrefix(prefix, {"reg", "add", explorerKey, "/v", "Desktop", "/d", desktopName, "/f"});
-    runInPrefix(prefix, {"reg", "add", explorerKey + "\\Desktops", "/v", desktopName, "/d",
-                         std::to_string(desktopWidth) + "x" + std::to_string(desktopHeight), "/f"});
+    runInPrefix(prefix, {"reg", "add", explorerKey, "/v", "Desktop", "/d", kDesktopName, "/f"});
+    runInPrefix(prefix, {"reg", "add", explorerKey + "\\Desktops", "/v", kDesktopName, "/d",
+                         std::to_string(kDesktopWidth) + "x" + std::to_string(kDesktopHeight), "/f"});
 
     std::filesystem::copy_file(argv[4], prefix.scratch() / "shell_open_target.exe");
     std::filesystem::copy_file(argv[5], prefix.scratch() / "desktop_stand_in.exe");

@@ -131,11 +131,11 @@ QPainterPath trash()
 QPainterPath named(std::string_view name)
 {
     using Maker = QPainterPath (*)();
-    static constexpr std::pair<std::string_view, Maker> table[] = {
+    static constexpr std::pair<std::string_view, Maker> kTable[] = {
         {"download", download},   {"music", music},       {"video", video},
         {"documents", documents}, {"web", web},           {"images", images},
         {"home", home},           {"computer", computer}, {"trash", trash}};
-    for (const auto& [key, make] : table)
+    for (const auto& [key, make] : kTable)
         if (key == name)
             return make();
     return {};

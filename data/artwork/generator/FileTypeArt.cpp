@@ -10,11 +10,11 @@ using namespace palette;
 
 namespace {
 
-constexpr int IconSide = 48;
+constexpr int kIconSide = 48;
 
 void writeIcon(Output& out, const char* name, const draw::Painting& paint)
 {
-    const QImage icon = draw::picture(IconSide, 48, paint);
+    const QImage icon = draw::picture(kIconSide, 48, paint);
     out.app(QStringLiteral("icone/%1.png").arg(QLatin1String(name)),
             draw::withShadow(icon, 2, {0, 1}, 0.3));
 }
@@ -22,36 +22,36 @@ void writeIcon(Output& out, const char* name, const draw::Painting& paint)
 // The page every document icon starts from.
 void blankPage(QPainter& p, qreal px)
 {
-    shape::page(p, QRectF(9, 3, 30, 42), 10, px, paper);
+    shape::page(p, QRectF(9, 3, 30, 42), 10, px, kPaper);
 }
 
 // A wide label stuck across the page, as the pdf icon wears its name.
 void label(QPainter& p, const QString& text, const QColor& colour, qreal px)
 {
     draw::body(p, QRectF(5, 25, 30, 13), 2.5, colour, px);
-    p.fillPath(draw::text(text, {20, 31.5}, 7), paper);
+    p.fillPath(draw::text(text, {20, 31.5}, 7), kPaper);
 }
 
 void zipper(QPainter& p, qreal px)
 {
     for (int i = 0; i < 7; ++i) {
         const qreal y = 4 + 3.2 * i;
-        p.fillRect(QRectF(i % 2 ? 22 : 19, y, 4.5, 2.2), slate);
+        p.fillRect(QRectF(i % 2 ? 22 : 19, y, 4.5, 2.2), kSlate);
     }
-    draw::body(p, QRectF(18.5, 26, 8, 12), 2, amber, px);
-    p.fillRect(QRectF(21, 31, 3, 4.5), amberDark.darker(120));
+    draw::body(p, QRectF(18.5, 26, 8, 12), 2, kAmber, px);
+    p.fillRect(QRectF(21, 31, 3, 4.5), kAmberDark.darker(120));
 }
 
 void filmStrip(QPainter& p, qreal px)
 {
     const QRectF strip(9 + px, 18, 30 - 2 * px, 18);
-    p.fillRect(strip, slateDark);
+    p.fillRect(strip, kSlateDark);
     for (qreal x = 11; x < 38; x += 4.5) {
-        p.fillRect(QRectF(x, 19.5, 2.5, 2), mist);
-        p.fillRect(QRectF(x, 32.5, 2.5, 2), mist);
+        p.fillRect(QRectF(x, 19.5, 2.5, 2), kMist);
+        p.fillRect(QRectF(x, 32.5, 2.5, 2), kMist);
     }
     const QPainterPath play = draw::polygon({{20.5, 23}, {20.5, 31}, {28, 27}});
-    p.fillPath(play, amber);
+    p.fillPath(play, kAmber);
 }
 
 // A smaller pictogram placed on the lower part of a page.
@@ -83,7 +83,7 @@ void drawFileTypes(Output& out)
     writeIcon(out, "pdf", [](QPainter& p, qreal px) {
         blankPage(p, px);
         shape::textLines(p, 14, 33, 11, 20, 4.2, px);
-        label(p, QStringLiteral("PDF"), coral, px);
+        label(p, QStringLiteral("PDF"), kCoral, px);
     });
     writeIcon(out, "html", motif::webPage);
     writeIcon(out, "zip", [](QPainter& p, qreal px) {
@@ -100,19 +100,19 @@ void drawFileTypes(Output& out)
     });
     // Any other kind of file: a page with nothing on it.
     writeIcon(out, "zerosize", [](QPainter& p, qreal px) {
-        shape::page(p, QRectF(9, 3, 30, 42), 10, px, mist.lighter(106));
+        shape::page(p, QRectF(9, 3, 30, 42), 10, px, kMist.lighter(106));
     });
 }
 
 namespace {
 
-constexpr int PieceSide = 50;
+constexpr int kPieceSide = 50;
 
 // Pacman facing `degrees` (0 right, 90 up, 180 left, 270 down). Facing left
 // is a mirror image, so the eye stays above the mouth.
 QImage pacmanFacing(int degrees)
 {
-    return draw::picture(PieceSide, PieceSide, [degrees](QPainter& p, qreal px) {
+    return draw::picture(kPieceSide, kPieceSide, [degrees](QPainter& p, qreal px) {
         p.translate(25, 25);
         if (degrees == 180)
             p.scale(-1, 1);
@@ -125,19 +125,19 @@ QImage pacmanFacing(int degrees)
         QRadialGradient shade(-7, -9, 30);
         shade.setColorAt(0, QColor(0xff, 0xee, 0x8a));
         shade.setColorAt(0.6, QColor(0xff, 0xd0, 0x2e));
-        shade.setColorAt(1, amberDark);
-        p.setPen(QPen(amberDark.darker(130), px));
+        shade.setColorAt(1, kAmberDark);
+        p.setPen(QPen(kAmberDark.darker(130), px));
         p.setBrush(shade);
         p.drawPath(body);
         p.setPen(Qt::NoPen);
-        p.setBrush(slateDark);
+        p.setBrush(kSlateDark);
         p.drawEllipse(QPointF(2, -11.5), 3, 3);
     });
 }
 
 QImage ghost(const QColor& colour)
 {
-    return draw::picture(PieceSide, PieceSide, [&](QPainter& p, qreal px) {
+    return draw::picture(kPieceSide, kPieceSide, [&](QPainter& p, qreal px) {
         QPainterPath body;
         body.moveTo(6, 44);
         body.lineTo(6, 24);
@@ -155,9 +155,9 @@ QImage ghost(const QColor& colour)
         p.drawPath(body);
         for (const qreal x : {18.0, 32.0}) {
             p.setPen(Qt::NoPen);
-            p.setBrush(paper);
+            p.setBrush(kPaper);
             p.drawEllipse(QPointF(x, 22), 5, 6.2);
-            p.setBrush(skyDark.darker(140));
+            p.setBrush(kSkyDark.darker(140));
             p.drawEllipse(QPointF(x + 2, 23.5), 2.6, 2.8);
         }
     });

@@ -12,18 +12,18 @@ using namespace palette;
 
 namespace {
 
-constexpr int TitleHeight = 27;
-const QColor glyphColour{0xf1, 0xec, 0xfa};
+constexpr int kTitleHeight = 27;
+const QColor kGlyphColour{0xf1, 0xec, 0xfa};
 
 // The title strip's background: a dark outer edge, a glint, a soft gradient
 // and a dark line under it that parts the title from the window below.
 void titleBackground(QPainter& p, int width)
 {
-    p.fillRect(0, 0, width, TitleHeight,
-               draw::vertical(QRectF(0, 2, width, TitleHeight - 3), frameTop, frameBottom));
-    p.fillRect(0, 0, width, 1, frameEdge);
-    p.fillRect(0, 1, width, 1, frameGlint);
-    p.fillRect(0, TitleHeight - 1, width, 1, frameEdge);
+    p.fillRect(0, 0, width, kTitleHeight,
+               draw::vertical(QRectF(0, 2, width, kTitleHeight - 3), kFrameTop, kFrameBottom));
+    p.fillRect(0, 0, width, 1, kFrameEdge);
+    p.fillRect(0, 1, width, 1, kFrameGlint);
+    p.fillRect(0, kTitleHeight - 1, width, 1, kFrameEdge);
 }
 
 enum class Button { Minimize, Enlarge, Close };
@@ -31,25 +31,25 @@ enum class Button { Minimize, Enlarge, Close };
 QImage titleButton(Button kind, bool hover)
 {
     const int width = kind == Button::Close ? 42 : 38;
-    QImage image(width, TitleHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, kTitleHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     titleBackground(p, width);
     // The close button ends the strip: its last column is the window's edge.
     if (kind == Button::Close)
-        p.fillRect(width - 1, 0, 1, TitleHeight, frameEdge);
+        p.fillRect(width - 1, 0, 1, kTitleHeight, kFrameEdge);
 
     const qreal centre = kind == Button::Close ? 20.5 : 19;
     p.setRenderHint(QPainter::Antialiasing);
     if (hover) {
-        const QColor fill = kind == Button::Close ? coral : QColor(255, 255, 255, 48);
+        const QColor fill = kind == Button::Close ? kCoral : QColor(255, 255, 255, 48);
         const QRectF pill(centre - 14, 5, 28, 18);
         p.setPen(Qt::NoPen);
-        p.setBrush(kind == Button::Close ? QBrush(draw::vertical(pill, coralLight, coral))
+        p.setBrush(kind == Button::Close ? QBrush(draw::vertical(pill, kCoralLight, kCoral))
                                          : QBrush(fill));
         p.drawRoundedRect(pill, 5, 5);
     }
-    const QColor ink = hover ? QColor(Qt::white) : glyphColour;
+    const QColor ink = hover ? QColor(Qt::white) : kGlyphColour;
     switch (kind) {
     case Button::Minimize:
         p.fillRect(QRectF(centre - 5, 17, 10, 2), ink);
@@ -73,20 +73,20 @@ QImage titleButton(Button kind, bool hover)
 QImage border(QSize size, Qt::Edge outside)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(frameBottom);
+    image.fill(kFrameBottom);
     QPainter p(&image);
     switch (outside) {
     case Qt::LeftEdge:
-        p.fillRect(0, 0, 1, size.height(), frameEdge);
+        p.fillRect(0, 0, 1, size.height(), kFrameEdge);
         break;
     case Qt::RightEdge:
-        p.fillRect(size.width() - 1, 0, 1, size.height(), frameEdge);
+        p.fillRect(size.width() - 1, 0, 1, size.height(), kFrameEdge);
         break;
     case Qt::BottomEdge:
-        p.fillRect(0, size.height() - 1, size.width(), 1, frameEdge);
+        p.fillRect(0, size.height() - 1, size.width(), 1, kFrameEdge);
         break;
     case Qt::TopEdge:
-        p.fillRect(0, 0, size.width(), 1, frameEdge);
+        p.fillRect(0, 0, size.width(), 1, kFrameEdge);
         break;
     }
     return image;
@@ -96,29 +96,29 @@ QImage border(QSize size, Qt::Edge outside)
 
 void drawFrame(Output& out)
 {
-    QImage title(64, TitleHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage title(64, kTitleHeight, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&title);
         titleBackground(p, title.width());
     }
-    out.art(art::FrameTitle, title);
+    out.art(art::kFrameTitle, title);
 
-    QImage corner(3, TitleHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage corner(3, kTitleHeight, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&corner);
         titleBackground(p, corner.width());
-        p.fillRect(0, 0, 1, TitleHeight, frameEdge);
+        p.fillRect(0, 0, 1, kTitleHeight, kFrameEdge);
     }
-    out.art(art::FrameCorner, corner);
+    out.art(art::kFrameCorner, corner);
 
-    out.art(art::FrameMinimize, titleButton(Button::Minimize, false));
-    out.art(art::FrameMinimizeHover, titleButton(Button::Minimize, true));
-    out.art(art::FrameEnlarge, titleButton(Button::Enlarge, false));
-    out.art(art::FrameEnlargeHover, titleButton(Button::Enlarge, true));
-    out.art(art::FrameClose, titleButton(Button::Close, false));
-    out.art(art::FrameCloseHover, titleButton(Button::Close, true));
+    out.art(art::kFrameMinimize, titleButton(Button::Minimize, false));
+    out.art(art::kFrameMinimizeHover, titleButton(Button::Minimize, true));
+    out.art(art::kFrameEnlarge, titleButton(Button::Enlarge, false));
+    out.art(art::kFrameEnlargeHover, titleButton(Button::Enlarge, true));
+    out.art(art::kFrameClose, titleButton(Button::Close, false));
+    out.art(art::kFrameCloseHover, titleButton(Button::Close, true));
 
-    out.art(art::FrameBorderLeft, border({3, 16}, Qt::LeftEdge));
-    out.art(art::FrameBorderRight, border({3, 16}, Qt::RightEdge));
-    out.art(art::FrameBorderBottom, border({16, 3}, Qt::BottomEdge));
+    out.art(art::kFrameBorderLeft, border({3, 16}, Qt::LeftEdge));
+    out.art(art::kFrameBorderRight, border({3, 16}, Qt::RightEdge));
+    out.art(art::kFrameBorderBottom, border({16, 3}, Qt::BottomEdge));
 }

@@ -43,7 +43,7 @@ QImage folderWithEmblem(std::string_view name, int side)
         place.translate(14, 20.5);
         place.scale(20.0 / 24, 20.0 / 24);
         const QPainterPath front = place.map(mark);
-        p.fillPath(front.translated(0, px), palette::leafDark.darker(120));
+        p.fillPath(front.translated(0, px), palette::kLeafDark.darker(120));
         p.fillPath(front, QColor(255, 255, 255, 240));
     });
 }
@@ -52,11 +52,11 @@ QImage folderWithEmblem(std::string_view name, int side)
 
 void drawMenuIcons(Output& out)
 {
-    for (const char* path : art::MenuIcons) {
+    for (const char* path : art::kMenuIcons) {
         const QImage icon = pictogram(required(art::pictureName(path)), 48, 1);
         out.art(QString::fromLatin1(path), draw::withShadow(icon, 2, {0, 1}, 0.35));
     }
-    for (const char* path : art::TaskbarGlyphs)
+    for (const char* path : art::kTaskbarGlyphs)
         out.art(QString::fromLatin1(path), pictogram(required(art::pictureName(path)), 16));
 }
 
@@ -64,9 +64,9 @@ void drawPlaces(Output& out)
 {
     // Desktop icons stand on any wallpaper: a pale rim and a soft dark shadow
     // keep their outline visible on light and on dark pictures alike.
-    const std::pair<const char*, std::string_view> desktop[] = {{art::DesktopComputer, "computer"},
-                                                                {art::DesktopHome, "home"},
-                                                                {art::DesktopTrash, "trash"}};
+    const std::pair<const char*, std::string_view> desktop[] = {{art::kDesktopComputer, "computer"},
+                                                                {art::kDesktopHome, "home"},
+                                                                {art::kDesktopTrash, "trash"}};
     for (const auto& [path, name] : desktop) {
         QImage icon = pictogram(required(name), 72, 5);
         icon = draw::withHalo(icon, 2, 1.2, QColor(255, 255, 255, 200));
@@ -74,11 +74,11 @@ void drawPlaces(Output& out)
     }
 
     const std::pair<const char*, std::string_view> folders[] = {
-        {art::FolderDownload, "download"}, {art::FolderMusic, "music"},
-        {art::FolderVideo, "video"},       {art::FolderDocuments, "documents"},
-        {art::FolderWeb, "web"},           {art::FolderImages, "images"},
-        {art::FolderHome, "home"},         {art::FolderComputer, "computer"},
-        {art::FolderTrash, "trash"}};
+        {art::kFolderDownload, "download"}, {art::kFolderMusic, "music"},
+        {art::kFolderVideo, "video"},       {art::kFolderDocuments, "documents"},
+        {art::kFolderWeb, "web"},           {art::kFolderImages, "images"},
+        {art::kFolderHome, "home"},         {art::kFolderComputer, "computer"},
+        {art::kFolderTrash, "trash"}};
     for (const auto& [path, emblem] : folders)
         out.art(QString::fromLatin1(path),
                 draw::withShadow(folderWithEmblem(emblem, 64), 2, {0, 1}, 0.3));

@@ -7,7 +7,7 @@ namespace motif {
 
 Motif named(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, Motif>, 32> table{{
+    static constexpr std::array<std::pair<std::string_view, Motif>, 32> kTable{{
         {"preferences", sliders},
         {"administration", shield},
         {"help", help},
@@ -41,7 +41,7 @@ Motif named(std::string_view name)
         {"web", webPage},
         {"browser", globe},
     }};
-    for (const auto& [key, motif] : table)
+    for (const auto& [key, motif] : kTable)
         if (key == name)
             return motif;
     return nullptr;

@@ -6,42 +6,42 @@
 #include <QImageWriter>
 #include <QTextStream>
 
-Output::Output(const QString& root) : m_root(root)
+Output::Output(const QString& root) : root_(root)
 {
     // Start from empty trees, so a picture dropped from the generator does
     // not linger in the build and travel on into the program folder.
     for (const char* tree : {"art", "app", "seed"})
-        QDir(m_root + QLatin1Char('/') + QLatin1String(tree)).removeRecursively();
+        QDir(root_ + QLatin1Char('/') + QLatin1String(tree)).removeRecursively();
 }
 
 void Output::art(const QString& resourcePath, const QImage& image)
 {
     const QString prefix = QStringLiteral(":/art/");
     Q_ASSERT(resourcePath.startsWith(prefix));
-    save(m_root + QStringLiteral("/art/") + resourcePath.mid(prefix.size()), image, -1);
+    save(root_ + QStringLiteral("/art/") + resourcePath.mid(prefix.size()), image, -1);
 }
 
 void Output::app(const QString& relativePath, const QImage& image, int quality)
 {
-    save(m_root + QStringLiteral("/app/") + relativePath, image, quality);
+    save(root_ + QStringLiteral("/app/") + relativePath, image, quality);
 }
 
 void Output::seed(const QString& relativePath, const QImage& image, int quality)
 {
-    save(m_root + QStringLiteral("/seed/") + relativePath, image, quality);
+    save(root_ + QStringLiteral("/seed/") + relativePath, image, quality);
 }
 
 void Output::seed(const QString& relativePath, const QByteArray& bytes)
 {
-    const QString path = m_root + QStringLiteral("/seed/") + relativePath;
+    const QString path = root_ + QStringLiteral("/seed/") + relativePath;
     prepare(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         QTextStream(stderr) << "cannot write " << path << '\n';
-        m_failed = true;
+        failed_ = true;
         return;
     }
-    ++m_written;
+    ++written_;
 }
 
 void Output::prepare(const QString& path)
@@ -58,8 +58,8 @@ void Output::save(const QString& path, const QImage& image, int quality)
         writer.setQuality(quality);
     if (!writer.write(image)) {
         QTextStream(stderr) << "cannot write " << path << ": " << writer.errorString() << '\n';
-        m_failed = true;
+        failed_ = true;
         return;
     }
-    ++m_written;
+    ++written_;
 }

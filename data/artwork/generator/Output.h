@@ -17,14 +17,14 @@ public:
     void seed(const QString& relativePath, const QImage& image, int quality = -1);
     void seed(const QString& relativePath, const QByteArray& bytes);
 
-    int written() const { return m_written; }
-    bool failed() const { return m_failed; }
+    int written() const { return written_; }
+    bool failed() const { return failed_; }
 
 private:
     void save(const QString& path, const QImage& image, int quality);
     void prepare(const QString& path);
 
-    QString m_root;
-    int m_written = 0;
-    bool m_failed = false;
+    QString root_;
+    int written_ = 0;
+    bool failed_ = false;
 };

@@ -22,7 +22,7 @@ void berryBackground(QPainter& p, const QRectF& r, quint32 seed)
     ground.setColorAt(1, QColor(0x16, 0x0b, 0x28));
     p.fillRect(r, ground);
     scenery::bokeh(p, r, int(r.width() / 20), seed,
-                   {berryLight, pink, QColor(0xc9, 0xa6, 0xf0), leafLight});
+                   {kBerryLight, kPink, QColor(0xc9, 0xa6, 0xf0), kLeafLight});
 }
 
 QImage welcome()
@@ -35,7 +35,7 @@ QImage welcome()
     shape::brambleLogo(p, {512, 290}, 300, 1.5);
     const QPainterPath title = draw::text(QStringLiteral("Brambleden"), {512, 520}, 62);
     p.fillPath(title.translated(3, 4), QColor(0, 0, 0, 110));
-    p.fillPath(title, paper);
+    p.fillPath(title, kPaper);
     p.fillPath(draw::text(QStringLiteral("Welcome"), {512, 600}, 26, false),
                QColor(0xe8, 0xdc, 0xf6));
     p.end();
@@ -60,7 +60,7 @@ QImage shutdownPicture()
     p.fillPath(scenery::ridge(210, 258, 222, {{8, 240, 2.4}, {3, 50, 0.5}}),
                QColor(0x1a, 0x0e, 0x2c));
     shape::brambleLogo(p, {62, 150}, 74, 0.8);
-    p.fillPath(draw::text(QStringLiteral("Brambleden"), {105, 240}, 13), paper);
+    p.fillPath(draw::text(QStringLiteral("Brambleden"), {105, 240}, 13), kPaper);
     return image;
 }
 
@@ -72,8 +72,8 @@ QImage helpWelcome()
         // A speech bubble with a question mark.
         QPainterPath bubble = draw::oval(QRectF(78, 6, 44, 40));
         const QPainterPath tail = draw::polygon({{86, 36}, {78, 52}, {96, 42}});
-        draw::body(p, bubble.united(tail), sky, px);
-        p.fillPath(draw::text(QStringLiteral("?"), {100, 26}, 22), paper);
+        draw::body(p, bubble.united(tail), kSky, px);
+        p.fillPath(draw::text(QStringLiteral("?"), {100, 26}, 22), kPaper);
     });
 }
 
@@ -85,32 +85,32 @@ QImage helpTopic(Topic topic)
 {
     return draw::picture(128, 128, [topic](QPainter& p, qreal px) {
         const QRectF screen(4, 14, 120, 96);
-        draw::body(p, screen.adjusted(-3, -3, 3, 3), 6, slateDark, px);
+        draw::body(p, screen.adjusted(-3, -3, 3, 3), 6, kSlateDark, px);
         p.save();
         p.setClipRect(screen);
         p.fillRect(screen,
                    draw::vertical(screen, QColor(0x7a, 0x45, 0xa8), QColor(0x2a, 0x15, 0x48)));
         const QRectF top(screen.left(), screen.top(), screen.width(), 8);
         const QRectF bottom(screen.left(), screen.bottom() - 8, screen.width(), 8);
-        p.fillRect(top, mist);
-        p.fillRect(bottom, mist);
+        p.fillRect(top, kMist);
+        p.fillRect(bottom, kMist);
         for (int i = 0; i < 3; ++i)
-            p.fillRect(QRectF(top.left() + 12 + 18 * i, top.top() + 3, 13, 2), slate);
-        p.fillRect(QRectF(top.right() - 16, top.top() + 3, 12, 2), slate);
+            p.fillRect(QRectF(top.left() + 12 + 18 * i, top.top() + 3, 13, 2), kSlate);
+        p.fillRect(QRectF(top.right() - 16, top.top() + 3, 12, 2), kSlate);
         for (int i = 0; i < 2; ++i)
-            p.fillRect(QRectF(bottom.left() + 10 + 22 * i, bottom.top() + 1.5, 19, 5), slateLight);
+            p.fillRect(QRectF(bottom.left() + 10 + 22 * i, bottom.top() + 1.5, 19, 5), kSlateLight);
         for (int i = 0; i < 4; ++i)
-            p.fillRect(QRectF(bottom.right() - 22 + 5 * i, bottom.top() + 1.5, 4, 5), slate);
+            p.fillRect(QRectF(bottom.right() - 22 + 5 * i, bottom.top() + 1.5, 4, 5), kSlate);
         QList<QRectF> icons;
         for (int i = 0; i < 3; ++i)
             icons << QRectF(screen.left() + 6, screen.top() + 14 + 22 * i, 12, 12);
         for (const QRectF& icon : icons)
-            draw::body(p, icon, 2, mist, px);
+            draw::body(p, icon, 2, kMist, px);
         const QRectF window(screen.left() + 42, screen.top() + 22, 64, 48);
-        p.fillRect(window, paper);
-        p.fillRect(QRectF(window.left(), window.top(), window.width(), 7), frameBottom);
+        p.fillRect(window, kPaper);
+        p.fillRect(QRectF(window.left(), window.top(), window.width(), 7), kFrameBottom);
         for (int i = 0; i < 3; ++i)
-            p.fillRect(QRectF(window.right() - 21 + 7 * i, window.top() + 2, 4, 3), mist);
+            p.fillRect(QRectF(window.right() - 21 + 7 * i, window.top() + 2, 4, 3), kMist);
 
         QPainterPath lit;
         switch (topic) {
@@ -131,7 +131,7 @@ QImage helpTopic(Topic topic)
         QPainterPath dim;
         dim.addRect(screen);
         p.fillPath(dim.subtracted(lit), QColor(0, 0, 0, 120));
-        p.setPen(QPen(amber, 2));
+        p.setPen(QPen(kAmber, 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(lit.simplified());
         p.restore();
@@ -144,10 +144,10 @@ void drawScenes(Output& out)
 {
     drawWallpapers(out);
     out.app(QStringLiteral("System/settings/welcomebrambleden.bmp"), welcome());
-    out.art(art::ShutdownPicture, shutdownPicture());
-    out.art(art::HelpWelcome, helpWelcome());
-    out.art(art::HelpMenuBar, helpTopic(Topic::MenuBar));
-    out.art(art::HelpBottomBar, helpTopic(Topic::BottomBar));
-    out.art(art::HelpWindows, helpTopic(Topic::Windows));
-    out.art(art::HelpDesktop, helpTopic(Topic::Desktop));
+    out.art(art::kShutdownPicture, shutdownPicture());
+    out.art(art::kHelpWelcome, helpWelcome());
+    out.art(art::kHelpMenuBar, helpTopic(Topic::MenuBar));
+    out.art(art::kHelpBottomBar, helpTopic(Topic::BottomBar));
+    out.art(art::kHelpWindows, helpTopic(Topic::Windows));
+    out.art(art::kHelpDesktop, helpTopic(Topic::Desktop));
 }

@@ -16,7 +16,7 @@ using namespace palette;
 
 namespace {
 
-const QString Home = QStringLiteral("Users/User1/Home/");
+const QString kHome = QStringLiteral("Users/User1/Home/");
 
 // A bowl of blackberries, as a photo of the harvest.
 QImage berryBowl()
@@ -30,13 +30,13 @@ QImage berryBowl()
     const QPointF berries[] = {{118, 118}, {160, 104}, {202, 118}, {140, 136}, {182, 138}};
     for (const QPointF& at : berries)
         shape::blackberry(p, at, 52, 1);
-    shape::leafBlade(p, {210, 112}, 60, 30, leaf, 1);
+    shape::leafBlade(p, {210, 112}, 60, 30, kLeaf, 1);
     QPainterPath bowl;
     bowl.moveTo(70, 140);
     bowl.cubicTo(80, 215, 240, 215, 250, 140);
     bowl.closeSubpath();
-    draw::body(p, bowl, sky, 1);
-    p.fillRect(QRectF(70, 138, 180, 5), skyLight);
+    draw::body(p, bowl, kSky, 1);
+    p.fillRect(QRectF(70, 138, 180, 5), kSkyLight);
     return image;
 }
 
@@ -50,17 +50,17 @@ QImage garden()
                draw::vertical(image.rect(), QColor(0x4a, 0x9c, 0xe0), QColor(0xd8, 0xf0, 0xfc)));
     scenery::cloud(p, {150, 110}, 220, 0.8);
     scenery::cloud(p, {480, 70}, 160, 0.6);
-    p.fillPath(scenery::ridge(640, 480, 330, {{20, 700, 1.0}, {8, 210, 2.0}}), leafLight);
-    p.fillPath(scenery::ridge(640, 480, 390, {{14, 800, 3.0}, {5, 160, 0.5}}), leaf);
+    p.fillPath(scenery::ridge(640, 480, 330, {{20, 700, 1.0}, {8, 210, 2.0}}), kLeafLight);
+    p.fillPath(scenery::ridge(640, 480, 390, {{14, 800, 3.0}, {5, 160, 0.5}}), kLeaf);
     p.save();
     p.translate(300, 170);
     p.scale(5, 5);
     motif::house(p, 0.2);
     p.restore();
     // A round tree beside the cottage.
-    p.fillRect(QRectF(118, 300, 16, 100), wood.darker(120));
+    p.fillRect(QRectF(118, 300, 16, 100), kWood.darker(120));
     for (const auto& [dx, dy, r] : {std::tuple{0, 0, 60}, {-40, 30, 45}, {40, 30, 45}})
-        draw::body(p, draw::oval(QRectF(126 + dx - r, 250 + dy - r, 2 * r, 2 * r)), leafDark, 1);
+        draw::body(p, draw::oval(QRectF(126 + dx - r, 250 + dy - r, 2 * r, 2 * r)), kLeafDark, 1);
     return image;
 }
 
@@ -106,11 +106,11 @@ QByteArray guidePdf()
     shape::brambleLogo(p, {60, 70}, 80, 0.5);
     QFont title(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
     p.setFont(title);
-    p.setPen(berryDark);
+    p.setPen(kBerryDark);
     p.drawText(QPointF(110, 80), QStringLiteral("Brambleden quick guide"));
     QFont body(QStringLiteral("DejaVu Sans"), 10);
     p.setFont(body);
-    p.setPen(ink);
+    p.setPen(kInk);
     const char* lines[] = {
         "Applications: Memo, Calculator, Windows, games, Album, Paint and the web browser.",
         "Places: your Home folder and its Download, Video, Images, Documents,",
@@ -175,10 +175,10 @@ QImage programIcon(int side)
 
 void drawSampleFiles(Output& out)
 {
-    out.seed(Home + QStringLiteral("Immagini/berries.png"), berryBowl());
-    out.seed(Home + QStringLiteral("Immagini/garden.jpg"), garden(), 88);
-    out.seed(Home + QStringLiteral("Immagini/bitmap.bmp"), paintDoodle());
-    out.seed(Home + QStringLiteral("Immagini/brambleden.ico"), programIcon(48));
-    out.seed(Home + QStringLiteral("Download/brambleden-guide.pdf"), guidePdf());
-    out.seed(Home + QStringLiteral("Music/bramble-tune.mid"), tune());
+    out.seed(kHome + QStringLiteral("Immagini/berries.png"), berryBowl());
+    out.seed(kHome + QStringLiteral("Immagini/garden.jpg"), garden(), 88);
+    out.seed(kHome + QStringLiteral("Immagini/bitmap.bmp"), paintDoodle());
+    out.seed(kHome + QStringLiteral("Immagini/brambleden.ico"), programIcon(48));
+    out.seed(kHome + QStringLiteral("Download/brambleden-guide.pdf"), guidePdf());
+    out.seed(kHome + QStringLiteral("Music/bramble-tune.mid"), tune());
 }

@@ -19,7 +19,7 @@ void page(QPainter& p, const QRectF& r, qreal fold, qreal px, const QColor& shee
     outline.lineTo(r.bottomLeft());
     outline.closeSubpath();
     p.save();
-    p.setPen(QPen(slateLight, px));
+    p.setPen(QPen(kSlateLight, px));
     p.setBrush(draw::vertical(r, sheet, sheet.darker(104)));
     p.drawPath(outline);
     QPainterPath flap;
@@ -27,7 +27,7 @@ void page(QPainter& p, const QRectF& r, qreal fold, qreal px, const QColor& shee
     flap.lineTo(r.right() - fold, r.top() + fold);
     flap.lineTo(r.right(), r.top() + fold);
     flap.closeSubpath();
-    p.setBrush(mist);
+    p.setBrush(kMist);
     p.drawPath(flap);
     p.restore();
 }
@@ -39,7 +39,7 @@ void textLines(QPainter& p, qreal left, qreal right, qreal top, qreal bottom, qr
     for (qreal y = top; y <= bottom; y += gap, ++row) {
         // Every third line ends early, like the last line of a paragraph.
         const qreal end = row % 3 == 2 ? left + (right - left) * 0.6 : right;
-        draw::line(p, QPointF(left, y), QPointF(end, y), slateLight, width);
+        draw::line(p, QPointF(left, y), QPointF(end, y), kSlateLight, width);
     }
 }
 
@@ -47,12 +47,12 @@ void folder(QPainter& p, qreal px)
 {
     QPainterPath back = draw::rounded(QRectF(3, 10, 42, 33), 3);
     back = back.united(draw::rounded(QRectF(3, 6, 18, 9), 2.5));
-    draw::body(p, back, leafDark, px);
-    p.fillRect(QRectF(7, 13, 34, 10), paper);
-    p.fillRect(QRectF(7, 13, 34, 1.5), mist);
-    draw::body(p, draw::rounded(QRectF(3, 17, 42, 26), 3), leaf, px);
+    draw::body(p, back, kLeafDark, px);
+    p.fillRect(QRectF(7, 13, 34, 10), kPaper);
+    p.fillRect(QRectF(7, 13, 34, 1.5), kMist);
+    draw::body(p, draw::rounded(QRectF(3, 17, 42, 26), 3), kLeaf, px);
     // A light crease along the front panel's top edge.
-    draw::line(p, QPointF(5, 18.5 + px), QPointF(43, 18.5 + px), leafLight, px);
+    draw::line(p, QPointF(5, 18.5 + px), QPointF(43, 18.5 + px), kLeafLight, px);
 }
 
 void pencil(QPainter& p, QPointF tip, QPointF end, qreal width, const QColor& colour, qreal px)
@@ -69,11 +69,11 @@ void pencil(QPainter& p, QPointF tip, QPointF end, qreal width, const QColor& co
     p.fillPath(wood, QColor(0xf0, 0xcf, 0x9a));
     const QPainterPath lead =
         draw::polygon({{0, 0}, {cone * 0.4, -half * 0.4}, {cone * 0.4, half * 0.4}});
-    p.fillPath(lead, slateDark);
+    p.fillPath(lead, kSlateDark);
     // Painted shaft, metal band and eraser.
     draw::body(p, QRectF(cone, -half, length - cone - width * 1.4, width), 0, colour, px);
-    p.fillRect(QRectF(length - width * 1.4, -half, width * 0.5, width), slateLight);
-    draw::body(p, QRectF(length - width * 0.9, -half, width * 0.9, width), width * 0.3, coralLight,
+    p.fillRect(QRectF(length - width * 1.4, -half, width * 0.5, width), kSlateLight);
+    draw::body(p, QRectF(length - width * 0.9, -half, width * 0.9, width), width * 0.3, kCoralLight,
                px);
     p.restore();
 }
@@ -81,7 +81,7 @@ void pencil(QPainter& p, QPointF tip, QPointF end, qreal width, const QColor& co
 void globe(QPainter& p, const QRectF& r, qreal px)
 {
     const QPainterPath ball = draw::oval(r);
-    draw::body(p, ball, sky, px);
+    draw::body(p, ball, kSky, px);
     p.save();
     p.setClipPath(ball);
     // Two land masses, so the ball reads as the earth and not as a button.
@@ -99,8 +99,8 @@ void globe(QPainter& p, const QRectF& r, qreal px)
                  r.left() + 36 * u, r.top() + 28 * u);
     land.cubicTo(r.left() + 32 * u, r.top() + 32 * u, r.left() + 24 * u, r.top() + 24 * u,
                  r.left() + 26 * u, r.top() + 16 * u);
-    p.fillPath(land, leaf);
-    QColor grid = paper;
+    p.fillPath(land, kLeaf);
+    QColor grid = kPaper;
     grid.setAlphaF(0.55);
     const qreal w = std::max<qreal>(px, r.width() / 34);
     const QPointF c = r.center();
@@ -130,15 +130,15 @@ void globe(QPainter& p, const QRectF& r, qreal px)
 
 void photo(QPainter& p, const QRectF& r, qreal px)
 {
-    draw::body(p, draw::rounded(r, r.width() * 0.07), paper, px);
+    draw::body(p, draw::rounded(r, r.width() * 0.07), kPaper, px);
     const qreal m = r.width() * 0.08;
     const QRectF view = r.adjusted(m, m, -m, -m);
     p.save();
     p.setClipPath(draw::rounded(view, r.width() * 0.03));
-    p.fillRect(view, draw::vertical(view, skyLight, sky));
+    p.fillRect(view, draw::vertical(view, kSkyLight, kSky));
     const qreal u = view.width() / 34;
     p.setPen(Qt::NoPen);
-    p.setBrush(amber);
+    p.setBrush(kAmber);
     p.drawEllipse(QPointF(view.right() - 8 * u, view.top() + 7 * u), 4 * u, 4 * u);
     QPainterPath far;
     far.moveTo(view.left(), view.bottom() - 8 * u);
@@ -147,13 +147,13 @@ void photo(QPainter& p, const QRectF& r, qreal px)
     far.lineTo(view.right(), view.bottom() - 9 * u);
     far.lineTo(view.bottomRight());
     far.lineTo(view.bottomLeft());
-    p.fillPath(far, leaf);
+    p.fillPath(far, kLeaf);
     QPainterPath near;
     near.moveTo(view.left(), view.bottom() - 3 * u);
     near.quadTo(view.left() + 22 * u, view.bottom() - 14 * u, view.right(), view.bottom() - 2 * u);
     near.lineTo(view.bottomRight());
     near.lineTo(view.bottomLeft());
-    p.fillPath(near, leafDark);
+    p.fillPath(near, kLeafDark);
     p.restore();
 }
 
@@ -161,7 +161,7 @@ void letterBadge(QPainter& p, const QRectF& r, const QColor& colour, const QStri
                  qreal px)
 {
     draw::body(p, r, r.width() * 0.18, colour, px);
-    p.fillPath(draw::text(letter, r.center(), r.height() * 0.55), paper);
+    p.fillPath(draw::text(letter, r.center(), r.height() * 0.55), kPaper);
 }
 
 void blackberry(QPainter& p, QPointF centre, qreal size, qreal px)
@@ -171,11 +171,11 @@ void blackberry(QPainter& p, QPointF centre, qreal size, qreal px)
         qreal y;
         int count;
         qreal spread;
-    } rows[] = {{-0.38, 2, 0.22}, {-0.23, 3, 0.46}, {-0.08, 4, 0.62},
-                {0.08, 4, 0.62},  {0.23, 3, 0.46},  {0.38, 2, 0.22}};
+    } kRows[] = {{-0.38, 2, 0.22}, {-0.23, 3, 0.46}, {-0.08, 4, 0.62},
+                 {0.08, 4, 0.62},  {0.23, 3, 0.46},  {0.38, 2, 0.22}};
     const QColor deep(0x33, 0x17, 0x4f), body(0x55, 0x2a, 0x7e), lit(0x9a, 0x6a, 0xd0);
     const qreal r = size * 0.13;
-    for (const auto& row : rows) {
+    for (const auto& row : kRows) {
         for (int i = 0; i < row.count; ++i) {
             const qreal fx = -row.spread / 2 + row.spread * i / (row.count - 1);
             const QPointF c = centre + QPointF(fx * size, row.y * size);
@@ -194,17 +194,17 @@ void blackberry(QPainter& p, QPointF centre, qreal size, qreal px)
     // The green calyx where the berry hangs from its stalk.
     const QPointF top = centre + QPointF(0, -size * 0.47);
     for (const qreal angle : {195.0, 240.0, 300.0, 345.0})
-        leafBlade(p, top, size * 0.22, angle, leafDark, px);
+        leafBlade(p, top, size * 0.22, angle, kLeafDark, px);
 }
 
 void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px)
 {
     const qreal u = size / 64;
     const QPointF o = centre - QPointF(32 * u, 32 * u);
-    p.setPen(QPen(leafDark, 2.5 * u, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kLeafDark, 2.5 * u, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(o + QPointF(33 * u, 14 * u), o + QPointF(37 * u, 4 * u));
-    leafBlade(p, o + QPointF(33 * u, 14 * u), 22 * u, 160, leaf, px);
-    leafBlade(p, o + QPointF(33 * u, 14 * u), 20 * u, 25, leafDark, px);
+    leafBlade(p, o + QPointF(33 * u, 14 * u), 22 * u, 160, kLeaf, px);
+    leafBlade(p, o + QPointF(33 * u, 14 * u), 20 * u, 25, kLeafDark, px);
     blackberry(p, o + QPointF(32 * u, 38 * u), 46 * u, px);
 }
 

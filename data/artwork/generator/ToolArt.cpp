@@ -13,19 +13,19 @@ using namespace palette;
 
 namespace {
 
-constexpr int Glyph = 23;
+constexpr int kGlyph = 23;
 
 QImage glyph(const draw::Painting& paint)
 {
-    return draw::picture(Glyph, Glyph, paint);
+    return draw::picture(kGlyph, kGlyph, paint);
 }
 
 // A white sign on a green disc: the look of the toolbar's action buttons.
 QImage discButton(const QPainterPath& sign)
 {
     return glyph([&](QPainter& p, qreal px) {
-        draw::body(p, draw::oval(QRectF(1.5, 1.5, 20, 20)), leaf, px);
-        p.fillPath(sign, paper);
+        draw::body(p, draw::oval(QRectF(1.5, 1.5, 20, 20)), kLeaf, px);
+        p.fillPath(sign, kPaper);
     });
 }
 
@@ -40,35 +40,35 @@ QPainterPath plusSign(QPointF centre, qreal arm, qreal thickness)
 void plusBadge(QPainter& p, QPointF centre, const QColor& colour, qreal px)
 {
     draw::body(p, draw::oval(QRectF(centre.x() - 5.5, centre.y() - 5.5, 11, 11)), colour, px);
-    p.fillPath(plusSign(centre, 3.5, 2), paper);
+    p.fillPath(plusSign(centre, 3.5, 2), kPaper);
 }
 
 void drawToolbar(Output& out)
 {
-    out.art(art::ToolbarBack, discButton(shape::arrow({11.5, 11.5}, 12, 3, true)));
-    out.art(art::ToolbarForward, discButton(shape::arrow({11.5, 11.5}, 12, 3, false)));
+    out.art(art::kToolbarBack, discButton(shape::arrow({11.5, 11.5}, 12, 3, true)));
+    out.art(art::kToolbarForward, discButton(shape::arrow({11.5, 11.5}, 12, 3, false)));
     QPainterPath check;
     check.moveTo(6, 11.5);
     check.lineTo(10, 15.5);
     check.lineTo(17, 7.5);
-    out.art(art::ToolbarGo, discButton(QPainterPathStroker(QPen(Qt::black, 3, Qt::SolidLine,
-                                                                Qt::RoundCap, Qt::RoundJoin))
-                                           .createStroke(check)));
+    out.art(art::kToolbarGo, discButton(QPainterPathStroker(QPen(Qt::black, 3, Qt::SolidLine,
+                                                                 Qt::RoundCap, Qt::RoundJoin))
+                                            .createStroke(check)));
 
-    out.art(art::ToolbarNewFolder, glyph([](QPainter& p, qreal px) {
+    out.art(art::kToolbarNewFolder, glyph([](QPainter& p, qreal px) {
                 p.save();
                 p.translate(0, 1);
                 p.scale(19.0 / 48, 19.0 / 48);
                 shape::folder(p, px * 48 / 19);
                 p.restore();
-                plusBadge(p, {16.5, 16.5}, amber, px);
+                plusBadge(p, {16.5, 16.5}, kAmber, px);
             }));
-    out.art(art::ToolbarNewTab, glyph([](QPainter& p, qreal px) {
-                draw::body(p, QRectF(1.5, 2.5, 17, 14), 1.5, paper, px);
-                draw::body(p, QRectF(1.5, 2.5, 17, 4), 1.5, berry, px);
-                plusBadge(p, {16.5, 16.5}, leaf, px);
+    out.art(art::kToolbarNewTab, glyph([](QPainter& p, qreal px) {
+                draw::body(p, QRectF(1.5, 2.5, 17, 14), 1.5, kPaper, px);
+                draw::body(p, QRectF(1.5, 2.5, 17, 4), 1.5, kBerry, px);
+                plusBadge(p, {16.5, 16.5}, kLeaf, px);
             }));
-    out.art(art::ToolbarCloseTab, glyph([](QPainter& p, qreal px) {
+    out.art(art::kToolbarCloseTab, glyph([](QPainter& p, qreal px) {
                 QPainterPath cross;
                 cross.moveTo(6, 6);
                 cross.lineTo(17, 17);
@@ -78,44 +78,44 @@ void drawToolbar(Output& out)
                     QPainterPathStroker(QPen(Qt::black, 4.5, Qt::SolidLine, Qt::RoundCap))
                         .createStroke(cross)
                         .simplified();
-                draw::body(p, shape, coral, px);
+                draw::body(p, shape, kCoral, px);
             }));
 }
 
 void drawPaintTools(Output& out)
 {
-    const QColor outline = slateDark;
-    out.art(art::PaintPencil, glyph([](QPainter& p, qreal px) {
-                shape::pencil(p, {3.5, 19.5}, {20, 3}, 5, amber, px);
+    const QColor outline = kSlateDark;
+    out.art(art::kPaintPencil, glyph([](QPainter& p, qreal px) {
+                shape::pencil(p, {3.5, 19.5}, {20, 3}, 5, kAmber, px);
             }));
-    out.art(art::PaintLine, glyph([&](QPainter& p, qreal) {
+    out.art(art::kPaintLine, glyph([&](QPainter& p, qreal) {
                 draw::line(p, QPointF(4, 18), QPointF(19, 5), outline, 2);
             }));
-    out.art(art::PaintRectangle, glyph([&](QPainter& p, qreal) {
+    out.art(art::kPaintRectangle, glyph([&](QPainter& p, qreal) {
                 p.setPen(QPen(outline, 2));
                 p.drawRect(QRectF(4, 6, 15, 11));
             }));
-    out.art(art::PaintFilledRectangle, glyph([](QPainter& p, qreal) {
+    out.art(art::kPaintFilledRectangle, glyph([](QPainter& p, qreal) {
                 p.fillRect(QRectF(3, 5, 17, 13), QColor(0x1c, 0x1e, 0x22));
             }));
-    out.art(art::PaintEllipse, glyph([&](QPainter& p, qreal) {
+    out.art(art::kPaintEllipse, glyph([&](QPainter& p, qreal) {
                 p.setPen(QPen(outline, 2));
                 p.drawEllipse(QRectF(3, 5, 17, 13));
             }));
-    out.art(art::PaintFilledEllipse, glyph([&](QPainter& p, qreal) {
-                p.setPen(QPen(slate, 1));
-                p.setBrush(slateLight);
+    out.art(art::kPaintFilledEllipse, glyph([&](QPainter& p, qreal) {
+                p.setPen(QPen(kSlate, 1));
+                p.setBrush(kSlateLight);
                 p.drawEllipse(QRectF(2.5, 4.5, 18, 14));
             }));
-    out.art(art::PaintEraser, glyph([](QPainter& p, qreal px) {
+    out.art(art::kPaintEraser, glyph([](QPainter& p, qreal px) {
                 p.translate(11.5, 11.5);
                 p.rotate(-40);
-                draw::body(p, QRectF(-9, -4.5, 18, 9), 2, pink, px);
-                draw::body(p, QRectF(-9, -4.5, 7, 9), 2, sky, px);
+                draw::body(p, QRectF(-9, -4.5, 18, 9), 2, kPink, px);
+                draw::body(p, QRectF(-9, -4.5, 7, 9), 2, kSky, px);
             }));
-    out.art(art::PaintBrush, glyph([](QPainter& p, qreal px) {
-                p.scale(Glyph / 48.0, Glyph / 48.0);
-                motif::brush(p, px * 48 / Glyph);
+    out.art(art::kPaintBrush, glyph([](QPainter& p, qreal px) {
+                p.scale(kGlyph / 48.0, kGlyph / 48.0);
+                motif::brush(p, px * 48 / kGlyph);
             }));
 }
 
@@ -128,7 +128,7 @@ QImage albumArrows(bool left)
         }
         for (const qreal x : {10.0, 28.0}) {
             const QPainterPath head = draw::polygon({{x, 12}, {x + 26, 32}, {x, 52}});
-            draw::body(p, head, leaf, px);
+            draw::body(p, head, kLeaf, px);
         }
     });
     return draw::withShadow(arrows, 3, {0, 2}, 0.35);
@@ -136,14 +136,14 @@ QImage albumArrows(bool left)
 
 void drawPanelPicture(Output& out)
 {
-    out.art(art::PanelMinimizeAll, draw::picture(QSize(28, 27), 28, [](QPainter& p, qreal px) {
-                draw::body(p, QRectF(7.5, 2.5, 18, 13), 2, mist, px);
-                draw::body(p, QRectF(7.5, 2.5, 18, 4), 2, berryLight, px);
-                draw::body(p, QRectF(2.5, 7.5, 18, 13), 2, paper, px);
-                draw::body(p, QRectF(2.5, 7.5, 18, 4), 2, berry, px);
+    out.art(art::kPanelMinimizeAll, draw::picture(QSize(28, 27), 28, [](QPainter& p, qreal px) {
+                draw::body(p, QRectF(7.5, 2.5, 18, 13), 2, kMist, px);
+                draw::body(p, QRectF(7.5, 2.5, 18, 4), 2, kBerryLight, px);
+                draw::body(p, QRectF(2.5, 7.5, 18, 13), 2, kPaper, px);
+                draw::body(p, QRectF(2.5, 7.5, 18, 4), 2, kBerry, px);
                 const QPainterPath down = draw::polygon(
                     {{18, 13}, {23, 13}, {23, 18}, {26.5, 18}, {20.5, 25}, {14.5, 18}, {18, 18}});
-                draw::body(p, down, leaf, px);
+                draw::body(p, down, kLeaf, px);
             }));
 }
 
@@ -153,8 +153,8 @@ void drawToolGlyphs(Output& out)
 {
     drawToolbar(out);
     drawPaintTools(out);
-    out.art(art::AlbumPrevious, albumArrows(true));
-    out.art(art::AlbumNext, albumArrows(false));
+    out.art(art::kAlbumPrevious, albumArrows(true));
+    out.art(art::kAlbumNext, albumArrows(false));
     drawPanelPicture(out);
 }
 
@@ -163,5 +163,5 @@ void drawProgramIcon(Output& out)
     const QImage icon = draw::picture(64, 64, [](QPainter& p, qreal px) {
         shape::brambleLogo(p, {32, 32}, 64, px);
     });
-    out.art(art::ProgramIcon, draw::withShadow(icon, 2, {0, 1}, 0.3));
+    out.art(art::kProgramIcon, draw::withShadow(icon, 2, {0, 1}, 0.3));
 }

@@ -16,23 +16,23 @@ using namespace palette;
 
 namespace {
 
-constexpr int Width = 1280;
-constexpr int Height = 1024;
-constexpr int JpegQuality = 90;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+constexpr int kJpegQuality = 90;
 
 QImage canvas()
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
 }
 
 void fillSky(QPainter& p, std::initializer_list<std::pair<qreal, QColor>> stops)
 {
-    QLinearGradient sky(0, 0, 0, Height);
+    QLinearGradient sky(0, 0, 0, kHeight);
     for (const auto& [at, colour] : stops)
         sky.setColorAt(at, colour);
-    p.fillRect(0, 0, Width, Height, sky);
+    p.fillRect(0, 0, kWidth, kHeight, sky);
 }
 
 QImage dawn()
@@ -50,7 +50,7 @@ QImage dawn()
     p.drawEllipse(QPointF(860, 660), 110, 110);
     scenery::cloud(p, {330, 330}, 420, 0.22);
     scenery::cloud(p, {1050, 240}, 360, 0.16);
-    scenery::hills(p, Width, Height,
+    scenery::hills(p, kWidth, kHeight,
                    {{700, QColor(0xc8, 0x6a, 0x8e), {{40, 900, 0.5}, {18, 330, 1.7}}},
                     {770, QColor(0x93, 0x48, 0x82), {{55, 1100, 2.2}, {20, 410, 0.3}}},
                     {850, QColor(0x5e, 0x2c, 0x6c), {{60, 1300, 4.1}, {16, 260, 2.9}}},
@@ -63,13 +63,14 @@ void brambleBranch(QPainter& p)
 {
     QPainterPath stem(QPointF(1320, 980));
     stem.cubicTo(980, 760, 1140, 380, 760, 170);
-    draw::line(p, stem, leafDark.darker(150), 18);
-    draw::line(p, stem, leafDark, 12);
+    draw::line(p, stem, kLeafDark.darker(150), 18);
+    draw::line(p, stem, kLeafDark, 12);
     const struct {
         qreal at, length, angle;
         QColor colour;
-    } leaves[] = {{0.12, 190, 150, leaf},    {0.22, 170, 20, leafDark}, {0.4, 200, 170, leaf},
-                  {0.55, 160, 40, leafDark}, {0.72, 170, 150, leaf},    {0.86, 140, 60, leafDark}};
+    } leaves[] = {{0.12, 190, 150, kLeaf}, {0.22, 170, 20, kLeafDark},
+                  {0.4, 200, 170, kLeaf},  {0.55, 160, 40, kLeafDark},
+                  {0.72, 170, 150, kLeaf}, {0.86, 140, 60, kLeafDark}};
     for (const auto& l : leaves)
         shape::leafBlade(p, stem.pointAtPercent(l.at), l.length, l.angle, l.colour, 1.5);
     const struct {
@@ -81,7 +82,7 @@ void brambleBranch(QPainter& p)
     for (const auto& b : berries) {
         const QPointF at = stem.pointAtPercent(b.at) + b.offset;
         draw::line(p, stem.pointAtPercent(b.at), at - QPointF(0, b.size * 0.45),
-                   leafDark.darker(120), 6);
+                   kLeafDark.darker(120), 6);
         shape::blackberry(p, at, b.size, 1.5);
     }
 }
@@ -95,9 +96,9 @@ QImage bramble()
     ground.setColorAt(0, QColor(0x7a, 0x45, 0xa8));
     ground.setColorAt(0.5, QColor(0x44, 0x22, 0x6e));
     ground.setColorAt(1, QColor(0x16, 0x0b, 0x28));
-    p.fillRect(0, 0, Width, Height, ground);
-    scenery::bokeh(p, QRectF(0, 0, Width, Height), 70, 7,
-                   {berryLight, pink, QColor(0xc9, 0xa6, 0xf0), leafLight});
+    p.fillRect(0, 0, kWidth, kHeight, ground);
+    scenery::bokeh(p, QRectF(0, 0, kWidth, kHeight), 70, 7,
+                   {kBerryLight, kPink, QColor(0xc9, 0xa6, 0xf0), kLeafLight});
     brambleBranch(p);
     return image;
 }
@@ -117,17 +118,17 @@ QImage meadow()
     scenery::cloud(p, {360, 220}, 480, 0.7);
     scenery::cloud(p, {760, 380}, 300, 0.55);
     scenery::cloud(p, {140, 480}, 260, 0.45);
-    scenery::hills(p, Width, Height,
+    scenery::hills(p, kWidth, kHeight,
                    {{690, QColor(0xa9, 0xda, 0x8e), {{45, 1200, 1.1}, {15, 420, 2.6}}},
                     {760, QColor(0x72, 0xc0, 0x5e), {{60, 1000, 3.0}, {18, 360, 0.8}}},
-                    {860, leaf, {{55, 1400, 5.2}, {14, 300, 1.9}}},
-                    {960, leafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}});
+                    {860, kLeaf, {{55, 1400, 5.2}, {14, 300, 1.9}}},
+                    {960, kLeafDark, {{30, 1600, 0.4}, {10, 260, 3.3}}}});
     // Flowers in the near grass, thinning out towards the back.
     QRandomGenerator random(11);
-    const QColor petals[] = {paper, amberLight, pink, coralLight};
+    const QColor petals[] = {kPaper, kAmberLight, kPink, kCoralLight};
     for (int i = 0; i < 260; ++i) {
         const qreal y = 880 + qPow(random.bounded(1.0), 0.7) * 140;
-        const qreal x = random.bounded(qreal(Width));
+        const qreal x = random.bounded(qreal(kWidth));
         const qreal r = 2 + (y - 860) / 40;
         p.setBrush(petals[random.bounded(4)]);
         p.drawEllipse(QPointF(x, y), r, r);
@@ -146,17 +147,17 @@ QImage night()
     // A ribbon of aurora: many faint wavy strokes, widest first, build a soft glow.
     for (int i = 0; i < 24; ++i) {
         QPainterPath wave(QPointF(-20, 330));
-        for (qreal x = -20; x <= Width + 20; x += 20)
+        for (qreal x = -20; x <= kWidth + 20; x += 20)
             wave.lineTo(x, 330 + 70 * qSin(x / 260 + 0.8) + 30 * qSin(x / 97 + i * 0.05));
         draw::line(p, wave, QColor(0x3c, 0xe6, 0xb4, 7), 180 - 7 * i);
     }
-    scenery::stars(p, QRectF(0, 0, Width, 720), 520, 4);
+    scenery::stars(p, QRectF(0, 0, kWidth, 720), 520, 4);
     // A crescent moon.
     QPainterPath moon = draw::oval(QRectF(980, 120, 150, 150));
     moon = moon.subtracted(draw::oval(QRectF(1025, 95, 150, 150)));
     scenery::glow(p, {1040, 200}, 190, QColor(0xff, 0xf6, 0xd8, 70));
     p.fillPath(moon, QColor(0xff, 0xf4, 0xd0));
-    scenery::hills(p, Width, Height,
+    scenery::hills(p, kWidth, kHeight,
                    {{760, QColor(0x1b, 0x2f, 0x5a), {{80, 900, 1.5}, {30, 310, 0.2}}},
                     {850, QColor(0x10, 0x1d, 0x3d), {{60, 1200, 3.7}, {20, 280, 1.1}}},
                     {950, QColor(0x07, 0x0e, 0x22), {{40, 1500, 0.9}, {12, 240, 4.4}}}});
@@ -169,7 +170,7 @@ struct Wallpaper {
 };
 
 // Desktop 1 to Desktop 4, in the order of the wallpaper list.
-constexpr Wallpaper Desktops[] = {
+constexpr Wallpaper kDesktops[] = {
     {"dawn.jpg", dawn}, {"bramble.jpg", bramble}, {"meadow.jpg", meadow}, {"night.jpg", night}};
 
 } // namespace
@@ -177,9 +178,9 @@ constexpr Wallpaper Desktops[] = {
 void drawWallpapers(Output& out)
 {
     QByteArray list;
-    for (const Wallpaper& w : Desktops) {
+    for (const Wallpaper& w : kDesktops) {
         out.app(QStringLiteral("Users/User1/Home/Immagini/") + QLatin1String(w.fileName), w.paint(),
-                JpegQuality);
+                kJpegQuality);
         list += w.fileName;
         list += "\r\n";
     }

@@ -241,7 +241,7 @@ void checkWindowEffects(Win32WindowEffects& effects)
 namespace guardian {
 
 // How soon a desktop's end must give the taskbar back.
-constexpr int giveBackSeconds = 3;
+constexpr int kGiveBackSeconds = 3;
 const char* const standInName = "desktop_stand_in.exe";
 
 HWND taskbar()
@@ -308,7 +308,7 @@ HANDLE startStandIn(const std::string& folder, const std::string& mode)
 int millisecondsUntilShown()
 {
     const DWORD start = GetTickCount();
-    return waitFor(taskbarShown, giveBackSeconds) ? int(GetTickCount() - start) : -1;
+    return waitFor(taskbarShown, kGiveBackSeconds) ? int(GetTickCount() - start) : -1;
 }
 
 void checkKilled(const std::string& folder)
@@ -324,7 +324,7 @@ void checkKilled(const std::string& folder)
     const int waited = millisecondsUntilShown();
     check(waited >= 0, "TerminateProcess on the desktop: the guardian shows the taskbar again, after " +
                            std::to_string(waited) + " ms");
-    check(waitFor(iconsShown, giveBackSeconds), "and the desktop icons");
+    check(waitFor(iconsShown, kGiveBackSeconds), "and the desktop icons");
     check(waitFor([] { return standIns().empty(); }, 10), "the guardian ends after giving back");
     check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "nothing stays noted as hidden");
     CloseHandle(desktop);
