@@ -17,23 +17,24 @@ namespace {
 constexpr int kWheelNotch = 120;
 } // namespace
 
-const QPixmap& iconPixmap(Icon icon, const PlaceMap& places)
+QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
 {
-    static std::array<QPixmap, kIconKinds> loaded;
-    QPixmap& pixmap = loaded[static_cast<std::size_t>(icon)];
     const QString file = places.icon(iconFileName(icon));
-    if (pixmap.isNull() && !pixmap.load(hostPath(file)))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
-    return pixmap;
+    return pictures.picture(file, [&file] {
+        QPixmap pixmap;
+        if (!pixmap.load(hostPath(file)))
+            throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
+        return pixmap;
+    });
 }
 
-void loadIcons(const IconGrid& grid, const PlaceMap& places)
+void loadIcons(const IconGrid& grid, const PlaceMap& places, PictureCache& pictures)
 {
     std::array<bool, kIconKinds> seen{};
     for (const IconPair& pair : grid.inUse()) {
         bool& done = seen[static_cast<std::size_t>(pair.icon)];
         if (!done)
-            iconPixmap(pair.icon, places);
+            iconPixmap(pair.icon, places, pictures);
         done = true;
     }
 }
@@ -57,10 +58,11 @@ CaptionMeasure captionMeasure()
     return measure;
 }
 
-IconView::IconView(const IconGrid& grid, const PlaceMap& places, QWidget* parent)
+IconView::IconView(const IconGrid& grid, const PlaceMap& places, PictureCache& pictures, QWidget* parent)
     : QWidget(parent),
       grid_(grid),
-      places_(places)
+      places_(places),
+      pictures_(pictures)
 {
     setFont(captionFont());
 }
@@ -95,13 +97,12 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.
-    static const QPixmap none;
-    const QPixmap* icon = &none;
+    QPixmap icon;
     try {
-        icon = &iconPixmap(pair.icon, places_);
+        icon = iconPixmap(pair.icon, places_, pictures_);
     } catch (const EError&) {
     }
-    painter.drawPixmap(pair.picture, *icon);
+    painter.drawPixmap(pair.picture, icon);
 }
 
 void IconView::mousePressEvent(QMouseEvent* event)

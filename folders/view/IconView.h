@@ -3,16 +3,17 @@
 // events on them: one widget for all the pairs, under the window's strips, so the
 // strips cover the pairs that slide under them.
 #include "base/core/Places.h"
+#include "base/session/PictureCache.h"
 #include "folders/model/IconGrid.h"
 
 #include <QPixmap>
 #include <QWidget>
 
-// The icon picture of each kind, read from the places' Icons folder once and
-// shared by every window. A missing or unreadable file raises "Unable to open file".
-const QPixmap& iconPixmap(Icon icon, const PlaceMap& places);
+// The picture of an icon kind, decoded once for the session; raises EError when its
+// file cannot be loaded (and is asked again next time).
+QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures);
 // Makes sure the pictures of the pairs in use are loaded; raises like iconPixmap.
-void loadIcons(const IconGrid& grid, const PlaceMap& places);
+void loadIcons(const IconGrid& grid, const PlaceMap& places, PictureCache& pictures);
 
 // The captions' font: the application's, without kerning, so that a caption is as
 // wide as its characters' advances.
@@ -23,7 +24,7 @@ CaptionMeasure captionMeasure();
 class IconView : public QWidget {
     Q_OBJECT
 public:
-    IconView(const IconGrid& grid, const PlaceMap& places, QWidget* parent);
+    IconView(const IconGrid& grid, const PlaceMap& places, PictureCache& pictures, QWidget* parent);
 
 signals:
     void pairClicked(int pair);
@@ -46,6 +47,7 @@ private:
 
     const IconGrid& grid_;
     const PlaceMap& places_;
+    PictureCache& pictures_;
     std::optional<int> pressed_; // the pair a left press began on
     bool pressedFree_ = false;
     int wheelTurned_ = 0; // the wheel's turn not yet paged, in eighths of a degree

@@ -42,7 +42,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
 {
     grid_ = &grid;
     helpFollows_ = helpFollows;
-    view_ = new IconView(grid, session().places(), this);
+    view_ = new IconView(grid, session().places(), session().pictures(), this);
     view_->setGeometry(rect());
     view_->lower(); // the strips and the frame cover the pairs under them
     connect(view_, &IconView::wheelNotched, this, [this](bool towardsUser) { page(towardsUser); });
@@ -70,7 +70,7 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
 void IconWindow::listed()
 {
     view_->update();
-    loadIcons(*grid_, session().places());
+    loadIcons(*grid_, session().places(), session().pictures());
 }
 
 void IconWindow::page(bool next)
