@@ -1,8 +1,8 @@
 #include "PlaceWindow.h"
 
-#include "base/widgets/Guard.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"

@@ -23,9 +23,8 @@ QString withBackslashes(QString folder)
 } // namespace
 
 TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure)
-    : folder_(folder),
-      entryFolder_(withBackslashes(folder)),
-      folderOnHost_(hostPath(folder_)),
+    : entryFolder_(withBackslashes(folder)),
+      folderOnHost_(hostPath(folder)),
       grid_(kTrashGrid, windowSize, std::move(measure))
 {
     list();

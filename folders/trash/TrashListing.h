@@ -12,7 +12,6 @@ public:
 
     const IconGrid& grid() const override { return grid_; }
     IconGrid& grid() { return grid_; }
-    const QString& folder() const { return folder_; }
     // Single entries are reached through the same folder written with "\".
     const QString& entryFolder() const override { return entryFolder_; }
     const QString& folderOnHost() const override { return folderOnHost_; }
@@ -30,7 +29,6 @@ public:
     void deleteAll() const;
 
 private:
-    QString folder_;
     QString entryFolder_;
     QString folderOnHost_;
     IconGrid grid_;

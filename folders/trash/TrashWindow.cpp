@@ -1,8 +1,8 @@
 #include "TrashWindow.h"
 
-#include "base/widgets/Guard.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "folders/view/IconView.h"
 #include "folders/view/TransferRunner.h"

@@ -2,9 +2,9 @@
 
 #include "IconView.h"
 #include "TransferRunner.h"
-#include "base/widgets/Guard.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"

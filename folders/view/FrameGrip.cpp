@@ -1,7 +1,7 @@
 #include "FrameGrip.h"
 
-#include "base/widgets/Guard.h"
 #include "base/frame/FramedWindow.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "folders/model/GripRule.h"
 

@@ -3,10 +3,10 @@
 #include "FrameGrip.h"
 #include "IconView.h"
 #include "ReplaceQuestion.h"
-#include "base/widgets/Guard.h"
-#include "base/widgets/EventLabel.h"
-#include "base/widgets/Panel.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
+#include "base/widgets/Panel.h"
 #include "base/widgets/Theme.h"
 
 #include <QEvent>
