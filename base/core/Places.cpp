@@ -47,6 +47,10 @@ QString PlaceMap::file(PlaceFile role) const
         return kSettings + QStringLiteral("welcomebrambleden.bmp");
     case PlaceFile::WindowsKeys:
         return QStringLiteral("./System/bin/disable_windows_keys.reg");
+    case PlaceFile::ShutDownProgram:
+        return QStringLiteral(".\\System\\bin\\shutdown.exe");
+    case PlaceFile::RestartProgram:
+        return QStringLiteral(".\\System\\bin\\reboot.exe");
     }
     return {};
 }

@@ -26,6 +26,8 @@ enum class PlaceFile {
     HighScore,       // Pacman's
     WelcomePicture,  // shown by the host at log-in while installed
     WindowsKeys,     // the registry file that turns the Windows keys off
+    ShutDownProgram, // the program that powers the computer off; "" for the host's own way
+    RestartProgram,  // the same for a restart
 };
 
 class PlaceMap {
