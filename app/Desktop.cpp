@@ -91,7 +91,9 @@ const char* nameOf(MenuId id)
 }
 } // namespace
 
-Desktop::Desktop(platform::Host host) : session_(std::move(host))
+Desktop::Desktop(platform::Host host, HostSession hostSession)
+    : session_(std::move(host)),
+      takeover_(session_, hostSession)
 {
     session_.setWindowAccess(this);
     // Before anyone else hears of the end: the host is given back before the program quits.
