@@ -1,6 +1,7 @@
 // Brambleden: a desktop that stands in for the host's own while it runs. Run it with
 // its program folder (the one holding icone/, System/ and Users/) as the working
-// directory.
+// directory. "brambleden --help" tells the rest.
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
@@ -11,25 +12,32 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <string_view>
+#include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    const CommandLine line = readCommandLine(argc, argv);
     // "brambleden --give-back": shows again what a desktop that died with its
     // guardian left hidden; the autostart entry written while anything is hidden
     // runs it at the next log-in.
-    if (argc == 2 && std::string_view(argv[1]) == platform::kGiveBackArgument) {
+    if (line.request == CommandLineRequest::GiveBack) {
         platform::giveBackHostDesktop();
         return 0;
     }
-    platform::startHostGuardian();
+    if (line.request != CommandLineRequest::RunDesktop)
+        return answerCommandLine(line, std::cout, std::cerr);
+    const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
+    // As the log-in session there is nothing of another desktop to guard.
+    if (hostSession == HostSession::OverHost)
+        platform::startHostGuardian();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     initArtResources();
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
     QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
 
-    Desktop desktop(platform::makeNativeHost());
+    Desktop desktop(platform::makeNativeHost(), hostSession);
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     return QApplication::exec();
