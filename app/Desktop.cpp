@@ -91,7 +91,9 @@ const char* nameOf(MenuId id)
 }
 } // namespace
 
-Desktop::Desktop(platform::Host host, PlaceMap places) : session_(std::move(host), std::move(places))
+Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
+    : session_(std::move(host), std::move(places)),
+      takeover_(session_, hostSession)
 {
     session_.setWindowAccess(this);
     // Before anyone else hears of the end: the host is given back before the program quits.

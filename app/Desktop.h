@@ -8,7 +8,7 @@
 // asked for from inside its own building is refused with a std::logic_error that
 // names it. It hands the windows out by identity for as long as it lives. It takes
 // the screen over from the host's desktop as it starts, and gives it back when the
-// session ends with "Return to Windows".
+// session ends with "Return to Windows"; as the log-in session itself it has none.
 #include "HostTakeover.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
@@ -29,8 +29,9 @@ class TopPanel;
 class Desktop : public WindowDirectory {
 public:
     // The host the desktop runs on: the native one, or a recording one in tests; the
-    // places of its layout.
-    explicit Desktop(platform::Host host, PlaceMap places = PlaceMap::programFolder());
+    // places of its layout; whether a host desktop lies beneath it to take over.
+    explicit Desktop(platform::Host host, PlaceMap places = PlaceMap::programFolder(),
+                     HostSession hostSession = HostSession::OverHost);
     ~Desktop() override;
 
     // Failures during start-up do not stop it: it completes with what could be had,
@@ -84,7 +85,7 @@ private:
     bool startWindowsOnScreen() const;
 
     DesktopSession session_; // outlives every window
-    HostTakeover takeover_{session_};
+    HostTakeover takeover_;
     std::vector<std::unique_ptr<QWidget>> created_;
     std::array<FramedWindow*, kFramedWindowCount> framed_{};
     std::array<MenuWindow*, kMenuCount> menus_{};

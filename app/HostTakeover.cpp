@@ -6,8 +6,10 @@
 void HostTakeover::start()
 {
     platform::HostDesktop& host = *session_.host().desktop;
-    host.setDesktopIconsVisible(false);
-    host.setTaskbarVisible(false);
+    if (host_ == HostSession::OverHost) {
+        host.setDesktopIconsVisible(false);
+        host.setTaskbarVisible(false);
+    }
     Wallpapers& wallpapers = session_.wallpapers();
     wallpapers.read();
     host.setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(),
@@ -16,6 +18,8 @@ void HostTakeover::start()
 
 void HostTakeover::end()
 {
+    if (host_ == HostSession::LogIn)
+        return;
     platform::HostDesktop& host = *session_.host().desktop;
     host.setTaskbarVisible(true);
     host.setDesktopIconsVisible(true);

@@ -1,6 +1,7 @@
 // Brambleden: a desktop that stands in for the host's own while it runs. Run from
 // its program folder (the one holding icone/, System/ and Users/), or installed,
-// where it works on the user's own folders.
+// where it works on the user's own folders. "brambleden --help" tells the rest.
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "base/core/Places.h"
 #include "base/widgets/Guard.h"
@@ -13,18 +14,25 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <string_view>
+#include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    const CommandLine line = readCommandLine(argc, argv);
     // "brambleden --give-back": shows again what a desktop that died with its
     // guardian left hidden; the autostart entry written while anything is hidden
     // runs it at the next log-in.
-    if (argc == 2 && std::string_view(argv[1]) == platform::kGiveBackArgument) {
+    if (line.request == CommandLineRequest::GiveBack) {
         platform::giveBackHostDesktop();
         return 0;
     }
-    platform::startHostGuardian();
+    if (line.request != CommandLineRequest::RunDesktop)
+        return answerCommandLine(line, std::cout, std::cerr);
+    const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
+    // As the log-in session there is nothing of another desktop to guard.
+    if (hostSession == HostSession::OverHost)
+        platform::startHostGuardian();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     initArtResources();
@@ -33,7 +41,7 @@ int main(int argc, char** argv)
 
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
-    Desktop desktop(platform::makeNativeHost(), places);
+    Desktop desktop(platform::makeNativeHost(), places, hostSession);
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     return QApplication::exec();

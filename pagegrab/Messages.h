@@ -15,4 +15,21 @@ inline constexpr std::string_view kReceiveFailed = "\nErrore di ricezione, la ri
 inline constexpr std::string_view kWriteFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
 inline constexpr std::string_view kCompleted = "\nOperazione completata!\n";
 
+// The answers to "pagegrab --help" and "pagegrab --version", in English like
+// every other program's.
+inline constexpr std::string_view kHelp =
+    "Usage: pagegrab <host> <path>\n"
+    "Fetches one page from port 80 of <host> with a plain HTTP/1.1 GET of <path>\n"
+    "and appends the server's whole answer, byte for byte, to log.html in the\n"
+    "current folder. Both are used exactly as typed: no scheme, port or user part.\n"
+    "\n"
+    "  pagegrab --help     show this help and exit\n"
+    "  pagegrab --version  show the version and exit\n"
+    "\n"
+    "Only a lone --help or --version is taken as a question: with two arguments,\n"
+    "they are a host and a path like any other.\n"
+    "\n"
+    "Exit status: 0 when the answer was stored, 1 otherwise.\n";
+inline constexpr std::string_view kVersion = "pagegrab " PAGEGRAB_VERSION "\n";
+
 } // namespace pagegrab::messages

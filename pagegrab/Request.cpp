@@ -20,6 +20,16 @@ ArgumentCheck checkArguments(int argc, const char* const argv[])
     return ArgumentCheck::Accepted;
 }
 
+Question questionIn(int argc, const char* const argv[])
+{
+    if (argc != 2)
+        return Question::None;
+    const std::string_view argument = argv[1];
+    if (argument == "--help")
+        return Question::Help;
+    return argument == "--version" ? Question::Version : Question::None;
+}
+
 std::string buildRequest(std::string_view host, std::string_view path)
 {
     std::string request;

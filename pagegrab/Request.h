@@ -15,6 +15,12 @@ enum class ArgumentCheck {
 // argc and argv as main receives them.
 ArgumentCheck checkArguments(int argc, const char* const argv[]);
 
+// A page takes two arguments, so a lone argument never names one: a lone "--help"
+// or "--version" is a question to the program. With two arguments they are a
+// host and a path like any other.
+enum class Question { None, Help, Version };
+Question questionIn(int argc, const char* const argv[]);
+
 // "GET <path> HTTP/1.1", "Host: <host>", the User-Agent and Connection lines
 // and the empty line, each ended by CR LF. Any length is fine.
 std::string buildRequest(std::string_view host, std::string_view path);

@@ -11,8 +11,19 @@ using namespace pagegrab;
 
 int main(int argc, char* argv[])
 {
-    // Opened first, so that every run leaves a "log.html" behind. The answer is
-    // stored exactly as it arrived, with no line-end translation.
+    // A question to the program is no fetch, and leaves no file behind.
+    switch (questionIn(argc, argv)) {
+    case Question::Help:
+        std::cout << messages::kHelp;
+        return 0;
+    case Question::Version:
+        std::cout << messages::kVersion;
+        return 0;
+    case Question::None:
+        break;
+    }
+    // Opened before anything else, so that every fetch leaves a "log.html" behind.
+    // The answer is stored exactly as it arrived, with no line-end translation.
     LogFile log("log.html");
 
     switch (checkArguments(argc, argv)) {

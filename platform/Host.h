@@ -3,6 +3,7 @@
 // session owns the one in use: the native one in the program, a recording one in
 // the tests (RecordingHost.h).
 #include "HostDesktop.h"
+#include "Power.h"
 #include "Registry.h"
 #include "ShellOpen.h"
 #include "WindowEffects.h"
@@ -16,6 +17,7 @@ struct Host {
     std::unique_ptr<ShellOpen> shell;
     std::unique_ptr<Registry> registry;
     std::unique_ptr<WindowEffects> effects;
+    std::unique_ptr<Power> power;
 };
 
 // The backends of the system this was built for (x11 on Linux, win32 on Windows).

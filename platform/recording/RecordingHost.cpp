@@ -125,6 +125,20 @@ private:
     LogPtr log_;
 };
 
+class RecordingPower : public Power {
+public:
+    explicit RecordingPower(LogPtr log) : log_(std::move(log)) {}
+    // Answers at once.
+    void request(PowerAction action, Answer answer) override
+    {
+        log_->record(action == PowerAction::PowerOff ? "power off" : "power reboot");
+        answer(log_->powerRefusal.empty() ? std::nullopt : std::optional(log_->powerRefusal));
+    }
+
+private:
+    LogPtr log_;
+};
+
 } // namespace
 
 Host makeRecordingHost(std::shared_ptr<CallLog> log)
@@ -134,6 +148,7 @@ Host makeRecordingHost(std::shared_ptr<CallLog> log)
     h.shell = std::make_unique<RecordingShell>(log);
     h.registry = std::make_unique<RecordingRegistry>(log);
     h.effects = std::make_unique<RecordingEffects>(log);
+    h.power = std::make_unique<RecordingPower>(log);
     return h;
 }
 

@@ -22,7 +22,9 @@ struct CallLog {
     std::vector<std::string> existingKeys;
     bool layered = true;    // what layeredWindowsAvailable() answers
     bool shellOpens = true; // what the shell's open() answers
-    int realPauseMs = 0;    // how long pause() really sleeps, whatever was asked
+    // Why the power requests are refused; empty: they are taken on.
+    std::string powerRefusal;
+    int realPauseMs = 0; // how long pause() really sleeps, whatever was asked
     bool recordOpacity = true;
 
     // The calls that begin with the given prefix, in order.
@@ -31,7 +33,7 @@ struct CallLog {
     void record(std::string call);
 };
 
-// A host whose four backends all write to `log`.
+// A host whose backends all write to `log`.
 Host makeRecordingHost(std::shared_ptr<CallLog> log);
 
 } // namespace platform

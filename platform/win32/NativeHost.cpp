@@ -10,6 +10,7 @@ Host makeNativeHost()
     h.shell = std::make_unique<win32::Win32ShellOpen>();
     h.registry = std::make_unique<win32::Win32Registry>();
     h.effects = std::make_unique<win32::Win32WindowEffects>();
+    h.power = std::make_unique<win32::Win32Power>();
     return h;
 }
 

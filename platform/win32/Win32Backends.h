@@ -2,6 +2,7 @@
 // The host layer on Windows: the Windows API called directly. Qt-free, so that
 // it builds with any Windows compiler.
 #include "../HostDesktop.h"
+#include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
 #include "../WindowEffects.h"
@@ -32,6 +33,23 @@ public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
+};
+
+// ExitWindowsEx, once the process has switched on the shutdown privilege (a user
+// who holds it must still switch it on). Windows answers at once.
+class Win32Power : public Power {
+public:
+    // What finally switches the computer: ExitWindowsEx's flags and reason in, its
+    // success out, with the reason for a failure in GetLastError(). The checks put
+    // a stand-in here, so that nothing is ever switched off.
+    using ExitCall = bool (*)(unsigned flags, unsigned long reason);
+
+    Win32Power();
+    explicit Win32Power(ExitCall exitCall) : exitCall_(exitCall) {}
+    void request(PowerAction action, Answer answer) override;
+
+private:
+    ExitCall exitCall_;
 };
 
 } // namespace platform::win32

@@ -10,6 +10,7 @@ Host makeNativeHost()
     h.shell = std::make_unique<x11::X11ShellOpen>();
     h.registry = std::make_unique<file::FileRegistry>();
     h.effects = std::make_unique<x11::X11WindowEffects>();
+    h.power = std::make_unique<x11::SystemctlPower>();
     return h;
 }
 

@@ -3,6 +3,7 @@
 // programs and documents through the desktop's opener, the registry in a settings
 // file, and window opacity through Qt.
 #include "../HostDesktop.h"
+#include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
 #include "../WindowEffects.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -84,6 +86,24 @@ class X11ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
+};
+
+// Power goes through systemd's logind, as "systemctl poweroff" and "systemctl
+// reboot" ask it. The program runs beside the event loop and its end is the
+// answer: one that cannot start, ends with a failure, or has not ended in time is
+// a refusal carrying what it wrote on its standard error.
+class SystemctlPower : public Power {
+public:
+    static constexpr std::chrono::milliseconds kAnswerWithin{30'000};
+
+    explicit SystemctlPower(std::chrono::milliseconds answerWithin = kAnswerWithin) : answerWithin_(answerWithin) {}
+    // Requests still running are left unanswered.
+    ~SystemctlPower() override;
+    void request(PowerAction action, Answer answer) override;
+
+private:
+    std::chrono::milliseconds answerWithin_;
+    QObject running_; // the processes of the requests still running
 };
 
 // Translucency needs a compositing manager; opacity is set through Qt and sent to

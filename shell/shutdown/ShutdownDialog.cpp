@@ -1,5 +1,6 @@
 #include "ShutdownDialog.h"
 
+#include "ComputerSwitch.h"
 #include "base/core/Places.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr QRect kPicturePlace{8, 32, 210, 258};
 constexpr int kButtonLeft = 240;
 constexpr QSize kButtonSize{136, 41};
-const char* const kShutDownProgram = ".\\System\\bin\\shutdown.exe";
-const char* const kRestartProgram = ".\\System\\bin\\reboot.exe";
 } // namespace
 
 ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId::ShutDown, session)
@@ -49,12 +48,13 @@ void ShutdownDialog::showEvent(QShowEvent* event)
 void ShutdownDialog::shutDownComputer()
 {
     // The dialog stays open and the desktop keeps running.
-    session().host().shell->open(kShutDownProgram);
+    switchComputer(session().host(), session().places().file(PlaceFile::ShutDownProgram),
+                   platform::PowerAction::PowerOff);
 }
 
 void ShutdownDialog::restartComputer()
 {
-    session().host().shell->open(kRestartProgram);
+    switchComputer(session().host(), session().places().file(PlaceFile::RestartProgram), platform::PowerAction::Reboot);
 }
 
 void ShutdownDialog::returnToHost()

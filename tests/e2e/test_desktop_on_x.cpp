@@ -100,6 +100,16 @@ private:
             QTest::qWaitFor([&] { return (started = testsupport::fileContents(marker).trimmed().toInt()) > 0; }, 10000);
         return running ? started : 0;
     }
+    // "Close session" in the System menu, then "Return to Windows" in the dialog.
+    static void clickReturnToWindows()
+    {
+        pointer({"mousemove", "180", "11"});
+        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
+        const QPoint dialog((kSw - 396) / 2, (kSh - 300) / 2);
+        QTest::qWait(1500); // the dialog fades in
+        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
+                 "1"});
+    }
     QImage picture(const QString& name)
     {
         return QImage(folder_.filePath("Users/User1/Home/Immagini/" + name)).scaled(kSw, kSh);
@@ -213,12 +223,7 @@ private slots:
 
     void returnToWindowsGivesTheDockBackAndEnds()
     {
-        pointer({"mousemove", "180", "11"});
-        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
-        const QPoint dialog((kSw - 396) / 2, (kSh - 300) / 2);
-        QTest::qWait(1500); // the dialog fades in
-        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
-                 "1"});
+        clickReturnToWindows();
         QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
@@ -266,6 +271,25 @@ private slots:
             QVERIFY(!QFile::exists(giveBackEntry()));
             QVERIFY(QDir(folder_.filePath("config/brambleden/hidden-windows")).isEmpty());
         }
+    }
+
+    // As the log-in session there is no host desktop beneath to take over: the dock
+    // stays, no guardian starts, nothing is written down to give back, and "Return
+    // to Windows" ends the desktop, and so the session.
+    void asTheLogInSessionTheHostIsLeftAloneAndReturnEnds()
+    {
+        QProcessEnvironment session;
+        session.insert("BRAMBLEDEN_SESSION", "1");
+        testsupport::ChildProcess fourth = testsupport::startDesktop(xvfb_, x_, folder_.path(), session);
+        QVERIFY(fourth);
+        QTest::qWait(1000); // the takeover is done by the time the start windows show
+        QVERIFY(hostShown());
+        QVERIFY(childrenOf(fourth->processId()).isEmpty());
+        QVERIFY(!QFile::exists(giveBackEntry()));
+        clickReturnToWindows();
+        QVERIFY(fourth->waitForFinished(10000));
+        QCOMPARE(fourth->exitCode(), 0);
+        QVERIFY(hostShown());
     }
 
     void cleanupTestCase()

@@ -8,6 +8,7 @@
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
 #include "graphics/album/AlbumWindow.h"
+#include "shell/shutdown/ShutdownDialog.h"
 #include "support/DesktopFixture.h"
 #include "support/InstalledLayout.h"
 
@@ -23,6 +24,7 @@ namespace {
 struct InstalledDesktop {
     InstalledLayout layout;
     QStringList errors;
+    std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
     std::unique_ptr<Desktop> desktop;
 
     InstalledDesktop()
@@ -30,7 +32,7 @@ struct InstalledDesktop {
         collectErrorBoxes(&errors);
         const PlaceMap places = layout.map();
         places.prepare();
-        desktop = startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
+        desktop = startDesktop(platform::makeRecordingHost(log), places);
     }
     template <typename W>
     W& window(WindowId id)
@@ -222,6 +224,24 @@ private slots:
         QCOMPARE(names.count("dawn.jpg"), 1);
         QVERIFY(names.contains("mine.png") && names.contains("night.jpg"));
         QCOMPARE(d.errors, QStringList{});
+    }
+
+    // Installed there are no helper programs: the buttons ask logind through the host.
+    void shutDownAndRestartAskTheHostsPowerConcern()
+    {
+        InstalledDesktop d;
+        auto& dialog = d.window<ShutdownDialog>(WindowId::ShutDown);
+        dialog.show();
+        d.log->clear();
+        QTest::mouseClick(dialog.shutDownButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
+        QCOMPARE(d.log->calls, (std::vector<std::string>{"power off", "power reboot"}));
+        QCOMPARE(d.errors, QStringList{});
+
+        d.log->powerRefusal = "Access denied";
+        QTest::mouseClick(dialog.shutDownButton(), Qt::LeftButton);
+        QCOMPARE(d.errors, QStringList{"The computer could not be switched off: Access denied"});
+        QVERIFY(dialog.isVisible());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
+#include "shell/shutdown/ComputerSwitch.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
 #include <QFontMetrics>
@@ -269,6 +270,31 @@ private slots:
         QTest::mouseClick(desktop.desktop().icons()[1]->picture(), Qt::LeftButton);
         QVERIFY(desktop.window(Home).isVisible());
         QVERIFY(desktop.bottomPanel().taskbarButton(Home)->isVisible());
+    }
+
+    // Without a helper program beside the desktop, the host's power concern is
+    // asked; a refusal is told in an error box, and the dialog stays usable.
+    void withoutHelperProgramsThePowerConcernIsAsked()
+    {
+        DesktopFixture desktop;
+        auto& dialog = static_cast<ShutdownDialog&>(desktop.window(ShutDown));
+        dialog.show();
+        desktop.log->clear();
+        platform::Host& host = desktop.session().host();
+        switchComputer(host, {}, platform::PowerAction::PowerOff);
+        switchComputer(host, {}, platform::PowerAction::Reboot);
+        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"power off", "power reboot"}));
+        QVERIFY(desktop.errors.isEmpty());
+
+        desktop.log->powerRefusal = "Interactive authentication required.";
+        switchComputer(host, {}, platform::PowerAction::PowerOff);
+        switchComputer(host, {}, platform::PowerAction::Reboot);
+        QCOMPARE(desktop.errors,
+                 (QStringList{"The computer could not be switched off: Interactive authentication required.",
+                              "The computer could not be restarted: Interactive authentication required."}));
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
     }
 
     void shutdownDialogButtons()

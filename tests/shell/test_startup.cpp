@@ -8,7 +8,9 @@
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
+#include "shell/shutdown/ShutdownDialog.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <optional>
@@ -17,10 +19,10 @@
 namespace {
 // A desktop not started yet, on the recording host, in a program folder of its own.
 struct UnstartedDesktop {
-    UnstartedDesktop()
+    explicit UnstartedDesktop(HostSession hostSession = HostSession::OverHost)
     {
         collectErrorBoxes(&errors);
-        desktop.emplace(platform::makeRecordingHost(log));
+        desktop.emplace(platform::makeRecordingHost(log), PlaceMap::programFolder(), hostSession);
     }
     std::shared_ptr<platform::CallLog> log = std::make_shared<platform::CallLog>();
     QStringList errors;
@@ -167,6 +169,27 @@ private slots:
         QCOMPARE(desktop.session().cascade().left(), 300);
         QCOMPARE(desktop.session().cascade().top(), 100);
         QVERIFY(desktop.session().taskbar().windows().empty());
+    }
+
+    // As the log-in session there is no host desktop beneath: nothing of one is
+    // hidden at the start or shown at the end, and "Return to Windows" ends the
+    // desktop, and the session with it.
+    void asTheLogInSessionNoHostDesktopIsTakenOverOrGivenBack()
+    {
+        UnstartedDesktop unstarted(HostSession::LogIn);
+        Desktop& desktop = *unstarted.desktop;
+        desktop.start();
+        desktop.finishStart();
+        QCOMPARE(unstarted.log->matching("wallpaper"),
+                 std::vector<std::string>{"wallpaper session ./Users/User1/Home/Immagini/two.png"});
+        auto& dialog = desktop.windowAs<ShutdownDialog>(WindowId::ShutDown);
+        dialog.show();
+        QSignalSpy ended(&desktop.session(), &DesktopSession::endRequested);
+        QTest::mouseClick(dialog.returnButton(), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(unstarted.log->matching("taskbar").empty());
+        QVERIFY(unstarted.log->matching("desktop-icons").empty());
+        QVERIFY(unstarted.errors.isEmpty());
     }
 
     void missingWallpaperListShowsOneErrorAndTheDesktopStillStarts()

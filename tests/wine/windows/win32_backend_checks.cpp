@@ -238,6 +238,57 @@ void checkWindowEffects(Win32WindowEffects& effects)
 }
 
 // The guardian, through a stand-in for the desktop started from here.
+// The power backend with a stand-in for ExitWindowsEx: nothing is switched off
+// here. It sees the flags the backend asks with, and answers as it is told.
+namespace power {
+unsigned askedFlags = 0;
+bool standInAgrees = true;
+
+bool standInExit(unsigned flags, unsigned long)
+{
+    askedFlags = flags;
+    if (!standInAgrees)
+        SetLastError(ERROR_ACCESS_DENIED);
+    return standInAgrees;
+}
+
+bool shutdownPrivilegeOn()
+{
+    HANDLE token = nullptr;
+    PRIVILEGE_SET asked{};
+    asked.PrivilegeCount = 1;
+    BOOL on = FALSE;
+    const bool looked = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) &&
+                        LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &asked.Privilege[0].Luid) &&
+                        PrivilegeCheck(token, &asked, &on);
+    if (token)
+        CloseHandle(token);
+    return looked && on;
+}
+
+// The answer to one request, or "(none)" when none came.
+std::string answerTo(Win32Power& backend, PowerAction action)
+{
+    std::string heard = "(none)";
+    askedFlags = 0;
+    backend.request(action, [&](const std::optional<std::string>& refusal) { heard = refusal.value_or(""); });
+    return heard;
+}
+
+void checkAll()
+{
+    Win32Power backend(&standInExit);
+    standInAgrees = true;
+    check(answerTo(backend, PowerAction::PowerOff).empty() && askedFlags == EWX_POWEROFF,
+          "switching off asks ExitWindowsEx to power off, and an agreement is no refusal");
+    check(shutdownPrivilegeOn(), "the shutdown privilege is switched on before");
+    check(answerTo(backend, PowerAction::Reboot).empty() && askedFlags == EWX_REBOOT, "a restart asks to reboot");
+    standInAgrees = false;
+    const std::string refusal = answerTo(backend, PowerAction::Reboot);
+    check(!refusal.empty() && refusal != "(none)", "a refusal carries Windows' reason: \"" + refusal + "\"");
+}
+} // namespace power
+
 namespace guardian {
 
 // How soon a desktop's end must give the taskbar back.
@@ -438,6 +489,7 @@ int main(int argc, char* argv[])
     checkRegistry(registry);
     checkShellOpen(shell, registry, folder);
     checkWindowEffects(effects);
+    power::checkAll();
     guardian::checkAll(folder, desktop);
     std::printf("%d failed\n", failures);
     return failures;

@@ -1,0 +1,36 @@
+#pragma once
+// What the desktop program is asked on its command line and in its environment,
+// read once at start, before any window or connection to a display exists.
+// Options of Qt's own (-platform, -display, -style, also with two dashes) are
+// left to Qt; any other option with two dashes is an error.
+#include "HostTakeover.h"
+
+#include <iosfwd>
+#include <string>
+
+enum class CommandLineRequest {
+    RunDesktop,
+    GiveBack, // show again what a desktop of this user left hidden, and end
+    Help,
+    Version,
+    UnknownOption,
+};
+
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::RunDesktop;
+    std::string unknownOption = {}; // the first one, as typed
+};
+
+// The first of the options with two dashes decides.
+CommandLine readCommandLine(int argc, const char* const argv[]);
+
+// Answers a request that needs no desktop and no display (Help, Version,
+// UnknownOption): the help and the version on `out`, an error on `err`. Gives the
+// program's exit status.
+int answerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+// The environment variable the log-in session's start script sets to "1".
+inline constexpr const char* kSessionVariable = "BRAMBLEDEN_SESSION";
+
+// From that variable's value (null when it is not set).
+HostSession hostSessionOf(const char* sessionVariable);
