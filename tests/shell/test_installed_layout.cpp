@@ -192,6 +192,42 @@ private slots:
         QCOMPARE(d.layout.installedFiles(), installedBefore);
     }
 
+    // "Taglia" in the Trash, then Paste in Documents, restores the file: its record
+    // goes with it. A copy leaves the Trash as it was.
+    void cutOutOfTheTrashRestoresTheFile()
+    {
+        InstalledDesktop d;
+        const QString trash = d.layout.home("data/Trash/");
+        QVERIFY(writeFile(d.layout.home("Papers/a.txt"), "a"));
+        auto& documents = d.window<FolderWindow>(WindowId::DocumentsFolder);
+        auto& trashWindow = d.window<TrashWindow>(WindowId::Trash);
+        const auto choose = [](auto& window, int pair, auto entry) {
+            window.pressIcon(pair, QPoint());
+            window.contextMenu()->hide();
+            if constexpr (std::is_same_v<std::decay_t<decltype(window)>, FolderWindow>)
+                window.chooseMenuEntry(entry);
+            else
+                window.chooseIconEntry(entry);
+        };
+        documents.navigator().list();
+        choose(documents, indexOf(documents.navigator().grid(), "a.txt"), FolderMenuEntry::Remove);
+        QTRY_VERIFY(!documents.transferring());
+        trashWindow.show();
+        choose(trashWindow, indexOf(trashWindow.listing().grid(), "a.txt"), TrashWindow::IconEntry::Copy);
+        choose(documents, 0, FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(entriesOf(trash + "info"), QStringList{"a.txt.trashinfo"});
+
+        QVERIFY(QFile::remove(d.layout.home("Papers/a.txt")));
+        choose(trashWindow, indexOf(trashWindow.listing().grid(), "a.txt"), TrashWindow::IconEntry::Cut);
+        choose(documents, 0, FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(readFile(d.layout.home("Papers/a.txt")), QByteArray("a"));
+        QCOMPARE(entriesOf(trash + "files"), QStringList{});
+        QCOMPARE(entriesOf(trash + "info"), QStringList{});
+        QCOMPARE(d.errors, QStringList{});
+    }
+
     // Memo saves into the XDG Documents folder; the Album lists the XDG Pictures
     // folder; a wallpaper name not among the user's pictures comes from the data
     // folder, and Preferences lists every name once.
