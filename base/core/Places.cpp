@@ -114,7 +114,10 @@ PlaceMap PlaceMap::forProgramIn(const QString& executableFolder)
     // The relative paths of the program's folder hold from its own working directory.
     if (isProgramFolder(executableFolder) && QDir::setCurrent(executableFolder))
         return programFolder();
-    return installed(executableFolder + QStringLiteral("/../share/brambleden/"));
+    // Installed, the names users type without a folder (the Computer window's field)
+    // are taken from their home, as in any program started from a log-in session.
+    QDir::setCurrent(QDir::homePath());
+    return installed(QDir::cleanPath(executableFolder + QStringLiteral("/../share/brambleden")) + QLatin1Char('/'));
 }
 
 PlaceMap PlaceMap::forThisProgram()

@@ -55,7 +55,8 @@ public:
     // The layout this run uses, for the program whose executable lies in
     // `executableFolder`: the working directory when it is a program folder, else
     // the executable's folder when it is one (the working directory changes to it),
-    // else installed, with its data folder beside the executable's.
+    // else installed, with its data folder beside the executable's (the working
+    // directory changes to the user's home).
     static PlaceMap forProgramIn(const QString& executableFolder);
     // The same for this process's executable.
     static PlaceMap forThisProgram();

@@ -107,7 +107,7 @@ private slots:
     }
 
     // The working directory first, then the executable's folder (moving there),
-    // else installed beside the executable.
+    // else installed beside the executable (moving to the home).
     void detectionFindsTheLayout()
     {
         const InstalledLayout layout;
@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(installed.layout(), PlaceLayout::Installed);
         QCOMPARE(QFileInfo(installed.icon("folder.png")).absoluteFilePath(),
                  QFileInfo(layout.dataFolder() + "icone/folder.png").absoluteFilePath());
+        QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(layout.home()).canonicalFilePath());
 
         const QString here = QDir::currentPath();
         ProgramFolder programFolder;
