@@ -7,6 +7,7 @@
 #include "support/DesktopOnX.h"
 #include "support/PrivateXvfb.h"
 #include "support/TestHelpers.h"
+#include "support/XInput.h"
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
 
@@ -21,6 +22,11 @@
 #include <QtTest>
 
 namespace {
+using testsupport::clickAt;
+using testsupport::openFromApplications;
+using testsupport::pointTo;
+using testsupport::xdotool;
+
 constexpr int kSw = 1280;
 constexpr int kSh = 1024;
 constexpr int kStartLimitMs = 20000; // a start on a loaded machine
@@ -29,7 +35,6 @@ constexpr int kInstallLimitMs = 60000;
 
 constexpr QPoint kPlaces{130, 11};
 constexpr QPoint kDocumentsEntry{220, 23 + 4 * 48 + 24};
-constexpr QPoint kApplications{60, 11};
 constexpr QPoint kAccessoriesEntry{80, 23 + 24};
 constexpr QPoint kMemoEntry{230, 23 + 24};
 constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
@@ -52,21 +57,6 @@ constexpr QPoint kReturnToWindows{240 + 68, 168 + 20};
 const QString kRemoved = QStringLiteral("remove-me.txt");
 const QByteArray kMemoContent = "written by Memo";
 const QColor kAlbumColour(Qt::magenta);
-
-void xdotool(const QStringList& actions)
-{
-    QProcess::execute(QStringLiteral("xdotool"), actions);
-}
-
-void pointTo(QPoint at)
-{
-    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-}
-
-void clickAt(QPoint at, const char* button = "1")
-{
-    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", button});
-}
 
 // Every file and folder below `root`, each with its size and time of change.
 QMap<QString, QString> listing(const QString& root)
@@ -147,14 +137,10 @@ private:
         return mapped() == windows;
     }
 
-    void openFromApplications(QPoint submenuEntry, QPoint entry)
+    // Waits for the window `title` to come up after a click, with no error box.
+    bool opens(const QString& title)
     {
-        pointTo(kApplications);
-        QTest::qWait(300);
-        pointTo(submenuEntry);
-        QTest::qWait(300);
-        pointTo({submenuEntry.x() + 100, submenuEntry.y()}); // along the row into the submenu
-        clickAt(entry);
+        return QTest::qWaitFor([&] { return shown(title); }) && settlesAt(testsupport::kDesktopStartWindows + 1);
     }
 
     void close(const QString& title)
@@ -216,9 +202,8 @@ private slots:
         pointTo(kPlaces);
         QTest::qWait(300);
         clickAt(kDocumentsEntry);
-        QTRY_VERIFY(shown("Documents"));
-        QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
-        clickAt(placeOf("Documents").topLeft() + kFirstFolderIcon.center(), "3");
+        QVERIFY(opens("Documents"));
+        clickAt(placeOf("Documents").topLeft() + kFirstFolderIcon.center(), 3);
         QTest::qWait(300);
         for (int entry = 0; entry < 6; ++entry) // "Open", "Copy", "Cut", "Paste", "Rename", "Remove"
             xdotool({"key", "Down"});
@@ -239,8 +224,7 @@ private slots:
     void theTrashWindowListsAndEmptiesTheSharedTrash()
     {
         clickAt(kTrashIcon);
-        QTRY_VERIFY(shown("Trash"));
-        QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
+        QVERIFY(opens("Trash"));
         const QRect firstIcon = kFirstTrashIcon.translated(placeOf("Trash").topLeft());
         QVERIFY(!plain(x_.screenPixels(firstIcon)));
 
@@ -255,8 +239,7 @@ private slots:
     void memoSavesIntoTheDocumentsFolder()
     {
         openFromApplications(kAccessoriesEntry, kMemoEntry);
-        QTRY_VERIFY(shown("Memo"));
-        QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
+        QVERIFY(opens("Memo"));
         const QPoint memo = placeOf("Memo").topLeft();
         clickAt(memo + kMemoName);
         xdotool({"key", "ctrl+a"});
@@ -273,8 +256,7 @@ private slots:
     void theAlbumListsThePicturesFolder()
     {
         openFromApplications(kGraphicsEntry, kAlbumEntry);
-        QTRY_VERIFY(shown("Album"));
-        QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
+        QVERIFY(opens("Album"));
         const QByteArray pixel = x_.screenPixels(QRect(placeOf("Album").topLeft() + kAlbumView, QSize(1, 1)));
         QCOMPARE(pixel.left(3), QByteArray::fromHex("ff00ff")); // blue, green, red
         close("Album");
