@@ -91,7 +91,7 @@ const char* nameOf(MenuId id)
 }
 } // namespace
 
-Desktop::Desktop(platform::Host host) : session_(std::move(host))
+Desktop::Desktop(platform::Host host, PlaceMap places) : session_(std::move(host), std::move(places))
 {
     session_.setWindowAccess(this);
     // Before anyone else hears of the end: the host is given back before the program quits.

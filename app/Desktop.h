@@ -28,8 +28,9 @@ class TopPanel;
 
 class Desktop : public WindowDirectory {
 public:
-    // The host the desktop runs on: the native one, or a recording one in tests.
-    explicit Desktop(platform::Host host);
+    // The host the desktop runs on: the native one, or a recording one in tests; the
+    // places of its layout.
+    explicit Desktop(platform::Host host, PlaceMap places = PlaceMap::programFolder());
     ~Desktop() override;
 
     // Failures during start-up do not stop it: it completes with what could be had,

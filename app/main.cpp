@@ -1,7 +1,9 @@
-// Brambleden: a desktop that stands in for the host's own while it runs. Run it with
-// its program folder (the one holding icone/, System/ and Users/) as the working
-// directory.
+// Brambleden: a desktop that stands in for the host's own while it runs. Run from
+// its program folder (the one holding icone/, System/ and Users/), or installed,
+// where it works on the user's own folders.
 #include "Desktop.h"
+#include "base/core/Places.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
@@ -29,7 +31,9 @@ int main(int argc, char** argv)
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
     QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
 
-    Desktop desktop(platform::makeNativeHost());
+    const PlaceMap places = PlaceMap::forThisProgram();
+    guard([&] { places.prepare(); });
+    Desktop desktop(platform::makeNativeHost(), places);
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "PageFile.h"
 #include "PageView.h"
 #include "base/core/Screen.h"
+#include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
@@ -158,6 +159,11 @@ void BrowserWindow::showDownloadState()
         unsetCursor();
 }
 
+QString BrowserWindow::pagesFolder()
+{
+    return session().places().folder(PlaceFolder::BrowserPages);
+}
+
 void BrowserWindow::go()
 {
     const auto tab = tabs_.active();
@@ -167,7 +173,8 @@ void BrowserWindow::go()
         stop();
         return;
     }
-    const PageRequest request{address_->text(), TabSet::fileName(*tab), agentName(), DownloadLimits::forThisRun()};
+    const PageRequest request{address_->text(), TabSet::downloadPath(*tab, pagesFolder()), agentName(),
+                              DownloadLimits::forThisRun()};
     downloader(*tab).start(request);
     showDownloadState();
 }
@@ -202,7 +209,7 @@ void BrowserWindow::downloadFinished(int tab, const PageRequest& request, const 
     using enum DownloadResult::Status;
     switch (result.status) {
     case Complete:
-        openPage(tab, TabSet::loadPath(tab));
+        openPage(tab, TabSet::loadPath(tab, pagesFolder()));
         break;
     case AddressFailed:
         showFailureDialog(unableToFetchAddress(request.address, result.reason), this);

@@ -70,6 +70,7 @@ private:
     void downloadFinished(int tab, const PageRequest& request, const DownloadResult& result);
     void pageRead(int tab, const QString& fileName, const PageText& page, const QString& error);
     void showDownloadState(); // the button's caption and the pointer follow the active tab
+    QString pagesFolder();    // where the tabs' pages are downloaded
 
     TabSet tabs_;
     std::array<PageDownloader, TabSet::kTabCount> downloaders_;

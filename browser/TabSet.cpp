@@ -54,7 +54,7 @@ QString TabSet::caption(int tab)
     return QStringLiteral("TabSheet") + QString::number(tab);
 }
 
-QString TabSet::loadPath(int tab)
+QString TabSet::loadPath(int tab, const QString& pagesFolder)
 {
-    return QStringLiteral("./") + fileName(tab);
+    return (pagesFolder.isEmpty() ? QStringLiteral("./") : pagesFolder) + fileName(tab);
 }

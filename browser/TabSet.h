@@ -1,7 +1,8 @@
 #pragma once
 // The browser's eleven tabs as rules: which tabs are shown, which one is active,
 // and how far the new-tab button has got. Tabs are numbered 1 to 11; tab k is tied
-// for good to its page view and to its file "provaK.html" in the program folder.
+// for good to its page view and to its file "provaK.html" in the browser's pages
+// folder (the program folder, or the user's cache when installed).
 #include <QString>
 
 #include <array>
@@ -32,8 +33,11 @@ public:
     static QString fileName(int tab);
     // The caption on the tab, which never changes: the word "TabSheet" and the tab's number.
     static QString caption(int tab);
-    // "./prova3.html": the file tab 3 shows after a download.
-    static QString loadPath(int tab);
+    // "prova3.html" in `pagesFolder` (the map's browser pages; "" is the working
+    // directory): where tab 3's download is written.
+    static QString downloadPath(int tab, const QString& pagesFolder) { return pagesFolder + fileName(tab); }
+    // "./prova3.html" in the working directory: the file tab 3 shows after a download.
+    static QString loadPath(int tab, const QString& pagesFolder = {});
 
 private:
     std::array<bool, kTabCount> shown_{};

@@ -1,52 +1,137 @@
 #include "Places.h"
 
+#include "Error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace {
 const QString kHome = QStringLiteral("./Users/User1/Home/");
 const QString kSettings = QStringLiteral("./System/settings/");
+
+// The settings files a first start copies from the data folder's settings/.
+const char* const kDefaultSettings[] = {"wallpaper.txt", "pacman.txt", "welcomebrambleden.bmp"};
+// The stored pages' first page, in the data folder's web/.
+const QString kStartPage = QStringLiteral("brambleden.html");
+
+QString asFolder(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    return asFolder(QStandardPaths::writableLocation(location));
+}
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw EError(QStringLiteral("Unable to create folder \"%1\"").arg(folder));
+}
+
+// Copies `source` to `target` unless `target` is there already: a file the user
+// changed is never replaced.
+void copyWhenMissing(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target) || !QFileInfo::exists(source))
+        return;
+    if (!QFile::copy(source, target))
+        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(target));
+    // The data folder's files are read-only; the user's copy is the user's to change.
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+}
 } // namespace
 
 PlaceMap PlaceMap::programFolder()
 {
-    return PlaceMap();
+    PlaceMap map(PlaceLayout::ProgramFolder);
+    map.at(PlaceFolder::Home) = kHome;
+    map.at(PlaceFolder::Documents) = kHome + QStringLiteral("Documents/");
+    map.at(PlaceFolder::Download) = kHome + QStringLiteral("Download/");
+    map.at(PlaceFolder::Video) = map.folder(PlaceFolder::Download);
+    map.at(PlaceFolder::Music) = kHome + QStringLiteral("Music/");
+    map.at(PlaceFolder::Pictures) = kHome + QStringLiteral("Immagini/");
+    map.at(PlaceFolder::DataPictures) = map.folder(PlaceFolder::Pictures);
+    map.at(PlaceFolder::Web) = kHome + QStringLiteral("Web/");
+    map.at(PlaceFolder::Trash) = kHome + QStringLiteral("Trash/");
+    map.at(PlaceFolder::Icons) = QStringLiteral("./icone/");
+    map.at(PlaceFolder::Settings) = kSettings;
+    map.at(PlaceFile::WallpaperList) = kSettings + QStringLiteral("wallpaper.txt");
+    map.at(PlaceFile::InstalledMarker) = kSettings + QStringLiteral("installed");
+    map.at(PlaceFile::HighScore) = kSettings + QStringLiteral("pacman.txt");
+    map.at(PlaceFile::WelcomePicture) = kSettings + QStringLiteral("welcomebrambleden.bmp");
+    map.at(PlaceFile::WindowsKeys) = QStringLiteral("./System/bin/disable_windows_keys.reg");
+    map.at(PlaceFile::ShutDownProgram) = QStringLiteral(".\\System\\bin\\shutdown.exe");
+    map.at(PlaceFile::RestartProgram) = QStringLiteral(".\\System\\bin\\reboot.exe");
+    return map;
 }
 
-QString PlaceMap::folder(PlaceFolder role) const
+PlaceMap PlaceMap::installed(const QString& dataFolder)
 {
-    switch (role) {
-    case PlaceFolder::Home:
-        return kHome;
-    case PlaceFolder::Documents:
-        return kHome + QStringLiteral("Documents/");
-    case PlaceFolder::Download:
-    case PlaceFolder::Video:
-        return kHome + QStringLiteral("Download/");
-    case PlaceFolder::Music:
-        return kHome + QStringLiteral("Music/");
-    case PlaceFolder::Pictures:
-        return kHome + QStringLiteral("Immagini/");
-    case PlaceFolder::Web:
-        return kHome + QStringLiteral("Web/");
-    case PlaceFolder::Trash:
-        return kHome + QStringLiteral("Trash/");
-    case PlaceFolder::Icons:
-        return QStringLiteral("./icone/");
-    }
-    return {};
+    using QSP = QStandardPaths;
+    PlaceMap map(PlaceLayout::Installed);
+    map.dataFolder_ = asFolder(QDir::cleanPath(dataFolder));
+    const QString data = map.dataFolder_;
+    const QString userData = standardFolder(QSP::GenericDataLocation);
+    const QString settings = standardFolder(QSP::GenericConfigLocation) + QStringLiteral("brambleden/");
+    map.at(PlaceFolder::Home) = asFolder(QDir::homePath());
+    map.at(PlaceFolder::Documents) = standardFolder(QSP::DocumentsLocation);
+    map.at(PlaceFolder::Download) = standardFolder(QSP::DownloadLocation);
+    map.at(PlaceFolder::Video) = standardFolder(QSP::MoviesLocation);
+    map.at(PlaceFolder::Music) = standardFolder(QSP::MusicLocation);
+    map.at(PlaceFolder::Pictures) = standardFolder(QSP::PicturesLocation);
+    map.at(PlaceFolder::DataPictures) = data + QStringLiteral("pictures/");
+    map.at(PlaceFolder::Web) = userData + QStringLiteral("brambleden/Web/");
+    map.at(PlaceFolder::BrowserPages) = standardFolder(QSP::GenericCacheLocation) + QStringLiteral("brambleden/");
+    map.at(PlaceFolder::Trash) = userData + QStringLiteral("Trash/files/");
+    map.at(PlaceFolder::TrashInfo) = userData + QStringLiteral("Trash/info/");
+    map.at(PlaceFolder::Icons) = data + QStringLiteral("icone/");
+    map.at(PlaceFolder::Settings) = settings;
+    map.at(PlaceFolder::Defaults) = data + QStringLiteral("settings/");
+    map.at(PlaceFile::WallpaperList) = settings + QStringLiteral("wallpaper.txt");
+    map.at(PlaceFile::InstalledMarker) = settings + QStringLiteral("installed");
+    map.at(PlaceFile::HighScore) = settings + QStringLiteral("pacman.txt");
+    map.at(PlaceFile::WelcomePicture) = settings + QStringLiteral("welcomebrambleden.bmp");
+    map.at(PlaceFile::WindowsKeys) = data + QStringLiteral("disable_windows_keys.reg");
+    return map; // no power programs: the host's own way powers off and restarts
 }
 
-QString PlaceMap::file(PlaceFile role) const
+bool PlaceMap::isProgramFolder(const QString& folder)
 {
-    switch (role) {
-    case PlaceFile::WallpaperList:
-        return kSettings + QStringLiteral("wallpaper.txt");
-    case PlaceFile::InstalledMarker:
-        return kSettings + QStringLiteral("installed");
-    case PlaceFile::HighScore:
-        return kSettings + QStringLiteral("pacman.txt");
-    case PlaceFile::WelcomePicture:
-        return kSettings + QStringLiteral("welcomebrambleden.bmp");
-    case PlaceFile::WindowsKeys:
-        return QStringLiteral("./System/bin/disable_windows_keys.reg");
-    }
-    return {};
+    const QDir dir(folder);
+    return dir.exists(QStringLiteral("icone")) && dir.exists(QStringLiteral("System")) &&
+           dir.exists(QStringLiteral("Users"));
+}
+
+PlaceMap PlaceMap::forProgramIn(const QString& executableFolder)
+{
+    if (isProgramFolder(QDir::currentPath()))
+        return programFolder();
+    // The relative paths of the program's folder hold from its own working directory.
+    if (isProgramFolder(executableFolder) && QDir::setCurrent(executableFolder))
+        return programFolder();
+    return installed(executableFolder + QStringLiteral("/../share/brambleden/"));
+}
+
+PlaceMap PlaceMap::forThisProgram()
+{
+    return forProgramIn(QCoreApplication::applicationDirPath());
+}
+
+void PlaceMap::prepare() const
+{
+    if (layout_ != PlaceLayout::Installed)
+        return;
+    for (PlaceFolder role : {PlaceFolder::Documents, PlaceFolder::Download, PlaceFolder::Video, PlaceFolder::Music,
+                             PlaceFolder::Pictures, PlaceFolder::Web, PlaceFolder::BrowserPages, PlaceFolder::Trash,
+                             PlaceFolder::TrashInfo, PlaceFolder::Settings})
+        makeFolder(folder(role));
+    for (const char* name : kDefaultSettings)
+        copyWhenMissing(folder(PlaceFolder::Defaults) + QLatin1String(name),
+                        folder(PlaceFolder::Settings) + QLatin1String(name));
+    copyWhenMissing(dataFolder_ + QStringLiteral("web/") + kStartPage, folder(PlaceFolder::Web) + kStartPage);
 }

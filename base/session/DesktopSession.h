@@ -34,8 +34,13 @@ public:
     };
     Q_ENUM(HostAtEnd)
 
-    // The host is the native one in the program, a recording one in the tests.
-    explicit DesktopSession(platform::Host host) : host_(std::move(host)) {}
+    // The host is the native one in the program, a recording one in the tests; the
+    // places are the layout the program found itself in.
+    explicit DesktopSession(platform::Host host, PlaceMap places = PlaceMap::programFolder())
+        : host_(std::move(host)),
+          places_(std::move(places))
+    {
+    }
 
     platform::Host& host() { return host_; }
     Taskbar& taskbar() { return taskbar_; }
@@ -59,7 +64,7 @@ signals:
 
 private:
     platform::Host host_;
-    PlaceMap places_ = PlaceMap::programFolder();
+    PlaceMap places_;
     Taskbar taskbar_;
     FileClipboard clipboard_;
     AlbumRequest album_;

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of Desktop 1 to 4: file names (no folder) in the pictures folder, kept
-// in the wallpaper list file, one line per desktop.
-#include <QString>
+// The pictures of Desktop 1 to 4: file names (no folder) kept in the wallpaper list
+// file, one line per desktop. A name is looked for in the user's pictures folder
+// first, then among the pictures that come with the desktop.
+#include <QStringList>
 
 class PlaceMap;
 
@@ -25,11 +26,18 @@ public:
     // Desktop 1 to 4.
     const QString& name(int desktop) const { return names_.at(static_cast<std::size_t>(desktop - 1)); }
     void setName(int desktop, const QString& name) { names_.at(static_cast<std::size_t>(desktop - 1)) = name; }
-    // The pictures folder followed by the desktop's name.
-    QString picture(int desktop) const;
+    // The picture of the desktop's name (see pictureFile()).
+    QString picture(int desktop) const { return pictureFile(name(desktop)); }
+    // The user's picture of this name when there is one, else the desktop's own of
+    // that name when there is one, else the user's (which then fails to load).
+    QString pictureFile(const QString& name) const;
+    // Every entry of the user's pictures folder, in the order the folder gives them,
+    // then those of the desktop's own pictures not already named: each name once.
+    QStringList pictureNames() const;
 
 private:
     QString picturesFolder_;
+    QString dataPicturesFolder_;
     QString listFile_;
     std::array<QString, kDesktops> names_;
 };

@@ -1,8 +1,10 @@
 #include "FileTransfer.h"
 
 #include "FolderScan.h"
+#include "TrashRecords.h"
 #include "base/core/Error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,8 +163,31 @@ TransferResult moveFile(const QString& source, const QString& destination, const
     return transferFile({source, destination, true}, progress);
 }
 
+namespace {
+// The record is written first; a move that fails takes it away again.
+TransferResult recordedRemoval(Transfer transfer, const CopyProgress& progress)
+{
+    const TrashRecords records(transfer.trashRecords);
+    const QFileInfo source(transfer.source);
+    const QString files = QFileInfo(transfer.destination).path() + QLatin1Char('/');
+    QString name;
+    try {
+        name = records.claim(files, source.fileName(), source.absoluteFilePath(), QDateTime::currentDateTime());
+    } catch (const EError& error) {
+        return {CopyOutcome::Failed, QString::fromStdString(error.what())};
+    }
+    transfer.destination = files + name;
+    const TransferResult result = transferFile(transfer, progress);
+    if (result.outcome != CopyOutcome::Copied)
+        records.forget(name);
+    return result;
+}
+} // namespace
+
 TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress)
 {
+    if (!transfer.trashRecords.isEmpty())
+        return recordedRemoval(transfer, progress);
     return transferFile(transfer, progress);
 }
 
@@ -193,7 +218,12 @@ QString fitStem(QString stem, const QString& tail)
 
 QString freeName(const QString& folder, const QString& name)
 {
-    if (!entryExists(folder + name))
+    return firstFreeName(name, [&](const QString& candidate) { return !entryExists(folder + candidate); });
+}
+
+QString firstFreeName(const QString& name, const std::function<bool(const QString& candidate)>& isFree)
+{
+    if (isFree(name))
         return name;
     // A leading dot starts a hidden name, not an ending; nor is an "ending" so long
     // that no stem would fit before it.
@@ -205,7 +235,7 @@ QString freeName(const QString& folder, const QString& name)
         // A name near the length limit gives up the end of its stem for the number.
         const QString tail = QStringLiteral(" (%1)%2").arg(n).arg(ending);
         const QString candidate = fitStem(stem, tail) + tail;
-        if (!entryExists(folder + candidate))
+        if (isFree(candidate))
             return candidate;
     }
 }

@@ -44,6 +44,10 @@ struct Transfer {
     QString source;
     QString destination;
     bool move = false;
+    // A removal into a Trash that records each entry's origin: its records' folder.
+    // The move then goes under the first name free in both the destination's
+    // folder and the records, claimed as it runs (TrashRecords).
+    QString trashRecords;
 };
 TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
 
@@ -57,6 +61,10 @@ bool isSameFile(const QString& source, const QString& destination);
 // "name (2).ext", "name (3).ext", ... (the number goes before the last ending). The
 // stem loses characters at its end where the number would make the name too long.
 QString freeName(const QString& folder, const QString& name);
+
+// The first of `name`, "name (2).ext", "name (3).ext", ... that `isFree` accepts,
+// shortened as freeName() shortens them.
+QString firstFreeName(const QString& name, const std::function<bool(const QString& candidate)>& isFree);
 
 // Renames the entry `name` of `folder` (file or folder) to `newName`; an empty or
 // unchanged name changes nothing and returns false. Raises EError for a new name

@@ -62,10 +62,11 @@ std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask) cons
     return planPaste(clipboard_, folder_.folderOnHost(), ask);
 }
 
-std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder) const
+std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder, const QString& trashRecords) const
 {
     const std::optional<int> pair = target();
     if (!pair)
         return std::nullopt;
-    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder));
+    const QString records = trashRecords.isEmpty() ? QString() : hostPath(trashRecords);
+    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder), records);
 }

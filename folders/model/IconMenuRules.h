@@ -69,8 +69,9 @@ public:
     std::optional<Transfer> pasteTransfer(const AskReplace& ask) const;
     // Moves the target into the Trash folder `trashFolder` (as the window writes
     // it), under a free name if its own is taken there; none without a target. A
-    // source that cannot be removed leaves no copy in the Trash.
-    std::optional<Transfer> removeTransfer(const QString& trashFolder) const;
+    // source that cannot be removed leaves no copy in the Trash. A Trash that keeps
+    // records has its records' folder in `trashRecords` ("" for none).
+    std::optional<Transfer> removeTransfer(const QString& trashFolder, const QString& trashRecords = {}) const;
 
 private:
     void pick(bool cut);

@@ -22,7 +22,7 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
     return std::nullopt;
 }
 
-Transfer planRemoval(const QString& source, const QString& name, const QString& trash)
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const QString& trashRecords)
 {
-    return {.source = source, .destination = trash + freeName(trash, name), .move = true};
+    return {.source = source, .destination = trash + freeName(trash, name), .move = true, .trashRecords = trashRecords};
 }

@@ -21,5 +21,8 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
 
 // The move of the entry `name` at `source` into the Trash folder `trash` (both as
 // the host names them, `trash` ending with a separator), under its own name when
-// that is free there, else under the first free "name (2).ext" form.
-Transfer planRemoval(const QString& source, const QString& name, const QString& trash);
+// that is free there, else under the first free "name (2).ext" form. With
+// `trashRecords` (the Trash's records folder, as the host names it), the name is
+// claimed in both and the entry's origin recorded when the move runs.
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash,
+                     const QString& trashRecords = {});

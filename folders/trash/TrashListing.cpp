@@ -9,11 +9,10 @@
 
 namespace {
 // Removes a plain file or a link, named as the host names it; a folder is left alone.
-void deleteForGood(const QString& path)
+bool deleteForGood(const QString& path)
 {
     const QFileInfo entry(path);
-    if (entry.isSymLink() || entry.isFile())
-        QFile::remove(entry.filePath());
+    return (entry.isSymLink() || entry.isFile()) && QFile::remove(entry.filePath());
 }
 
 QString withBackslashes(QString folder)
@@ -22,8 +21,10 @@ QString withBackslashes(QString folder)
 }
 } // namespace
 
-TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure)
-    : entryFolder_(withBackslashes(folder)),
+TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure,
+                           const QString& recordsFolder)
+    : records_(recordsFolder.isEmpty() ? QString() : hostPath(recordsFolder)),
+      entryFolder_(withBackslashes(folder)),
       folderOnHost_(hostPath(folder)),
       grid_(kTrashGrid, windowSize, std::move(measure))
 {
@@ -44,11 +45,12 @@ QString TrashListing::openPath(int i) const
 
 void TrashListing::deleteEntry(int i) const
 {
-    deleteForGood(entryOnHost(i));
+    if (deleteForGood(entryOnHost(i)))
+        records_.forget(grid_.pair(i).caption);
 }
 
 void TrashListing::deleteAll() const
 {
     for (int i = 0; i < grid_.count(); ++i)
-        deleteForGood(entryOnHost(i));
+        deleteEntry(i);
 }

@@ -4,11 +4,14 @@
 // rules every folder window's does (IconMenuRules, kTrashMenu).
 #include "folders/model/IconGrid.h"
 #include "folders/model/ListedFolder.h"
+#include "folders/model/TrashRecords.h"
 
 class TrashListing : public ListedFolder {
 public:
-    // Lists `folder`, the Trash as listings and "Delete all" write it, at once.
-    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure);
+    // Lists `folder`, the Trash as listings and "Delete all" write it, at once. A
+    // Trash that records its entries' origins has its records' folder in
+    // `recordsFolder` ("" for none).
+    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure, const QString& recordsFolder = {});
 
     const IconGrid& grid() const override { return grid_; }
     IconGrid& grid() { return grid_; }
@@ -22,13 +25,16 @@ public:
     // Lists the Trash folder again: every time the window is shown, so it never
     // shows what is no longer there.
     void list();
-    // Deletes pair `i`'s entry for good; a folder stays. list() once done.
+    // Deletes pair `i`'s entry for good, with its record; a folder stays. list()
+    // once done.
     void deleteEntry(int i) const;
-    // Deletes every listed file for good; list() once done. Only files and links go:
-    // a link is removed itself, never what it points to, and a folder stays whole.
+    // Deletes every listed file for good, each with its record; list() once done.
+    // Only files and links go: a link is removed itself, never what it points to,
+    // and a folder stays whole.
     void deleteAll() const;
 
 private:
+    TrashRecords records_;
     QString entryFolder_;
     QString folderOnHost_;
     IconGrid grid_;

@@ -63,6 +63,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       table_(folderWindowRow(id)),
       root_(folderRoot(table_, session.places())),
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
+      trashRecords_(session.places().folder(PlaceFolder::TrashInfo)),
       navigator_(root_, row().design.size(), captionMeasure()),
       menuRules_(kFolderMenu, navigator_, session.clipboard()),
       rename_(navigator_)
@@ -224,7 +225,7 @@ void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
         startRename();
         break;
     case FolderMenuEntry::Remove:
-        transfer(menuRules_.removeTransfer(trashFolder_));
+        transfer(menuRules_.removeTransfer(trashFolder_, trashRecords_));
         break;
     case FolderMenuEntry::NewFolder:
         makeNewFolder();

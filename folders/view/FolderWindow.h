@@ -87,6 +87,7 @@ private:
     const FolderWindowRow& table_;
     QString root_;
     QString trashFolder_;
+    QString trashRecords_; // "" where the Trash keeps no records
     FolderNavigator navigator_;
     IconMenuRules menuRules_;
     EntryRename rename_;

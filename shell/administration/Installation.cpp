@@ -13,13 +13,17 @@ using platform::RegistryRoot;
 
 QString welcomeWallpaper(const PlaceMap& places)
 {
+    const QString picture = places.file(PlaceFile::WelcomePicture);
 #ifdef Q_OS_WIN
-    // Installed, the program folder is always this one: the notes tell to copy it there.
-    const QString installedFolder = QStringLiteral("C:\\Brambleden");
-    // The picture's place below the program folder, without its leading ".".
-    return installedFolder + QDir::toNativeSeparators(places.file(PlaceFile::WelcomePicture).mid(1));
+    if (QDir::isRelativePath(picture)) {
+        // Installed, the program folder is always this one: the notes tell to copy it there.
+        const QString installedFolder = QStringLiteral("C:\\Brambleden");
+        // The picture's place below the program folder, without its leading ".".
+        return installedFolder + QDir::toNativeSeparators(picture.mid(1));
+    }
+    return QDir::toNativeSeparators(picture);
 #else
-    return QFileInfo(hostPath(places.file(PlaceFile::WelcomePicture))).absoluteFilePath();
+    return QFileInfo(hostPath(picture)).absoluteFilePath();
 #endif
 }
 

@@ -1,12 +1,9 @@
 #include "PreferencesWindow.h"
 
-#include "base/core/Places.h"
-#include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QListWidget>
 #include <QTabWidget>
@@ -64,10 +61,7 @@ void PreferencesWindow::hideEvent(QHideEvent* event)
 
 void PreferencesWindow::refresh()
 {
-    // Every kind of entry, in the order the folder gives them, as names.
-    const QStringList names =
-        QDir(hostPath(picturesFolder()))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList names = session().wallpapers().pictureNames();
     if (names.isEmpty())
         return;
     for (QListWidget* list : lists_) {
@@ -79,16 +73,11 @@ void PreferencesWindow::refresh()
         preview(k)->setPicture(loadPicture(session().wallpapers().picture(k)));
 }
 
-QString PreferencesWindow::picturesFolder()
-{
-    return session().places().folder(PlaceFolder::Pictures);
-}
-
 void PreferencesWindow::choose(int desktop)
 {
     const QListWidgetItem* item = list(desktop)->currentItem();
     const QString name = item ? item->text() : QString();
     // The picture is loaded first: one that cannot be loaded leaves the choice as it was.
-    preview(desktop)->setPicture(loadPicture(picturesFolder() + name));
+    preview(desktop)->setPicture(loadPicture(session().wallpapers().pictureFile(name)));
     session().wallpapers().setName(desktop, name);
 }

@@ -31,8 +31,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QString picturesFolder();
-
     std::array<Picture*, 4> previews_{};
     std::array<QListWidget*, 4> lists_{};
     QTabWidget* tabs_;

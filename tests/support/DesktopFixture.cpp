@@ -46,14 +46,20 @@ void collectErrorBoxes(QStringList* errors)
     setErrorBoxSink([errors](const QString& text, ErrorBoxPlace) { errors->append(text); });
 }
 
-DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
+std::unique_ptr<Desktop> startDesktop(platform::Host host, PlaceMap places)
 {
     initArtResources();
-    collectErrorBoxes(&errors);
-    desktop_ = std::make_unique<Desktop>(platform::makeRecordingHost(log));
-    desktop_->start();
-    desktop_->finishStart();
+    auto desktop = std::make_unique<Desktop>(std::move(host), std::move(places));
+    desktop->start();
+    desktop->finishStart();
     // An error of the start-up is shown from the event loop, once the desktop is on screen.
-    if (!QTest::qWaitFor([this] { return desktop_->startDone(); }))
+    if (!QTest::qWaitFor([&] { return desktop->startDone(); }))
         qWarning("the desktop's start did not end");
+    return desktop;
+}
+
+DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)
+{
+    collectErrorBoxes(&errors);
+    desktop_ = startDesktop(platform::makeRecordingHost(log));
 }

@@ -52,3 +52,6 @@ private:
 
 // Collects error boxes instead of showing them, without any window.
 void collectErrorBoxes(QStringList* errors);
+
+// A desktop on `host` with the places `places`, started and with every window built.
+std::unique_ptr<Desktop> startDesktop(platform::Host host, PlaceMap places = PlaceMap::programFolder());

@@ -1,0 +1,97 @@
+// The records of a Trash shared with the user's other programs: what a record
+// says, two removals of one name, and removals that fail leaving no record behind.
+#include "folders/model/FileTransfer.h"
+#include "folders/model/TransferPlan.h"
+#include "folders/model/TrashRecords.h"
+#include "tests/support/TestHelpers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+QStringList entriesOf(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+} // namespace
+
+class TrashRecordsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString files_ = dir_.filePath("Trash/files/");
+    QString info_ = dir_.filePath("Trash/info/");
+    QString home_ = dir_.filePath("home/");
+
+private slots:
+    void init()
+    {
+        for (const QString& folder : {files_, info_, home_}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+    }
+
+    // The path percent-encoded with its "/" kept, the local time to the second.
+    void recordText()
+    {
+        const QDateTime at(QDate(2026, 3, 7), QTime(9, 5, 4));
+        QCOMPARE(TrashRecords::recordText("/home/ana/my 100% città.txt", at),
+                 QByteArray("[Trash Info]\nPath=/home/ana/my%20100%25%20citt%C3%A0.txt\n"
+                            "DeletionDate=2026-03-07T09:05:04\n"));
+    }
+
+    // Each removal claims a name free in files/ and in info/: a record left by
+    // another program takes its name as much as a file does.
+    void claimsANameFreeInBothFolders()
+    {
+        const TrashRecords records(info_);
+        const QDateTime at = QDateTime::currentDateTime();
+        writeFile(info_ + "a (2).txt.trashinfo", "someone else's");
+        QCOMPARE(records.claim(files_, "a.txt", "/x/a.txt", at), QString("a.txt"));
+        QCOMPARE(records.claim(files_, "a.txt", "/y/a.txt", at), QString("a (3).txt"));
+        QCOMPARE(entriesOf(info_), (QStringList{"a (2).txt.trashinfo", "a (3).txt.trashinfo", "a.txt.trashinfo"}));
+        QVERIFY(fileContents(info_ + "a (3).txt.trashinfo").contains("Path=/y/a.txt\n"));
+        records.forget("a.txt");
+        QVERIFY(!QFile::exists(info_ + "a.txt.trashinfo"));
+    }
+
+    // A removal that cannot move its file keeps the file where it was and leaves
+    // no record: a missing source, a folder, a source that cannot be removed.
+    void failedRemovalLeavesNoRecord()
+    {
+        QDir().mkpath(home_ + "sub");
+        QFile unremovable(home_ + "kept.txt");
+        QVERIFY(unremovable.open(QIODevice::ReadWrite));
+        const QString fdLink = QStringLiteral("/proc/self/fd/%1").arg(unremovable.handle());
+        for (const QString& source : {home_ + "gone.txt", home_ + "sub", fdLink}) {
+            const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, info_);
+            const TransferResult result = runTransfer(removal);
+            QVERIFY2(result.outcome == CopyOutcome::Failed, qPrintable(source));
+            QVERIFY(!result.error.isEmpty());
+            QCOMPARE(entriesOf(files_), QStringList{});
+            QCOMPARE(entriesOf(info_), QStringList{});
+        }
+        QVERIFY(QFileInfo(home_ + "sub").isDir());
+    }
+
+    void removalRecordsWhereTheFileCameFrom()
+    {
+        writeFile(home_ + "b.txt", "bytes");
+        writeFile(files_ + "b.txt", "older");
+        const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, info_));
+        QCOMPARE(result.outcome, CopyOutcome::Copied);
+        QCOMPARE(entriesOf(home_), QStringList{});
+        QCOMPARE(fileContents(files_ + "b (2).txt"), QByteArray("bytes"));
+        QCOMPARE(entriesOf(info_), QStringList{"b (2).txt.trashinfo"});
+        QVERIFY(fileContents(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TrashRecordsTest)
+#include "test_trash_records.moc"
