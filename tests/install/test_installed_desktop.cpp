@@ -109,8 +109,17 @@ private:
 
     qint64 pid() const { return desktop_->processId(); }
     int mapped() { return x_.mappedCount(pid()); }
-    QRect placeOf(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).geometry; }
-    bool shown(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).mapped; }
+    // The framed window `title`; the desktop icon "Trash" bears that title too,
+    // but lies on the desktop, unmanaged.
+    XWindows::Window window(const QString& title)
+    {
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.title == title && !w.unmanaged)
+                return w;
+        return {};
+    }
+    QRect placeOf(const QString& title) { return window(title).geometry; }
+    bool shown(const QString& title) { return window(title).mapped; }
 
     testsupport::ChildProcess startInstalled()
     {
@@ -210,7 +219,7 @@ private slots:
         xdotool({"key", "Return"});
 
         QTRY_VERIFY(!QFile::exists(documents() + kRemoved));
-        QCOMPARE(testsupport::fileContents(trash("files/" + kRemoved)), QByteArray("to the Trash\n"));
+        QTRY_COMPARE(testsupport::fileContents(trash("files/" + kRemoved)), QByteArray("to the Trash\n"));
         const QByteArray info = testsupport::fileContents(trash("info/" + kRemoved + ".trashinfo"));
         QVERIFY2(info.startsWith("[Trash Info]\n"), info);
         QVERIFY2(info.contains("\nPath=" + QUrl::toPercentEncoding(documents() + kRemoved, "/") + "\n"), info);
