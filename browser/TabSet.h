@@ -36,7 +36,7 @@ public:
     // "prova3.html" in `pagesFolder` (the map's browser pages; "" is the working
     // directory): where tab 3's download is written.
     static QString downloadPath(int tab, const QString& pagesFolder) { return pagesFolder + fileName(tab); }
-    // "./prova3.html" in the working directory: the file tab 3 shows after a download.
+    // "./prova3.html", or the file in `pagesFolder`: what tab 3 shows after a download.
     static QString loadPath(int tab, const QString& pagesFolder = {});
 
 private:

@@ -188,7 +188,10 @@ TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progres
 {
     if (!transfer.trashRecords.isEmpty())
         return recordedRemoval(transfer, progress);
-    return transferFile(transfer, progress);
+    const TransferResult result = transferFile(transfer, progress);
+    if (result.outcome == CopyOutcome::Copied && !transfer.restoredRecord.isEmpty())
+        QFile::remove(transfer.restoredRecord);
+    return result;
 }
 
 QString transferredName(const Transfer& transfer)

@@ -48,6 +48,9 @@ struct Transfer {
     // The move then goes under the first name free in both the destination's
     // folder and the records, claimed as it runs (TrashRecords).
     QString trashRecords;
+    // A move out of such a Trash restores the entry: its record, which goes once
+    // the move is done.
+    QString restoredRecord;
 };
 TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress = {});
 

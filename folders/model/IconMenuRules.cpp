@@ -57,9 +57,19 @@ void IconMenuRules::pick(bool cut)
     };
 }
 
-std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask) const
+namespace {
+QString hostFolder(const QString& folder)
 {
-    return planPaste(clipboard_, folder_.folderOnHost(), ask);
+    return folder.isEmpty() ? QString() : hostPath(folder);
+}
+} // namespace
+
+std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask, const QString& trashFolder,
+                                                     const QString& trashRecords) const
+{
+    std::optional<Transfer> paste = planPaste(clipboard_, folder_.folderOnHost(), ask);
+    restoreFromTrash(paste, hostFolder(trashFolder), hostFolder(trashRecords));
+    return paste;
 }
 
 std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder, const QString& trashRecords) const
@@ -67,6 +77,6 @@ std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder
     const std::optional<int> pair = target();
     if (!pair)
         return std::nullopt;
-    const QString records = trashRecords.isEmpty() ? QString() : hostPath(trashRecords);
-    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder), records);
+    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder),
+                       hostFolder(trashRecords));
 }

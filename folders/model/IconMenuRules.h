@@ -65,8 +65,11 @@ public:
     void cutTarget() { pick(true); }
     // Copies or moves the clipboard's file into the listed folder, asking before it
     // replaces anything; none when nothing was picked or the user cancelled. The
-    // window lists its folder once the transfer has run.
-    std::optional<Transfer> pasteTransfer(const AskReplace& ask) const;
+    // window lists its folder once the transfer has run. A file cut in the Trash
+    // folder `trashFolder` (as the window writes it) that keeps records in
+    // `trashRecords` is restored: its record goes with the move.
+    std::optional<Transfer> pasteTransfer(const AskReplace& ask, const QString& trashFolder = {},
+                                          const QString& trashRecords = {}) const;
     // Moves the target into the Trash folder `trashFolder` (as the window writes
     // it), under a free name if its own is taken there; none without a target. A
     // source that cannot be removed leaves no copy in the Trash. A Trash that keeps

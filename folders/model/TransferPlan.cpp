@@ -1,5 +1,10 @@
 #include "TransferPlan.h"
 
+#include "TrashRecords.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
 {
     if (clipboard.path.isEmpty())
@@ -25,4 +30,13 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
 Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const QString& trashRecords)
 {
     return {.source = source, .destination = trash + freeName(trash, name), .move = true, .trashRecords = trashRecords};
+}
+
+void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, const QString& trashRecords)
+{
+    if (!paste || !paste->move || trashRecords.isEmpty())
+        return;
+    const QFileInfo source(paste->source);
+    if (QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(QFileInfo(trash).absoluteFilePath()))
+        paste->restoredRecord = TrashRecords(trashRecords).recordOf(source.fileName());
 }

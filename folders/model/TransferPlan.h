@@ -26,3 +26,8 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
 // claimed in both and the entry's origin recorded when the move runs.
 Transfer planRemoval(const QString& source, const QString& name, const QString& trash,
                      const QString& trashRecords = {});
+
+// A Paste that moves an entry out of the Trash folder `trash` restores it: where
+// the Trash keeps records (`trashRecords`, "" for none), the entry's record goes
+// once the move is done. Both as the host names them, ending with a separator.
+void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, const QString& trashRecords);

@@ -219,7 +219,7 @@ void FolderWindow::chooseMenuEntry(FolderMenuEntry entry)
         menuRules_.cutTarget();
         break;
     case FolderMenuEntry::Paste:
-        transfer(menuRules_.pasteTransfer(replaceQuestion()));
+        transfer(menuRules_.pasteTransfer(replaceQuestion(), trashFolder_, trashRecords_));
         break;
     case FolderMenuEntry::Rename:
         startRename();

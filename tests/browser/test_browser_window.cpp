@@ -13,6 +13,7 @@
 #include "base/widgets/Picture.h"
 #include "shell/panels/TopPanel.h"
 #include "support/DesktopFixture.h"
+#include "support/InstalledLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -61,23 +62,25 @@ QPoint placeOf(PageView* view, const QString& words)
     return view->cursorRect(inside).center();
 }
 
+// "Go!" with `address` in the field, and waits for the page or the failure.
+void goAndWait(BrowserWindow& window, const QString& address)
+{
+    QSignalSpy finished(&window.downloader(*window.tabs().active()), &PageDownloader::finished);
+    QSignalSpy opened(&window, &BrowserWindow::pageOpened);
+    window.addressField()->setText(address);
+    QTest::mouseClick(window.goButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    if (finished.at(0).at(1).value<DownloadResult>().complete())
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+}
+
 struct Browser {
     DesktopFixture desktop;
     BrowserWindow& window = static_cast<BrowserWindow&>(desktop.window(WindowId::Browser));
 
     Browser() { window.show(); }
 
-    // "Go!" with `address` in the field, and waits for the page or the failure.
-    void go(const QString& address)
-    {
-        QSignalSpy finished(&window.downloader(*window.tabs().active()), &PageDownloader::finished);
-        QSignalSpy opened(&window, &BrowserWindow::pageOpened);
-        window.addressField()->setText(address);
-        QTest::mouseClick(window.goButton(), Qt::LeftButton);
-        QVERIFY(finished.wait(10000));
-        if (finished.at(0).at(1).value<DownloadResult>().complete())
-            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
-    }
+    void go(const QString& address) { goAndWait(window, address); }
     // Opens a local file in `tab` and waits until it is shown or has failed.
     void open(int tab, const QString& fileName)
     {
@@ -477,6 +480,27 @@ private slots:
         QCOMPARE(b.desktop.errors, QStringList{"Unable to create file \"prova1.html\""});
         QVERIFY(dialogs_.isEmpty());
         QVERIFY(b.shown(1).isEmpty());
+    }
+
+    // Installed, a tab's page goes into the user's cache, not the working
+    // directory, and is shown from there.
+    void installedTheTabsPageGoesIntoTheUsersCache()
+    {
+        const InstalledLayout layout;
+        const PlaceMap places = layout.map();
+        places.prepare();
+        QStringList errors;
+        collectErrorBoxes(&errors);
+        auto desktop = startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
+        auto& window = static_cast<BrowserWindow&>(desktop->window(WindowId::Browser));
+        window.show();
+        server_.route("/cached", page("<p>kept in the cache</p>"));
+        goAndWait(window, qs(server_.url("/cached")));
+        QCOMPARE(fileContents(layout.home("cache/brambleden/prova1.html")), QByteArray("<p>kept in the cache</p>"));
+        QCOMPARE(window.view(1)->toPlainText(), QString("kept in the cache"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        QCOMPARE(errors, QStringList{});
+        QVERIFY(dialogs_.isEmpty());
     }
 
     void enlargeAndRestorePlaceTheControls()

@@ -1,24 +1,13 @@
 // The records of a Trash shared with the user's other programs: what a record
 // says, two removals of one name, and removals that fail leaving no record behind.
+#include "FolderFixture.h"
 #include "folders/model/FileTransfer.h"
 #include "folders/model/TransferPlan.h"
 #include "folders/model/TrashRecords.h"
-#include "tests/support/TestHelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-using namespace testsupport;
-
-namespace {
-QStringList entriesOf(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-} // namespace
 
 class TrashRecordsTest : public QObject {
     Q_OBJECT
@@ -52,11 +41,11 @@ private slots:
     {
         const TrashRecords records(info_);
         const QDateTime at = QDateTime::currentDateTime();
-        writeFile(info_ + "a (2).txt.trashinfo", "someone else's");
+        QVERIFY(writeFile(info_ + "a (2).txt.trashinfo", "someone else's"));
         QCOMPARE(records.claim(files_, "a.txt", "/x/a.txt", at), QString("a.txt"));
         QCOMPARE(records.claim(files_, "a.txt", "/y/a.txt", at), QString("a (3).txt"));
         QCOMPARE(entriesOf(info_), (QStringList{"a (2).txt.trashinfo", "a (3).txt.trashinfo", "a.txt.trashinfo"}));
-        QVERIFY(fileContents(info_ + "a (3).txt.trashinfo").contains("Path=/y/a.txt\n"));
+        QVERIFY(readFile(info_ + "a (3).txt.trashinfo").contains("Path=/y/a.txt\n"));
         records.forget("a.txt");
         QVERIFY(!QFile::exists(info_ + "a.txt.trashinfo"));
     }
@@ -82,14 +71,14 @@ private slots:
 
     void removalRecordsWhereTheFileCameFrom()
     {
-        writeFile(home_ + "b.txt", "bytes");
-        writeFile(files_ + "b.txt", "older");
+        QVERIFY(writeFile(home_ + "b.txt", "bytes"));
+        QVERIFY(writeFile(files_ + "b.txt", "older"));
         const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, info_));
         QCOMPARE(result.outcome, CopyOutcome::Copied);
         QCOMPARE(entriesOf(home_), QStringList{});
-        QCOMPARE(fileContents(files_ + "b (2).txt"), QByteArray("bytes"));
+        QCOMPARE(readFile(files_ + "b (2).txt"), QByteArray("bytes"));
         QCOMPARE(entriesOf(info_), QStringList{"b (2).txt.trashinfo"});
-        QVERIFY(fileContents(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
+        QVERIFY(readFile(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
     }
 };
 

@@ -4,31 +4,21 @@
 #include "accessories/memo/MemoWindow.h"
 #include "base/core/Places.h"
 #include "base/session/Wallpapers.h"
+#include "folders/FolderFixture.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
 #include "graphics/album/AlbumWindow.h"
 #include "support/DesktopFixture.h"
 #include "support/InstalledLayout.h"
-#include "support/TestHelpers.h"
 
 #include <QDir>
-#include <QListWidget>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
-using namespace testsupport;
-
 namespace {
-QStringList entriesOf(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
 // A desktop in the installed layout, on the recording host.
 struct InstalledDesktop {
     InstalledLayout layout;
@@ -48,14 +38,6 @@ struct InstalledDesktop {
         return dynamic_cast<W&>(desktop->window(id));
     }
 };
-
-int pairNamed(const IconGrid& grid, const QString& caption)
-{
-    for (int i = 0; i < grid.count(); ++i)
-        if (grid.pair(i).caption == caption)
-            return i;
-    return -1;
-}
 } // namespace
 
 class InstalledLayoutTest : public QObject {
@@ -155,16 +137,16 @@ private slots:
             QVERIFY2(QFileInfo(layout.home(folder)).isDir(), folder);
         QCOMPARE(entriesOf(layout.home("config/brambleden")),
                  (QStringList{"pacman.txt", "wallpaper.txt", "welcomebrambleden.bmp"}));
-        QCOMPARE(fileContents(layout.home("data/brambleden/Web/brambleden.html")),
-                 fileContents(layout.dataFolder() + "web/brambleden.html"));
+        QCOMPARE(readFile(layout.home("data/brambleden/Web/brambleden.html")),
+                 readFile(layout.dataFolder() + "web/brambleden.html"));
 
-        writeFile(places.file(PlaceFile::WallpaperList), "garden.jpg\n");
-        writeFile(places.file(PlaceFile::HighScore), "1200\r\n");
+        QVERIFY(writeFile(places.file(PlaceFile::WallpaperList), "garden.jpg\n"));
+        QVERIFY(writeFile(places.file(PlaceFile::HighScore), "1200\r\n"));
         QFile::remove(places.folder(PlaceFolder::Web) + "brambleden.html");
-        writeFile(places.folder(PlaceFolder::Web) + "mine.html", "mine");
+        QVERIFY(writeFile(places.folder(PlaceFolder::Web) + "mine.html", "mine"));
         places.prepare();
-        QCOMPARE(fileContents(places.file(PlaceFile::WallpaperList)), QByteArray("garden.jpg\n"));
-        QCOMPARE(fileContents(places.file(PlaceFile::HighScore)), QByteArray("1200\r\n"));
+        QCOMPARE(readFile(places.file(PlaceFile::WallpaperList)), QByteArray("garden.jpg\n"));
+        QCOMPARE(readFile(places.file(PlaceFile::HighScore)), QByteArray("1200\r\n"));
         QCOMPARE(entriesOf(places.folder(PlaceFolder::Web)), (QStringList{"brambleden.html", "mine.html"}));
         QCOMPARE(layout.installedFiles(), installedBefore);
     }
@@ -176,11 +158,11 @@ private slots:
         InstalledDesktop d;
         const auto installedBefore = d.layout.installedFiles();
         const QString trash = d.layout.home("data/Trash/");
-        writeFile(d.layout.home("Papers/my letter.txt"), "dear");
-        writeFile(trash + "files/my letter.txt", "older"); // the name is taken in the Trash
+        QVERIFY(writeFile(d.layout.home("Papers/my letter.txt"), "dear"));
+        QVERIFY(writeFile(trash + "files/my letter.txt", "older")); // the name is taken in the Trash
         auto& documents = d.window<FolderWindow>(WindowId::DocumentsFolder);
         documents.navigator().list();
-        documents.pressIcon(pairNamed(documents.navigator().grid(), "my letter.txt"), QPoint());
+        documents.pressIcon(indexOf(documents.navigator().grid(), "my letter.txt"), QPoint());
         documents.contextMenu()->hide();
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         documents.chooseMenuEntry(FolderMenuEntry::Remove);
@@ -189,7 +171,7 @@ private slots:
         QCOMPARE(entriesOf(d.layout.home("Papers")), QStringList{});
         QCOMPARE(entriesOf(trash + "files"), (QStringList{"my letter (2).txt", "my letter.txt"}));
         QCOMPARE(entriesOf(trash + "info"), QStringList{"my letter (2).txt.trashinfo"});
-        const QStringList record = QString(fileContents(trash + "info/my letter (2).txt.trashinfo")).split('\n');
+        const QStringList record = QString(readFile(trash + "info/my letter (2).txt.trashinfo")).split('\n');
         QCOMPARE(record.value(0), QString("[Trash Info]"));
         QCOMPARE(record.value(1), "Path=" + QUrl::toPercentEncoding(d.layout.home("Papers/my letter.txt"), "/"));
         QVERIFY(record.value(1).contains("my%20letter.txt"));
@@ -200,12 +182,48 @@ private slots:
         auto& trashWindow = d.window<TrashWindow>(WindowId::Trash);
         trashWindow.show();
         QCOMPARE(trashWindow.listing().grid().count(), 2);
-        QVERIFY(pairNamed(trashWindow.listing().grid(), "my letter (2).txt") >= 0);
+        QVERIFY(indexOf(trashWindow.listing().grid(), "my letter (2).txt") >= 0);
         trashWindow.deleteAll();
         QCOMPARE(entriesOf(trash + "files"), QStringList{});
         QCOMPARE(entriesOf(trash + "info"), QStringList{});
         QCOMPARE(d.errors, QStringList{});
         QCOMPARE(d.layout.installedFiles(), installedBefore);
+    }
+
+    // "Taglia" in the Trash, then Paste in Documents, restores the file: its record
+    // goes with it. A copy leaves the Trash as it was.
+    void cutOutOfTheTrashRestoresTheFile()
+    {
+        InstalledDesktop d;
+        const QString trash = d.layout.home("data/Trash/");
+        QVERIFY(writeFile(d.layout.home("Papers/a.txt"), "a"));
+        auto& documents = d.window<FolderWindow>(WindowId::DocumentsFolder);
+        auto& trashWindow = d.window<TrashWindow>(WindowId::Trash);
+        const auto choose = [](auto& window, int pair, auto entry) {
+            window.pressIcon(pair, QPoint());
+            window.contextMenu()->hide();
+            if constexpr (std::is_same_v<std::decay_t<decltype(window)>, FolderWindow>)
+                window.chooseMenuEntry(entry);
+            else
+                window.chooseIconEntry(entry);
+        };
+        documents.navigator().list();
+        choose(documents, indexOf(documents.navigator().grid(), "a.txt"), FolderMenuEntry::Remove);
+        QTRY_VERIFY(!documents.transferring());
+        trashWindow.show();
+        choose(trashWindow, indexOf(trashWindow.listing().grid(), "a.txt"), TrashWindow::IconEntry::Copy);
+        choose(documents, 0, FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(entriesOf(trash + "info"), QStringList{"a.txt.trashinfo"});
+
+        QVERIFY(QFile::remove(d.layout.home("Papers/a.txt")));
+        choose(trashWindow, indexOf(trashWindow.listing().grid(), "a.txt"), TrashWindow::IconEntry::Cut);
+        choose(documents, 0, FolderMenuEntry::Paste);
+        QTRY_VERIFY(!documents.transferring());
+        QCOMPARE(readFile(d.layout.home("Papers/a.txt")), QByteArray("a"));
+        QCOMPARE(entriesOf(trash + "files"), QStringList{});
+        QCOMPARE(entriesOf(trash + "info"), QStringList{});
+        QCOMPARE(d.errors, QStringList{});
     }
 
     // Memo saves into the XDG Documents folder; the Album lists the XDG Pictures
@@ -219,7 +237,7 @@ private slots:
         memo.nameField()->setText("note");
         memo.textField()->setPlainText("hello");
         QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
-        QCOMPARE(fileContents(d.layout.home("Papers/note")), QByteArray("hello"));
+        QCOMPARE(readFile(d.layout.home("Papers/note")), QByteArray("hello"));
 
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
