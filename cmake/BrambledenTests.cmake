@@ -6,6 +6,7 @@
 #   xvfb    the real program on a private X server
 #   cross   the Windows builds under Wine (brambleden_add_cross_test)
 #   style   the source layout check (scripts/check-style.sh)
+#   install the package, the log-in session and the installed tree (tests/install)
 #
 # brambleden_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LOGIC | XVFB])
 # Without a kind keyword a test is a window test. XVFB marks a test that starts

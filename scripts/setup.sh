@@ -16,6 +16,9 @@ packages=(
   fonts-dejavu-core
   # The style check (scripts/check-style.sh): layout and names.
   clang-format clang-tidy python3
+  # The package and its checks (label install): dpkg-shlibdeps, lintian, and the
+  # window manager the log-in session starts.
+  dpkg-dev lintian openbox procps
 )
 
 missing=()

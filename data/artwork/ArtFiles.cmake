@@ -66,3 +66,11 @@ set(BRAMBLEDEN_SEED_FILES
   Users/User1/Home/Immagini/brambleden.ico
   Users/User1/Home/Download/brambleden-guide.pdf
   Users/User1/Home/Music/bramble-tune.mid)
+
+# Only the installed desktop's: the program icon in the host's icon theme, at
+# the sizes the generator draws (kThemeIconSides).
+set(BRAMBLEDEN_THEME_ICON_SIDES 16 22 24 32 48 64 128 256)
+set(BRAMBLEDEN_SHARE_FILES "")
+foreach(side IN LISTS BRAMBLEDEN_THEME_ICON_SIDES)
+  list(APPEND BRAMBLEDEN_SHARE_FILES icons/hicolor/${side}x${side}/apps/brambleden.png)
+endforeach()

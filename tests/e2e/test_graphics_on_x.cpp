@@ -4,6 +4,7 @@
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
+#include "support/XInput.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 
@@ -17,9 +18,12 @@
 #include <QtTest>
 
 namespace {
+using testsupport::clickAt;
+using testsupport::pointTo;
+using testsupport::xdotool;
+
 constexpr int kSw = 1280;
 constexpr int kSh = 1024;
-constexpr QPoint kApplications{60, 11};
 constexpr QPoint kGamesEntry{80, 23 + 48 + 24};
 constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
 constexpr QPoint kAlbumEntry{230, 119 + 24};
@@ -34,21 +38,6 @@ constexpr QRect kTaskbarSlot0{40, kSh - 23, 75, 23};
 // The rectangle dragged, in the drawing area: right to left, bottom to top.
 constexpr QPoint kDragFrom{400, 300};
 constexpr QPoint kDragTo{150, 120};
-
-void xdotool(const QStringList& actions)
-{
-    QProcess::execute(QStringLiteral("xdotool"), actions);
-}
-
-void pointTo(QPoint at)
-{
-    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-}
-
-void clickAt(QPoint at)
-{
-    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
 
 } // namespace
 
@@ -67,16 +56,6 @@ private:
     bool mapped(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).mapped; }
     QRect placeOf(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).geometry; }
 
-    void openFromMenu(QPoint submenuEntry, QPoint entry)
-    {
-        pointTo(kApplications);
-        QTest::qWait(300);
-        pointTo(submenuEntry);
-        QTest::qWait(300);
-        pointTo({submenuEntry.x() + 100, submenuEntry.y()}); // along the row into the submenu
-        clickAt(entry);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -89,7 +68,7 @@ private slots:
 
     void paintKeepsARectangleThroughMinimizeAndSavesIt()
     {
-        openFromMenu(kGraphicsEntry, kPaintEntry);
+        testsupport::openFromApplications(kGraphicsEntry, kPaintEntry);
         QTRY_VERIFY_WITH_TIMEOUT(mapped("Paint"), 5000);
         const QPoint window = placeOf("Paint").topLeft();
         QTest::qWait(500); // the fade-in ends
@@ -133,10 +112,10 @@ private slots:
 
     void albumAndPacmanOpenFromTheMenus()
     {
-        openFromMenu(kGraphicsEntry, kAlbumEntry);
+        testsupport::openFromApplications(kGraphicsEntry, kAlbumEntry);
         QTRY_VERIFY_WITH_TIMEOUT(mapped("Album"), 5000);
         QCOMPARE(placeOf("Album").size(), QSize(792, 600));
-        openFromMenu(kGamesEntry, kPacmanEntry);
+        testsupport::openFromApplications(kGamesEntry, kPacmanEntry);
         QTRY_VERIFY_WITH_TIMEOUT(mapped("Pacman"), 5000);
         QCOMPARE(placeOf("Pacman").size(), QSize(371, 600));
     }

@@ -10,7 +10,7 @@ Output::Output(const QString& root) : root_(root)
 {
     // Start from empty trees, so a picture dropped from the generator does
     // not linger in the build and travel on into the program folder.
-    for (const char* tree : {"art", "app", "seed"})
+    for (const char* tree : {"art", "app", "seed", "share"})
         QDir(root_ + QLatin1Char('/') + QLatin1String(tree)).removeRecursively();
 }
 
@@ -42,6 +42,11 @@ void Output::seed(const QString& relativePath, const QByteArray& bytes)
         return;
     }
     ++written_;
+}
+
+void Output::share(const QString& relativePath, const QImage& image)
+{
+    save(root_ + QStringLiteral("/share/") + relativePath, image, -1);
 }
 
 void Output::prepare(const QString& path)

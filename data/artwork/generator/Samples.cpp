@@ -164,13 +164,6 @@ QByteArray tune()
     return file;
 }
 
-QImage programIcon(int side)
-{
-    return draw::picture(side, 64, [](QPainter& p, qreal px) {
-        shape::brambleLogo(p, {32, 32}, 64, px);
-    });
-}
-
 } // namespace
 
 void drawSampleFiles(Output& out)
@@ -178,7 +171,7 @@ void drawSampleFiles(Output& out)
     out.seed(kHome + QStringLiteral("Immagini/berries.png"), berryBowl());
     out.seed(kHome + QStringLiteral("Immagini/garden.jpg"), garden(), 88);
     out.seed(kHome + QStringLiteral("Immagini/bitmap.bmp"), paintDoodle());
-    out.seed(kHome + QStringLiteral("Immagini/brambleden.ico"), programIcon(48));
+    out.seed(kHome + QStringLiteral("Immagini/brambleden.ico"), shape::programIcon(48));
     out.seed(kHome + QStringLiteral("Download/brambleden-guide.pdf"), guidePdf());
     out.seed(kHome + QStringLiteral("Music/bramble-tune.mid"), tune());
 }

@@ -208,6 +208,11 @@ void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px)
     blackberry(p, o + QPointF(32 * u, 38 * u), 46 * u, px);
 }
 
+QImage programIcon(int side)
+{
+    return draw::picture(side, 64, [](QPainter& p, qreal px) { brambleLogo(p, {32, 32}, 64, px); });
+}
+
 void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour, qreal px)
 {
     p.save();

@@ -29,6 +29,8 @@ void blackberry(QPainter& p, QPointF centre, qreal size, qreal px);
 // The program's emblem: a blackberry on its stalk between two leaves, filling
 // a square of `size` units around `centre`.
 void brambleLogo(QPainter& p, QPointF centre, qreal size, qreal px);
+// The emblem alone on a clear square of `side` pixels: the program's icon.
+QImage programIcon(int side);
 // A pointed leaf growing from `base` for `length` units at `angle` degrees
 // (counter-clockwise from pointing right), with a lighter middle vein.
 void leafBlade(QPainter& p, QPointF base, qreal length, qreal angle, const QColor& colour,

@@ -14,6 +14,8 @@ using namespace palette;
 namespace {
 
 constexpr int kGlyph = 23;
+// The program icon's sizes in the host's icon theme (BRAMBLEDEN_THEME_ICON_SIDES).
+constexpr int kThemeIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage glyph(const draw::Painting& paint)
 {
@@ -160,8 +162,10 @@ void drawToolGlyphs(Output& out)
 
 void drawProgramIcon(Output& out)
 {
-    const QImage icon = draw::picture(64, 64, [](QPainter& p, qreal px) {
-        shape::brambleLogo(p, {32, 32}, 64, px);
-    });
-    out.art(art::kProgramIcon, draw::withShadow(icon, 2, {0, 1}, 0.3));
+    out.art(art::kProgramIcon, draw::withShadow(shape::programIcon(64), 2, {0, 1}, 0.3));
+    // For the host's menus and log-in screen once installed: the sizes of the
+    // hicolor icon theme, each drawn at its own size rather than scaled.
+    for (const int side : kThemeIconSides)
+        out.share(QStringLiteral("icons/hicolor/%1x%1/apps/brambleden.png").arg(side),
+                  shape::programIcon(side));
 }
