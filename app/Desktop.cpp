@@ -3,6 +3,7 @@
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/launcher/LauncherWindow.h"
 #include "accessories/memo/MemoWindow.h"
+#include "base/widgets/AccessibleControl.h"
 #include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
 #include "folders/places/PlaceWindow.h"
@@ -96,6 +97,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
       takeover_(session_, hostSession)
 {
     session_.setWindowAccess(this);
+    installControlAccessibility();
     // Before anyone else hears of the end: the host is given back before the program quits.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
         if (host == DesktopSession::HostAtEnd::GivenBack)

@@ -8,15 +8,33 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ReadingOrder.h"
 #include "base/widgets/Theme.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 using namespace frame;
 
 namespace {
 constexpr int kTitleFontPixels = 12;
 constexpr int kHelpLinkWidth = 30;
+
+// A field the user types into, where Escape belongs to the field.
+bool editsText(const QWidget* w)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return !plain->isReadOnly();
+    return false;
+}
 } // namespace
 
 FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent)
@@ -53,17 +71,21 @@ void FramedWindow::buildPieces()
     pieces_.leftBorder = picture(art::kFrameBorderLeft);
     pieces_.rightBorder = picture(art::kFrameBorderRight);
     pieces_.bottomBorder = picture(art::kFrameBorderBottom);
+    pieces_.titleStrip->makeControl(
+        {.role = ControlRole::TitleBar, .name = windowTitle(), .reach = Reach::ByItsOwner, .press = Press::OwnAction});
 
     const struct {
         Picture* button;
         const char* normal;
         const char* hover;
+        const char* name;
     } buttons[] = {
-        {pieces_.minimizeButton, art::kFrameMinimize, art::kFrameMinimizeHover},
-        {pieces_.enlargeButton, art::kFrameEnlarge, art::kFrameEnlargeHover},
-        {pieces_.closeButton, art::kFrameClose, art::kFrameCloseHover},
+        {pieces_.minimizeButton, art::kFrameMinimize, art::kFrameMinimizeHover, "Minimize"},
+        {pieces_.enlargeButton, art::kFrameEnlarge, art::kFrameEnlargeHover, "Enlarge"},
+        {pieces_.closeButton, art::kFrameClose, art::kFrameCloseHover, "Close"},
     };
     for (const auto& b : buttons) {
+        b.button->makeControl({.name = QString::fromLatin1(b.name)});
         connect(b.button, &EventLabel::mouseEntered, b.button,
                 [p = b.button, art = b.hover] { p->setPicture(artPixmap(art)); });
         connect(b.button, &EventLabel::mouseLeft, b.button,
@@ -213,4 +235,33 @@ void FramedWindow::showEvent(QShowEvent* event)
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }
     QWidget::showEvent(event);
+    activateWindow(); // the keys go to the window just shown
+}
+
+void FramedWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool altF4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier;
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (altF4 || (escape && !editsText(focusWidget()))) {
+        closeFaded();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FramedWindow::closeEvent(QCloseEvent* event)
+{
+    // The program's own closes (all windows at quit) close as asked.
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (isVisible())
+        closeFaded();
+}
+
+bool FramedWindow::focusNextPrevChild(bool next)
+{
+    return focusInReadingOrder(this, next);
 }

@@ -2,9 +2,82 @@
 
 #include "Theme.h"
 
+#include <QAccessible>
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kFocusMarkWidth = 2;
+} // namespace
 
 EventLabel::EventLabel(QWidget* parent) : QLabel(parent) {}
+
+void EventLabel::makeControl(const ControlSpec& spec)
+{
+    role_ = spec.role;
+    reach_ = spec.reach;
+    press_ = spec.press;
+    setAccessibleName(spec.name);
+    setFocusPolicy(reach_ == Reach::TabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void EventLabel::setChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void EventLabel::press()
+{
+    emit activated();
+    if (press_ == Press::Clicks)
+        emit clicked();
+}
+
+bool EventLabel::reactsToPointer() const
+{
+    for (const QMetaMethod& signal :
+         {QMetaMethod::fromSignal(&EventLabel::mouseDown), QMetaMethod::fromSignal(&EventLabel::mouseUp),
+          QMetaMethod::fromSignal(&EventLabel::clicked), QMetaMethod::fromSignal(&EventLabel::doubleClicked),
+          QMetaMethod::fromSignal(&EventLabel::activated)})
+        if (isSignalConnected(signal))
+            return true;
+    return false;
+}
+
+void EventLabel::keyPressEvent(QKeyEvent* e)
+{
+    const bool pressKey = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (reach_ == Reach::TabStop && pressKey && e->modifiers() == Qt::NoModifier) {
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void EventLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    paintFocusMark();
+}
+
+void EventLabel::paintFocusMark()
+{
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QPen pen(theme::menuHighlight(), kFocusMarkWidth, Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(rect().adjusted(1, 1, -kFocusMarkWidth, -kFocusMarkWidth));
+}
 
 void EventLabel::setHighlighted(bool on)
 {
@@ -73,6 +146,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : EventLabel(paren
 {
     setText(caption);
     setAlignment(Qt::AlignCenter);
+    makeControl({.role = ControlRole::Link, .name = caption});
     connect(this, &EventLabel::mouseEntered, this, [this] { setFontColor(theme::linkHover()); });
     connect(this, &EventLabel::mouseLeft, this, [this] { setFontColor(Qt::black); });
 }

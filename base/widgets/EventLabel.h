@@ -1,7 +1,10 @@
 #pragma once
 // A label that reports the pointer events the windows' handlers are bound to: press,
 // move and release with positions inside it, click, double click, enter and leave.
-// Pictures, captions and links of every window are built on it.
+// Pictures, captions and links of every window are built on it. One that takes clicks
+// is made a control (Control.h): the keyboard reaches it and a screen reader names it.
+#include "Control.h"
+
 #include <QLabel>
 
 class EventLabel : public QLabel {
@@ -14,6 +17,23 @@ public:
     void setFontColor(const QColor& color);
     void setBackgroundColor(const QColor& color); // invalid colour: the parent's
 
+    // Makes it a control: its role and name for assistive tools, and for a tab stop
+    // the focus by Tab, a focus mark, and Space or Enter pressing it.
+    void makeControl(const ControlSpec& spec);
+    ControlRole role() const { return role_; }
+    Reach reach() const { return reach_; }
+    bool isControl() const { return role_ != ControlRole::Text; }
+    // A check button's or tab's state, a list item's or cell's selection, as assistive
+    // tools are told it.
+    void setChecked(bool checked);
+    bool isChecked() const { return checked_; }
+    // What a press of the keyboard or an assistive tool's press action does: emits
+    // activated(), and clicked() where a press is a click.
+    void press();
+    // Some handler hears its clicks or presses: then it is a control, whether or not
+    // it was made one.
+    bool reactsToPointer() const;
+
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
@@ -22,6 +42,7 @@ signals:
     void doubleClicked();
     void mouseEntered();
     void mouseLeft();
+    void activated(); // pressed by the keyboard or an assistive tool
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -30,12 +51,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The mark a control with the keyboard focus shows over what it draws.
+    void paintFocusMark();
 
 private:
     bool pressedInside_ = false;
+    ControlRole role_ = ControlRole::Text;
+    Reach reach_ = Reach::ByItsOwner;
+    Press press_ = Press::Clicks;
+    bool checked_ = false;
 };
 
-// A link label of a toolbar strip: green under the pointer, black otherwise.
+// A link label of a toolbar strip: green under the pointer, black otherwise; a link
+// control named by its caption.
 class LinkLabel : public EventLabel {
     Q_OBJECT
 public:

@@ -17,9 +17,14 @@ void Picture::setPicture(const QPixmap& pixmap)
 
 void Picture::paintEvent(QPaintEvent* e)
 {
-    EventLabel::paintEvent(e);
-    if (pixmap_.isNull())
-        return;
+    QLabel::paintEvent(e);
+    if (!pixmap_.isNull())
+        paintPicture();
+    paintFocusMark();
+}
+
+void Picture::paintPicture()
+{
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     switch (fit_) {

@@ -18,6 +18,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPicture();
+
     QPixmap pixmap_;
     Fit fit_;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// What a picture or caption that takes clicks is to the keyboard and to assistive
+// technology (AT-SPI on Linux, UI Automation on Windows): its role, its name, and how
+// the keyboard reaches it. Every EventLabel that reacts to the pointer is made one.
+#include <QString>
+
+enum class ControlRole {
+    Text,        // a caption or picture that only shows
+    Button,      // picture buttons, the taskbar's buttons, the frame's buttons
+    Link,        // labels that act as links ("Help")
+    MenuItem,    // a menu's entries, the top panel's titles
+    ListItem,    // an icon pair of a folder view, a desktop icon
+    Cell,        // a game's cell
+    CheckButton, // a button that stays down while it is chosen (Paint's tools, colours)
+    PageTab,     // one of a tab set's tabs
+    TitleBar,    // a window's title strip, which drags the window
+};
+
+// How the keyboard reaches a control.
+enum class Reach {
+    TabStop,   // Tab stops on it; Space and Enter press it
+    ByItsOwner // its window or list moves a highlight or selection onto it with keys
+};
+
+// What a press by the keyboard or by an assistive tool does.
+enum class Press {
+    Clicks,   // the same as a click: clicked() is emitted
+    OwnAction // only activated(): the owner binds what it does (a double click, say)
+};
+
+struct ControlSpec {
+    ControlRole role = ControlRole::Button;
+    QString name; // its caption, or what it does where it has none
+    Reach reach = Reach::TabStop;
+    Press press = Press::Clicks;
+};

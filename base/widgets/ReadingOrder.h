@@ -1,0 +1,9 @@
+#pragma once
+// Tab in a window of the desktop moves the focus through its controls as they are
+// read, row by row from the top, left to right in a row, whatever order they were
+// built in.
+class QWidget;
+
+// Gives the focus to the next (or previous) control of `window` in reading order,
+// round at the ends; false when the window has no control that Tab stops on.
+bool focusInReadingOrder(QWidget* window, bool forward);
