@@ -20,4 +20,18 @@ std::filesystem::path replacedFile(const std::filesystem::path& destination)
     return destination; // a loop of links: the destination is written as it is named
 }
 
+PendingCopy::PendingCopy(const std::filesystem::path& destination) : final_(replacedFile(destination)) {}
+
+PendingCopy::~PendingCopy() = default;
+
+std::int64_t PendingCopy::copied() const
+{
+    return copied_;
+}
+
+void PendingCopy::cancel()
+{
+    aside_.reset();
+}
+
 } // namespace platform

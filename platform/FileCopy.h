@@ -47,9 +47,15 @@ public:
     void cancel();
 
 private:
+    // The host's file the copy is written into, and how it is closed and removed
+    // when the copy is dropped.
     struct Aside;
+    struct DropAside {
+        void operator()(Aside* aside) const;
+    };
     std::filesystem::path final_; // replacedFile() of the destination
-    std::unique_ptr<Aside> aside_;
+    std::int64_t copied_ = 0;
+    std::unique_ptr<Aside, DropAside> aside_;
 };
 
 } // namespace platform

@@ -78,7 +78,6 @@ bool kernelCannotCopy(int error)
 struct PendingCopy::Aside {
     int fd = -1;
     std::string name; // empty for an unnamed file
-    std::int64_t copied = 0;
 
     ~Aside()
     {
@@ -89,18 +88,9 @@ struct PendingCopy::Aside {
     }
 };
 
-PendingCopy::PendingCopy(const fs::path& destination) : final_(replacedFile(destination)) {}
-
-PendingCopy::~PendingCopy() = default;
-
-std::int64_t PendingCopy::copied() const
+void PendingCopy::DropAside::operator()(Aside* aside) const
 {
-    return aside_ ? aside_->copied : 0;
-}
-
-void PendingCopy::cancel()
-{
-    aside_.reset();
+    delete aside;
 }
 
 std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& progress)
@@ -115,7 +105,8 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
 
     struct stat replaced {};
     const bool replaces = stat(final_.c_str(), &replaced) == 0;
-    aside_ = std::make_unique<Aside>();
+    copied_ = 0;
+    aside_.reset(new Aside);
     const fs::path folder = final_.has_parent_path() ? final_.parent_path() : fs::path(".");
     const mode_t mode = replaces ? kPrivateMode : kNewFileMode;
     aside_->fd = open(folder.c_str(), O_RDWR | O_CLOEXEC | O_TMPFILE, mode);
@@ -135,7 +126,7 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
         return lastError();
 
     const int out = aside_->fd;
-    std::int64_t& copied = aside_->copied;
+    std::int64_t& copied = copied_;
     for (;;) {
         // A chunk at a time, so that a long copy tells how far it got.
         std::int64_t chunk = 0;

@@ -58,7 +58,6 @@ DWORD CALLBACK copyProgress(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTE
 struct PendingCopy::Aside {
     std::wstring name;
     HANDLE file = INVALID_HANDLE_VALUE;
-    std::int64_t copied = 0;
 
     ~Aside()
     {
@@ -69,24 +68,16 @@ struct PendingCopy::Aside {
     }
 };
 
-PendingCopy::PendingCopy(const fs::path& destination) : final_(replacedFile(destination)) {}
-
-PendingCopy::~PendingCopy() = default;
-
-std::int64_t PendingCopy::copied() const
+void PendingCopy::DropAside::operator()(Aside* aside) const
 {
-    return aside_ ? aside_->copied : 0;
-}
-
-void PendingCopy::cancel()
-{
-    aside_.reset();
+    delete aside;
 }
 
 std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& progress)
 {
-    aside_ = std::make_unique<Aside>();
-    ProgressContext context{&progress, &aside_->copied};
+    copied_ = 0;
+    aside_.reset(new Aside);
+    ProgressContext context{&progress, &copied_};
     for (unsigned salt = 0;; ++salt) {
         const std::wstring name = besideName(final_, salt);
         if (CopyFileExW(source.c_str(), name.c_str(), copyProgress, &context, nullptr, COPY_FILE_FAIL_IF_EXISTS)) {
@@ -114,7 +105,7 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
     LARGE_INTEGER size;
     if (!GetFileSizeEx(aside_->file, &size))
         return lastError();
-    aside_->copied = size.QuadPart;
+    copied_ = size.QuadPart;
     copyProgress({}, size, {}, {}, 0, 0, nullptr, nullptr, &context);
     return {};
 }
