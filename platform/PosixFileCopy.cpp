@@ -18,6 +18,7 @@ constexpr mode_t kNewFileMode = 0666; // less the process's umask
 constexpr mode_t kPrivateMode = 0600; // until a replaced file's permissions are taken over
 constexpr mode_t kPermissionBits = 0777;
 constexpr int kNameTries = 100;
+constexpr const char* kOwnFiles = "/proc/self/fd";
 
 std::error_code lastError()
 {
@@ -109,7 +110,11 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
     aside_.reset(new Aside);
     const fs::path folder = final_.has_parent_path() ? final_.parent_path() : fs::path(".");
     const mode_t mode = replaces ? kPrivateMode : kNewFileMode;
-    aside_->fd = open(folder.c_str(), O_RDWR | O_CLOEXEC | O_TMPFILE, mode);
+    // An unnamed file is given its name through /proc, which a chroot may lack.
+    if (access(kOwnFiles, F_OK) == 0)
+        aside_->fd = open(folder.c_str(), O_RDWR | O_CLOEXEC | O_TMPFILE, mode);
+    else
+        errno = EOPNOTSUPP;
     for (unsigned salt = 0; aside_->fd < 0 && salt < kNameTries; ++salt) {
         if (salt > 0 && errno != EEXIST)
             break;
@@ -170,7 +175,7 @@ std::error_code PendingCopy::commit(Durability durability)
     }
     // An unnamed file is given the destination's name, or a name beside it first
     // when the destination exists, which it then replaces in one step.
-    const std::string self = "/proc/self/fd/" + std::to_string(aside_->fd);
+    const std::string self = std::string(kOwnFiles) + "/" + std::to_string(aside_->fd);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, final_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         aside_.reset();
         return {};
