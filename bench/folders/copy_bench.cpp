@@ -8,9 +8,11 @@
 //  - 10,000 small files (1 to 8 KiB) pasted one by one into an empty folder, straight
 //    and through the runner (a worker per paste, in order), against `cp -r` of their
 //    folder (target: at most 2 x `cp -r`).
-// Each figure is a median of `rounds` rounds (15 unless told otherwise); the copies are
-// removed between rounds. The temporary folder is made in the system's temporary
-// folder, or in `folder` when given.
+// Each figure is a median of `rounds` rounds (15 unless told otherwise), the ratios
+// also the median of each round's own; the copies are removed between rounds. A
+// Paste copies files only, never a folder, so the small files are pasted one by one.
+// The temporary folder is made in the system's temporary folder, or in `folder`
+// when given.
 // Usage: copy_bench [rounds] [megabytes] [folder]
 #include "folders/model/FileTransfer.h"
 #include "folders/view/TransferRunner.h"
@@ -198,8 +200,14 @@ bool benchBigFile(const QString& root, int rounds, qint64 megabytes)
         return false;
     const double cpRate = median(cpRates);
     const double pasteRate = median(pasteRates);
-    std::printf("%lld MiB file: cp %8.1f MB/s, Paste %8.1f MB/s: %.2f x cp (target: at least 0.9)\n",
-                static_cast<long long>(megabytes), cpRate, pasteRate, pasteRate / cpRate);
+    // Each round's two copies ran side by side: their ratio drifts less with the
+    // machine's other work than the medians do.
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < cpRates.size(); ++i)
+        ratios.push_back(pasteRates[i] / cpRates[i]);
+    std::printf("%lld MiB file: cp %8.1f MB/s, Paste %8.1f MB/s: %.2f x cp, %.2f x in the median round "
+                "(target: at least 0.9)\n",
+                static_cast<long long>(megabytes), cpRate, pasteRate, pasteRate / cpRate, median(ratios));
 
     const Responsiveness seen = pasteThroughRunner(source, copy);
     std::printf("%lld MiB file through the runner: %.2f s (%.1f MB/s); interface thread's longest wait %.1f ms; "
@@ -245,9 +253,12 @@ bool benchSmallFiles(const QString& root, int rounds)
     const double cp = median(cpTimes);
     const double paste = median(pasteTimes);
     const double runner = median(runnerTimes);
-    std::printf("%d small files: cp -r %7.1f ms, pasted one by one %7.1f ms (%.2f x cp -r, target: at most 2), "
-                "through the runner %7.1f ms (%.2f x)\n",
-                kSmallFiles, cp * 1e3, paste * 1e3, paste / cp, runner * 1e3, runner / cp);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < cpTimes.size(); ++i)
+        ratios.push_back(pasteTimes[i] / cpTimes[i]);
+    std::printf("%d small files: cp -r %7.1f ms, pasted one by one %7.1f ms (%.2f x cp -r, %.2f x in the median "
+                "round; target: at most 2), through the runner %7.1f ms (%.2f x)\n",
+                kSmallFiles, cp * 1e3, paste * 1e3, paste / cp, median(ratios), runner * 1e3, runner / cp);
     return QDir(folder).removeRecursively();
 }
 
