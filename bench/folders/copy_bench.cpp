@@ -48,6 +48,16 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The median of the rounds' own ratios: each round's two runs went side by side,
+// so their ratio drifts less with the machine's other work than the medians do.
+double medianRatio(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < numerators.size(); ++i)
+        ratios.push_back(numerators[i] / denominators[i]);
+    return median(ratios);
+}
+
 double secondsOf(const std::function<bool()>& work, bool& ok)
 {
     QElapsedTimer timer;
@@ -200,14 +210,10 @@ bool benchBigFile(const QString& root, int rounds, qint64 megabytes)
         return false;
     const double cpRate = median(cpRates);
     const double pasteRate = median(pasteRates);
-    // Each round's two copies ran side by side: their ratio drifts less with the
-    // machine's other work than the medians do.
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < cpRates.size(); ++i)
-        ratios.push_back(pasteRates[i] / cpRates[i]);
     std::printf("%lld MiB file: cp %8.1f MB/s, Paste %8.1f MB/s: %.2f x cp, %.2f x in the median round "
                 "(target: at least 0.9)\n",
-                static_cast<long long>(megabytes), cpRate, pasteRate, pasteRate / cpRate, median(ratios));
+                static_cast<long long>(megabytes), cpRate, pasteRate, pasteRate / cpRate,
+                medianRatio(pasteRates, cpRates));
 
     const Responsiveness seen = pasteThroughRunner(source, copy);
     std::printf("%lld MiB file through the runner: %.2f s (%.1f MB/s); interface thread's longest wait %.1f ms; "
@@ -253,12 +259,10 @@ bool benchSmallFiles(const QString& root, int rounds)
     const double cp = median(cpTimes);
     const double paste = median(pasteTimes);
     const double runner = median(runnerTimes);
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < cpTimes.size(); ++i)
-        ratios.push_back(pasteTimes[i] / cpTimes[i]);
     std::printf("%d small files: cp -r %7.1f ms, pasted one by one %7.1f ms (%.2f x cp -r, %.2f x in the median "
                 "round; target: at most 2), through the runner %7.1f ms (%.2f x)\n",
-                kSmallFiles, cp * 1e3, paste * 1e3, paste / cp, median(ratios), runner * 1e3, runner / cp);
+                kSmallFiles, cp * 1e3, paste * 1e3, paste / cp, medianRatio(pasteTimes, cpTimes), runner * 1e3,
+                runner / cp);
     return QDir(folder).removeRecursively();
 }
 
