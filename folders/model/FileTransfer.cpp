@@ -3,12 +3,12 @@
 #include "FolderScan.h"
 #include "TrashRecords.h"
 #include "base/core/Error.h"
+#include "platform/FileCopy.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <filesystem>
@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr qint64 kCopyChunk = 1 << 20;
-
 fs::path fsPath(const QString& path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
@@ -27,35 +25,16 @@ fs::path fsPath(const QString& path)
 
 // Writes the bytes of `source` into `out`, not yet put in place. Returns the
 // system's reason when it fails, else nothing.
-QString writeCopy(const QString& source, qint64 expectedSize, QSaveFile& out, const CopyProgress& progress)
+QString writeCopy(const QString& source, qint64 expectedSize, platform::PendingCopy& out, const CopyProgress& progress)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    std::vector<char> buffer(static_cast<std::size_t>(kCopyChunk));
-    qint64 copied = 0;
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), kCopyChunk);
-        if (got < 0)
-            return in.errorString();
-        if (got == 0)
-            break;
-        // A short write is tried again for the rest, which brings out the reason.
-        for (qint64 written = 0; written < got;) {
-            const qint64 now = out.write(buffer.data() + written, got - written);
-            if (now <= 0)
-                return out.errorString();
-            written += now;
-        }
-        copied += got;
-        if (progress)
-            progress(copied, expectedSize);
-    }
-    if (copied != expectedSize)
+    platform::CopiedSoFar told;
+    if (progress)
+        told = [&](std::int64_t copied) { progress(copied, expectedSize); };
+    if (const std::error_code error = out.write(fsPath(source), told))
+        return systemReason(error);
+    if (out.copied() != expectedSize)
         return QStringLiteral("the file changed while it was copied");
-    return out.flush() ? QString() : out.errorString();
+    return {};
 }
 
 // A free name beside `path` in its own folder, for a source making way. It is
@@ -69,21 +48,22 @@ QString asidePath(const QString& path)
 // Puts the copy in place for a move: the source is first renamed aside in its own
 // folder, which needs the permission its removal needs, so a source that must stay
 // is known before anything is replaced. Returns the reason of a failure.
-QString commitMove(const QString& source, QSaveFile& out)
+QString commitMove(const QString& source, platform::PendingCopy& out)
 {
     const QString aside = asidePath(source);
     std::error_code error;
     fs::rename(fsPath(source), fsPath(aside), error);
     const bool setAside = !error;
     if (!setAside && entryExists(source)) {
-        out.cancelWriting();
+        out.cancel();
         return QStringLiteral("\"%1\" cannot be removed: %2").arg(source, systemReason(error));
     }
-    // A source gone meanwhile leaves the copy the only one: it goes in place.
-    if (!out.commit()) {
+    // A source gone meanwhile leaves the copy the only one: it goes in place. It is
+    // on the disk before the source goes, so that no crash can take both.
+    if (const std::error_code failed = out.commit(platform::Durability::Flushed)) {
         if (setAside)
             fs::rename(fsPath(aside), fsPath(source), error);
-        return out.errorString();
+        return systemReason(failed);
     }
     if (setAside && !fs::remove(fsPath(aside), error)) {
         fs::rename(fsPath(aside), fsPath(source), error);
@@ -110,16 +90,20 @@ TransferResult transferFile(const Transfer& transfer, const CopyProgress& progre
         return {CopyOutcome::SameFile, {}};
     if (to.isDir())
         return failed(QStringLiteral("a folder of that name is in the way"));
-    QSaveFile out(to.filePath());
+    platform::PendingCopy out(fsPath(to.filePath()));
     QString reason = writeCopy(from.filePath(), from.size(), out, progress);
     if (!reason.isEmpty()) {
-        out.cancelWriting();
+        out.cancel();
         return failed(reason);
     }
-    if (!transfer.move)
-        reason = out.commit() ? QString() : out.errorString();
-    else
+    // A copy's source stays, so a crash can take nothing the copy had: like `cp`, it
+    // leaves the writing to the disk to the system.
+    if (!transfer.move) {
+        if (const std::error_code error = out.commit(platform::Durability::Cached))
+            reason = systemReason(error);
+    } else {
         reason = commitMove(transfer.source, out);
+    }
     return reason.isEmpty() ? TransferResult{CopyOutcome::Copied, {}} : failed(reason);
 }
 

@@ -27,14 +27,16 @@ using CopyProgress = std::function<void(qint64 copied, qint64 total)>;
 
 // Copies the plain file `source` to `destination`, byte for byte. An existing file
 // at `destination` is replaced only by the complete copy, never truncated on the
-// way. Paths here and below are as the host's file system names them: the
-// desktop's own separators made the host's (hostPath()), names as they are.
+// way. The copy is left to the system to write to the disk, as `cp` leaves it: the
+// source stays, so a crash takes nothing that only the copy held. Paths here and
+// below are as the host's file system names them: the desktop's own separators
+// made the host's (hostPath()), names as they are.
 TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
-// Copies, then removes the source. The copy is put in place only after the source
-// has made way, so a source that cannot be removed (its folder is read-only) keeps
-// the destination as it was: the move is undone whole and reported. A failed copy
-// keeps the source; so does a move of a file onto itself.
+// Copies, then removes the source. The copy is on the disk and put in place only
+// after the source has made way, so a source that cannot be removed (its folder is
+// read-only) keeps the destination as it was: the move is undone whole and
+// reported. A failed copy keeps the source; so does a move of a file onto itself.
 TransferResult moveFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
 // One copy or move decided by a folder window, to be run where the window likes:

@@ -167,18 +167,25 @@ void IconGrid::lastRow()
         shiftRows(variant_.pictureTop - pairs_[static_cast<std::size_t>(count_ - 1)].picture.y());
 }
 
+// One pass over the pairs: each is shown or hidden against the new size, from
+// where it stood before (placed after the resize) or from its new place (placed
+// before it, to the old width).
 void IconGrid::gripMoved(std::optional<QSize> newSize)
 {
-    if (variant_.gripPlacing == GripPlacing::BeforeResize)
-        placeAll(windowSize_.width() - kRelayoutMargin);
+    const bool placedBefore = variant_.gripPlacing == GripPlacing::BeforeResize;
+    const int oldLimit = windowSize_.width() - kRelayoutMargin;
     if (newSize)
         windowSize_ = *newSize;
+    const int limit = placedBefore ? oldLimit : windowSize_.width() - kRelayoutMargin;
+    Cursor cursor;
     for (int i = 0; i < count_; ++i) {
         IconPair& pair = pairs_[static_cast<std::size_t>(i)];
+        if (placedBefore)
+            place(pair, cursor, limit);
         pair.visible = !endsBelowStatusStrip(pair, variant_.gripAllowance);
+        if (!placedBefore)
+            place(pair, cursor, limit);
     }
-    if (variant_.gripPlacing == GripPlacing::AfterResize)
-        placeAll(windowSize_.width() - kRelayoutMargin);
 }
 
 void IconGrid::resized(QSize newSize)

@@ -42,12 +42,14 @@ inline constexpr GridVariant kTrashGrid{.pairsAtStart = 101,
                                         .gripAllowance = 0,
                                         .gripPlacing = GripPlacing::BeforeResize};
 
-// One entry on screen. The caption starts at the picture's left edge.
+// One entry on screen. The caption starts at the picture's left edge. The members
+// go from the widest down, so that no padding lies between them: paging and the
+// grip go over every record.
 struct IconPair {
-    QString caption; // the entry's name exactly as the folder enumeration gave it
-    Icon icon = Icon::Unknown;
-    int captionWidth = 0; // the caption's own width, measured from its text
+    QString caption;      // the entry's name exactly as the folder enumeration gave it
     QPoint picture;       // the picture's top-left corner in the window
+    int captionWidth = 0; // the caption's own width, measured from its text
+    Icon icon = Icon::Unknown;
     bool visible = false;
     bool selected = false;
 };

@@ -53,6 +53,10 @@ void TransferRunner::startNext()
 
 void TransferRunner::showProgress(qint64 copied, qint64 total)
 {
+    // A copy complete at its first report never shows the window: a progress
+    // window at its end resets and hides before its delay is over.
+    if (!progress_ && copied >= total)
+        return;
     if (!progress_ && !queue_.empty()) {
         progress_ = new QProgressDialog(window_);
         progress_->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -6,6 +6,7 @@
 // <folder> holds shell_open_target.exe and desktop_stand_in.exe, and is where
 // pictures and markers go.
 // The registry values written here are read back from outside by the caller.
+#include "platform/FileCopy.h"
 #include "platform/Guardian.h"
 #include "platform/win32/HiddenWindows.h"
 #include "platform/win32/Win32Backends.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,70 @@ void checkDesktopIcons(Win32Desktop& desktop)
     check(!IsWindowVisible(icons), "setDesktopIconsVisible(false) hides the icons' window");
     desktop.setDesktopIconsVisible(true);
     check(IsWindowVisible(icons), "setDesktopIconsVisible(true) shows it again");
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::size_t entriesIn(const std::string& folder)
+{
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// A copy through CopyFileEx: put in place whole, a plain new file written now, and
+// nothing left beside it when it is dropped.
+void checkFileCopy(const std::string& folder)
+{
+    const std::string copies = folder + "\\copies";
+    std::filesystem::create_directory(copies);
+    const std::string source = copies + "\\source.bin";
+    const std::string bytes(3 * platform::kCopyChunk + 5, 'c');
+    std::ofstream(source, std::ios::binary) << bytes;
+    // Written long ago, and read-only: neither passes to the copy.
+    HANDLE written = CreateFileA(source.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    SYSTEMTIME longAgo{};
+    longAgo.wYear = 2001;
+    longAgo.wMonth = 1;
+    longAgo.wDay = 1;
+    FILETIME longAgoTime{};
+    SystemTimeToFileTime(&longAgo, &longAgoTime);
+    SetFileTime(written, &longAgoTime, &longAgoTime, &longAgoTime);
+    CloseHandle(written);
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string destination = copies + "\\copy.bin";
+    std::ofstream(destination, std::ios::binary) << "older";
+
+    std::vector<std::int64_t> told;
+    {
+        platform::PendingCopy copy(destination);
+        check(!copy.write(source, [&](std::int64_t copied) { told.push_back(copied); }),
+              "a pending copy writes the whole file");
+        check(fileText(destination) == "older", "the destination stays as it was until the copy is put in place");
+        check(!told.empty() && told.back() == std::int64_t(bytes.size()) && told.size() >= 4,
+              "progress is told in chunks up to the file's size");
+        check(!copy.commit(platform::Durability::Flushed), "the copy is put in place over the older file");
+    }
+    check(fileText(destination) == bytes, "the destination holds the source's bytes");
+    check(entriesIn(copies) == 2, "no file is left beside the copy");
+    const DWORD attributes = GetFileAttributesA(destination.c_str());
+    check(attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY),
+          "the copy does not take the source's read-only attribute");
+    WIN32_FILE_ATTRIBUTE_DATA to{};
+    GetFileAttributesExA(destination.c_str(), GetFileExInfoStandard, &to);
+    check(CompareFileTime(&to.ftLastWriteTime, &longAgoTime) > 0, "the copy's time is its writing's, not the source's");
+
+    {
+        platform::PendingCopy dropped(copies + "\\dropped.bin");
+        check(!dropped.write(source, {}), "a second pending copy writes");
+    }
+    check(entriesIn(copies) == 2, "a copy dropped before it is put in place leaves nothing");
+    platform::PendingCopy missing(copies + "\\missing.bin");
+    check(bool(missing.write(copies + "\\gone.bin", {})), "a missing source is an error");
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 std::string storedWallpaper()
@@ -487,6 +553,7 @@ int main(int argc, char* argv[])
     checkDesktopIcons(desktop);
     checkWallpaperAndScreenSaver(desktop, folder);
     checkRegistry(registry);
+    checkFileCopy(folder);
     checkShellOpen(shell, registry, folder);
     checkWindowEffects(effects);
     power::checkAll();

@@ -1,0 +1,129 @@
+#include "platform/FileCopy.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameTries = 100;
+
+std::error_code lastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+// A name beside `file` that is hidden from nothing but unlikely to be taken:
+// "<file>.<six characters>".
+std::wstring besideName(const fs::path& file, unsigned salt)
+{
+    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^
+                              (static_cast<unsigned long long>(GetCurrentThreadId()) << 16) ^
+                              salt * 0x9E3779B97F4A7C15ULL;
+    std::wstring name = file.wstring() + L'.';
+    for (int i = 0; i < 6; ++i, seed /= sizeof kLetters / sizeof kLetters[0] - 1)
+        name += kLetters[seed % (sizeof kLetters / sizeof kLetters[0] - 1)];
+    return name;
+}
+
+struct ProgressContext {
+    const CopiedSoFar* progress;
+    std::int64_t* copied;
+    std::int64_t reported = 0;
+};
+
+DWORD CALLBACK copyProgress(LARGE_INTEGER, LARGE_INTEGER transferred, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD,
+                            HANDLE, HANDLE, LPVOID data)
+{
+    auto* context = static_cast<ProgressContext*>(data);
+    *context->copied = transferred.QuadPart;
+    // Told in steps of a chunk at most, as the other hosts tell it.
+    while (*context->progress && context->reported < *context->copied) {
+        context->reported = std::min(*context->copied, context->reported + kCopyChunk);
+        (*context->progress)(context->reported);
+    }
+    return PROGRESS_CONTINUE;
+}
+
+} // namespace
+
+// The copy under a name beside the destination, held open so that it can be
+// flushed before it is put in place.
+struct PendingCopy::Aside {
+    std::wstring name;
+    HANDLE file = INVALID_HANDLE_VALUE;
+
+    ~Aside()
+    {
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        if (!name.empty())
+            DeleteFileW(name.c_str());
+    }
+};
+
+void PendingCopy::DropAside::operator()(Aside* aside) const
+{
+    delete aside;
+}
+
+std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& progress)
+{
+    copied_ = 0;
+    aside_.reset(new Aside);
+    ProgressContext context{&progress, &copied_};
+    for (unsigned salt = 0;; ++salt) {
+        const std::wstring name = besideName(final_, salt);
+        if (CopyFileExW(source.c_str(), name.c_str(), copyProgress, &context, nullptr, COPY_FILE_FAIL_IF_EXISTS)) {
+            aside_->name = name;
+            break;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || salt + 1 == kNameTries) {
+            aside_.reset();
+            return {static_cast<int>(error), std::system_category()};
+        }
+    }
+    // CopyFileEx takes over the source's attributes and its time of last writing; a
+    // copy is a plain new file, written now.
+    if (!SetFileAttributesW(aside_->name.c_str(), FILE_ATTRIBUTE_NORMAL))
+        return lastError();
+    aside_->file =
+        CreateFileW(aside_->name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (aside_->file == INVALID_HANDLE_VALUE)
+        return lastError();
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    if (!SetFileTime(aside_->file, &now, &now, &now))
+        return lastError();
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(aside_->file, &size))
+        return lastError();
+    copied_ = size.QuadPart;
+    copyProgress({}, size, {}, {}, 0, 0, nullptr, nullptr, &context);
+    return {};
+}
+
+std::error_code PendingCopy::commit(Durability durability)
+{
+    if (!aside_)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    if (durability == Durability::Flushed)
+        FlushFileBuffers(aside_->file);
+    CloseHandle(aside_->file);
+    aside_->file = INVALID_HANDLE_VALUE;
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
+    if (!MoveFileExW(aside_->name.c_str(), final_.c_str(), flags))
+        return lastError();
+    aside_->name.clear();
+    aside_.reset();
+    return {};
+}
+
+} // namespace platform
