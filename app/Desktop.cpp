@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "DesktopKeys.h"
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/launcher/LauncherWindow.h"
 #include "accessories/memo/MemoWindow.h"
@@ -168,6 +169,7 @@ void Desktop::start()
             icons_[i]->show();
         }
     });
+    grabDesktopKeys(*this);
 
     // The menus first: the top panel opens them as soon as the pointer is on a title.
     for (int id = 0; id < kMenuCount; ++id)

@@ -9,6 +9,8 @@
 // names it. It hands the windows out by identity for as long as it lives. It takes
 // the screen over from the host's desktop as it starts, and gives it back when the
 // session ends with "Return to Windows"; as the log-in session itself it has none.
+// It grabs the desktop's global keys from the host with its start windows
+// (DesktopKeys.h).
 #include "HostTakeover.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"

@@ -2,6 +2,7 @@
 // The host layer: one backend per concern, chosen once at start. The desktop's
 // session owns the one in use: the native one in the program, a recording one in
 // the tests (RecordingHost.h).
+#include "GlobalKeys.h"
 #include "HostDesktop.h"
 #include "Power.h"
 #include "Registry.h"
@@ -18,6 +19,7 @@ struct Host {
     std::unique_ptr<Registry> registry;
     std::unique_ptr<WindowEffects> effects;
     std::unique_ptr<Power> power;
+    std::unique_ptr<GlobalKeys> keys;
 };
 
 // The backends of the system this was built for (x11 on Linux, win32 on Windows).

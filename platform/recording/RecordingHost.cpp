@@ -1,5 +1,6 @@
 #include "RecordingHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -19,6 +20,17 @@ void CallLog::record(std::string call)
     calls.push_back(std::move(call));
     if (onCall)
         onCall(calls.back());
+}
+
+bool CallLog::press(const std::string& chord)
+{
+    const auto grabbed = grabbedChords.find(chord);
+    if (grabbed == grabbedChords.end())
+        return false;
+    // A copy: what it does may grab again and so replace itself.
+    const std::function<void()> pressed = grabbed->second;
+    pressed();
+    return true;
 }
 
 namespace {
@@ -139,6 +151,33 @@ private:
     LogPtr log_;
 };
 
+// Grabs last as long as the backend: its chords are let go with it.
+class RecordingGlobalKeys : public GlobalKeys {
+public:
+    explicit RecordingGlobalKeys(LogPtr log) : log_(std::move(log)) {}
+    ~RecordingGlobalKeys() override
+    {
+        for (const std::string& chord : grabbed_)
+            log_->grabbedChords.erase(chord);
+    }
+    bool grab(KeyChord chord, Pressed pressed) override
+    {
+        const std::string name = chordName(chord);
+        if (std::ranges::find(log_->chordsTakenElsewhere, name) != log_->chordsTakenElsewhere.end()) {
+            log_->record("grab refused " + name);
+            return false;
+        }
+        log_->record("grab " + name);
+        log_->grabbedChords[name] = std::move(pressed);
+        grabbed_.push_back(name);
+        return true;
+    }
+
+private:
+    LogPtr log_;
+    std::vector<std::string> grabbed_;
+};
+
 } // namespace
 
 Host makeRecordingHost(std::shared_ptr<CallLog> log)
@@ -149,6 +188,7 @@ Host makeRecordingHost(std::shared_ptr<CallLog> log)
     h.registry = std::make_unique<RecordingRegistry>(log);
     h.effects = std::make_unique<RecordingEffects>(log);
     h.power = std::make_unique<RecordingPower>(log);
+    h.keys = std::make_unique<RecordingGlobalKeys>(log);
     return h;
 }
 

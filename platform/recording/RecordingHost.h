@@ -26,11 +26,18 @@ struct CallLog {
     std::string powerRefusal;
     int realPauseMs = 0; // how long pause() really sleeps, whatever was asked
     bool recordOpacity = true;
+    // Chords another program holds ("Super+D"): grabbing them is refused.
+    std::vector<std::string> chordsTakenElsewhere;
+    // What every grabbed chord does, by its name, while its grab lasts.
+    std::map<std::string, std::function<void()>> grabbedChords;
 
     // The calls that begin with the given prefix, in order.
     std::vector<std::string> matching(const std::string& prefix) const;
     void clear() { calls.clear(); }
     void record(std::string call);
+    // The user presses the chord ("Alt+F1"): what grabbed it runs at once. False
+    // when nothing holds it.
+    bool press(const std::string& chord);
 };
 
 // A host whose backends all write to `log`.

@@ -11,6 +11,7 @@ Host makeNativeHost()
     h.registry = std::make_unique<win32::Win32Registry>();
     h.effects = std::make_unique<win32::Win32WindowEffects>();
     h.power = std::make_unique<win32::Win32Power>();
+    h.keys = std::make_unique<win32::Win32GlobalKeys>();
     return h;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The host layer on Windows: the Windows API called directly. Qt-free, so that
 // it builds with any Windows compiler.
+#include "../GlobalKeys.h"
 #include "../HostDesktop.h"
 #include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
 #include "../WindowEffects.h"
+
+#include <utility>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -50,6 +54,27 @@ public:
 
 private:
     ExitCall exitCall_;
+};
+
+// RegisterHotKey on a message-only window of its own: its WM_HOTKEY messages come
+// through whatever message loop the thread runs (Qt's, in the desktop), and
+// Windows itself leaves out a held key's repeats. Windows refuses a chord that
+// another program registered, and the ones it keeps for itself
+// (Ctrl+Alt+Delete, most Windows-key chords while its shell runs).
+class Win32GlobalKeys : public GlobalKeys {
+public:
+    Win32GlobalKeys();
+    ~Win32GlobalKeys() override;
+    Win32GlobalKeys(const Win32GlobalKeys&) = delete;
+    Win32GlobalKeys& operator=(const Win32GlobalKeys&) = delete;
+
+    bool grab(KeyChord chord, Pressed pressed) override;
+    // A WM_HOTKEY of the window: the grab of that number was pressed.
+    void hotKeyPressed(int number);
+
+private:
+    void* window_ = nullptr;                            // the HWND, kept out of this header with <windows.h>
+    std::vector<std::pair<KeyChord, Pressed>> grabbed_; // a grab's number is its place + 1
 };
 
 } // namespace platform::win32

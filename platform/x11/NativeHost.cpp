@@ -11,6 +11,7 @@ Host makeNativeHost()
     h.registry = std::make_unique<file::FileRegistry>();
     h.effects = std::make_unique<x11::X11WindowEffects>();
     h.power = std::make_unique<x11::SystemctlPower>();
+    h.keys = std::make_unique<x11::X11GlobalKeys>();
     return h;
 }
 

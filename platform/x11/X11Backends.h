@@ -1,15 +1,18 @@
 #pragma once
 // The host layer on a Linux/X11 desktop: the desktop and its wallpaper through X,
 // programs and documents through the desktop's opener, the registry in a settings
-// file, and window opacity through Qt.
+// file, window opacity through Qt, and global keys grabbed on the root window.
+#include "../GlobalKeys.h"
 #include "../HostDesktop.h"
 #include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
 #include "../WindowEffects.h"
 #include "../file/FileRegistry.h"
+#include "KeyboardMap.h"
 #include "XConnection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -116,6 +120,52 @@ public:
 
 private:
     std::unique_ptr<XConnection> x_;
+};
+
+// Chords are grabbed on the root window through Qt's own connection to the
+// server, once for each state of Caps Lock and Num Lock, and their presses are
+// read through Qt's native event filter. Qt sees the presses as well and takes
+// its time stamp from them: the windows shown in answer ask for the focus with
+// it, and a window manager refuses windows that ask with an older one. Another
+// client's grab of the same chord makes the server answer BadAccess. When the
+// server's keyboard mapping changes, every chord is grabbed again on its new key.
+// Without Qt on an X server nothing can be grabbed, which is said once.
+class X11GlobalKeys : public GlobalKeys, private QAbstractNativeEventFilter {
+public:
+    X11GlobalKeys() = default;
+    ~X11GlobalKeys() override;
+    X11GlobalKeys(const X11GlobalKeys&) = delete;
+    X11GlobalKeys& operator=(const X11GlobalKeys&) = delete;
+
+    bool grab(KeyChord chord, Pressed pressed) override;
+
+private:
+    struct Grabbed {
+        KeyChord chord;
+        Pressed pressed;
+        xcb_keycode_t keycode = 0; // 0: the keyboard has no such key
+        std::uint16_t state = 0;   // the chord's modifiers in the server's bits
+        bool taken = false;        // another client holds it, in one lock state at least
+        bool down = false;         // pressed and not yet let go
+    };
+
+    bool connect();
+    void grabOnServer(Grabbed& grabbed);
+    void ungrabOnServer(const Grabbed& grabbed);
+    void keyboardChanged();
+    void keyPressed(const xcb_key_press_event_t& event);
+    void keyReleased(const xcb_key_release_event_t& event);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    xcb_connection_t* connection_ = nullptr; // Qt's
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    KeyboardMap keyboard_;
+    std::vector<Grabbed> grabbed_;
+    bool noServerSaid_ = false;
+    // A key's repeats come as a release and a press with one time stamp.
+    xcb_keycode_t lastReleasedKey_ = 0;
+    xcb_timestamp_t lastReleaseTime_ = 0;
+    QObject presses_; // the presses waiting for the event loop end with the grabs
 };
 
 } // namespace platform::x11

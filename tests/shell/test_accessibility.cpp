@@ -13,6 +13,25 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyVisibleControlHasANameARoleAndAnAction()
+    {
+        DesktopFixture desktop;
+        QStringList faults;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(windows.size() > kFramedWindowCount);
+        for (QWidget* window : windows) {
+            const bool wasVisible = window->isVisible();
+            window->show();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(iface);
+            walk(iface, &faults);
+            window->setVisible(wasVisible);
+        }
+        if (!faults.isEmpty())
+            qWarning().noquote() << "Controls that assistive tools cannot tell apart:\n  " + faults.join("\n  ");
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 controls, listed above").arg(faults.size())));
+    }
+
     void aPictureButtonIsPressedByItsActionAndByTheKeyboard()
     {
         DesktopFixture desktop;

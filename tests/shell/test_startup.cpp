@@ -163,8 +163,12 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             names << desktop.session().wallpapers().name(k);
         QCOMPARE(names, (QStringList{"one.png", "two.png", "three.png", "four.png"}));
-        const std::vector<std::string> expected{"desktop-icons hide", "taskbar hide",
-                                                "wallpaper session ./Users/User1/Home/Immagini/two.png"};
+        // The host's desktop taken over, then the global keys grabbed.
+        const std::vector<std::string> expected{
+            "desktop-icons hide",   "taskbar hide", "wallpaper session ./Users/User1/Home/Immagini/two.png",
+            "grab Alt+F1",          "grab Alt+F2",  "grab Super+D",
+            "grab Ctrl+Alt+Delete",
+        };
         QCOMPARE(desktop.log->calls, expected);
         QCOMPARE(desktop.session().cascade().left(), 300);
         QCOMPARE(desktop.session().cascade().top(), 100);

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -535,6 +537,63 @@ void checkAll(const std::string& folder, Win32Desktop& desktop)
 
 } // namespace guardian
 
+// The global keys, pressed through SendInput as the keyboard would press them.
+namespace keys {
+
+void send(const std::vector<WORD>& down, const std::vector<WORD>& up)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& [keys, flags] : {std::pair{&down, DWORD{0}}, std::pair{&up, DWORD{KEYEVENTF_KEYUP}}})
+        for (WORD key : *keys) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Another program's hot key: the same chord registered first by a window of its own.
+void checkTakenChord(Win32GlobalKeys& keys, HWND other)
+{
+    const bool held = RegisterHotKey(other, 1, MOD_ALT | MOD_NOREPEAT, VK_F2);
+    std::ostringstream said;
+    std::streambuf* standardError = std::cerr.rdbuf(said.rdbuf());
+    const bool grabbed = keys.grab({Modifiers::Alt, Key::F2}, [] {});
+    std::cerr.rdbuf(standardError);
+    check(held && !grabbed, "a chord another window holds is refused");
+    check(said.str() == "brambleden: Alt+F2 is already taken by another program; the desktop goes on without it\n",
+          "with one line on standard error: " + said.str());
+    check(keys.grab({Modifiers::Super | Modifiers::Shift, letterKey('D')}, [] {}), "the others still register");
+    UnregisterHotKey(other, 1);
+}
+
+void checkAll()
+{
+    HWND other = plainWindow("BrambledenOtherHotKeys", nullptr, WS_POPUP);
+    {
+        Win32GlobalKeys keys;
+        int presses = 0;
+        check(keys.grab({Modifiers::Alt, Key::F1}, [&] { ++presses; }), "grab(Alt+F1) registers a hot key");
+        send({VK_MENU, VK_F1}, {VK_F1, VK_MENU});
+        check(waitFor([&] { return presses == 1; }, 10), "pressing Alt+F1 runs what grabbed it");
+        send({VK_CONTROL, VK_F1}, {VK_F1, VK_CONTROL});
+        check(!waitFor([&] { return presses != 1; }, 1), "Ctrl+F1 is another chord");
+        // A held key's repeats are left out by Windows (MOD_NOREPEAT); Wine counts a
+        // key sent down again without coming up as a new press, so this is only noted.
+        send({VK_MENU, VK_F1, VK_F1, VK_F1}, {VK_F1, VK_MENU});
+        waitFor([&] { return presses > 2; }, 2);
+        note("Alt+F1 held down through two repeats: " + std::to_string(presses - 1) + " press(es)");
+        checkTakenChord(keys, other);
+    }
+    check(RegisterHotKey(other, 2, MOD_ALT, VK_F1), "once the backend ends, its chords are free for others");
+    UnregisterHotKey(other, 2);
+    DestroyWindow(other);
+}
+
+} // namespace keys
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -558,6 +617,7 @@ int main(int argc, char* argv[])
     checkWindowEffects(effects);
     power::checkAll();
     guardian::checkAll(folder, desktop);
+    keys::checkAll();
     std::printf("%d failed\n", failures);
     return failures;
 }
