@@ -136,6 +136,8 @@ void Desktop::createMenu(MenuId id)
 {
     MenuWindow* menu = create<MenuWindow>(menuTable(id), session_);
     QObject::connect(menu, &MenuWindow::entryChosen, topPanel_, &TopPanel::makeTitlePlain);
+    QObject::connect(menu, &MenuWindow::openedByKeyboard, topPanel_, &TopPanel::menuOpenedByKeyboard);
+    QObject::connect(menu, &MenuWindow::leftByKeyboard, topPanel_, &TopPanel::menuLeftByKeyboard);
     menus_[static_cast<std::size_t>(id)] = menu;
 }
 
