@@ -98,6 +98,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
 {
     session_.setWindowAccess(this);
     installControlAccessibility();
+    installFrameAccessibility();
     // Before anyone else hears of the end: the host is given back before the program quits.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
         if (host == DesktopSession::HostAtEnd::GivenBack)
