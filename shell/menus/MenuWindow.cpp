@@ -9,7 +9,6 @@
 #include "base/widgets/Picture.h"
 #include "platform/Host.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 
@@ -133,10 +132,8 @@ void MenuWindow::step(int rows)
 
 void MenuWindow::announceCurrent()
 {
-    if (current_ < 0)
-        return;
-    QAccessibleEvent focus(caption(current_), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (current_ >= 0)
+        caption(current_)->announceFocus();
 }
 
 void MenuWindow::openByKeyboard()
@@ -165,21 +162,21 @@ void MenuWindow::openSubmenu(MenuId submenu)
 {
     highlight(entryOpening(submenu));
     closeSubmenus();
-    menu(submenu).openByKeyboard();
+    menuWindow(session_, submenu).openByKeyboard();
 }
 
 void MenuWindow::closeSubmenus()
 {
     for (const MenuEntry& entry : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&entry.target))
-            menu(*submenu).hide();
+            menuWindow(session_, *submenu).hide();
 }
 
 void MenuWindow::backToParent()
 {
     highlight(-1);
     hide();
-    MenuWindow& parent = menu(table_.title);
+    MenuWindow& parent = menuWindow(session_, table_.title);
     parent.activateWindow();
     parent.moveHighlight(parent.entryOpening(table_.id));
 }
@@ -190,7 +187,7 @@ void MenuWindow::leaveMenus(MenuExit exit)
     closeSubmenus();
     hide();
     if (table_.level == MenuLevel::Submenu) {
-        MenuWindow& parent = menu(table_.title);
+        MenuWindow& parent = menuWindow(session_, table_.title);
         parent.highlight(-1);
         parent.hide();
     }
@@ -205,9 +202,9 @@ int MenuWindow::entryOpening(MenuId submenu) const
     return -1;
 }
 
-MenuWindow& MenuWindow::menu(MenuId id)
+MenuWindow& menuWindow(DesktopSession& session, MenuId id)
 {
-    return static_cast<MenuWindow&>(windows(session_).menu(id)); // every menu is a MenuWindow
+    return static_cast<MenuWindow&>(windows(session).menu(id));
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent* event)

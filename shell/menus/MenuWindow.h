@@ -74,7 +74,6 @@ private:
     void leaveMenus(MenuExit exit);
     // The entry whose submenu is `submenu`; -1: none.
     int entryOpening(MenuId submenu) const;
-    MenuWindow& menu(MenuId id);
     void openWindow(const MenuEntry& entry, WindowId window);
 
     struct Row {
@@ -86,6 +85,9 @@ private:
     std::vector<Row> rows_;
     int current_ = -1;
 };
+
+// The session's menu `id`: every menu the window directory hands out is one.
+MenuWindow& menuWindow(DesktopSession& session, MenuId id);
 
 // The font of every menu: the largest that fits each caption of every menu.
 QFont menuFont(const QFont& base);

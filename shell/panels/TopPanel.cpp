@@ -9,7 +9,6 @@
 #include "data/artwork/ArtPaths.h"
 #include "shell/menus/MenuWindow.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -124,14 +123,9 @@ void TopPanel::openMenu(MenuId menu)
     }
 }
 
-MenuWindow& TopPanel::menuWindow(MenuId menu)
-{
-    return static_cast<MenuWindow&>(windows(session_).menu(menu)); // every menu is a MenuWindow
-}
-
 void TopPanel::openMenuByKeyboard(MenuId menu)
 {
-    menuWindow(menu).openByKeyboard();
+    menuWindow(session_, menu).openByKeyboard();
 }
 
 void TopPanel::menuOpenedByKeyboard(MenuId menu)
@@ -168,8 +162,7 @@ void TopPanel::highlightTitle(MenuId menu)
     keyTitle_ = menu;
     for (const Title& t : titles_)
         t.label->setHighlighted(t.menu == menu);
-    QAccessibleEvent focus(title(menu), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    title(menu)->announceFocus();
 }
 
 MenuId TopPanel::neighbour(MenuId menu, int steps) const

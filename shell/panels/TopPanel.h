@@ -9,7 +9,6 @@
 
 class DesktopSession;
 class EventLabel;
-class MenuWindow;
 class Picture;
 enum class MenuExit;
 class QTime;
@@ -52,7 +51,6 @@ private:
     MenuId neighbour(MenuId menu, int steps) const;
     void highlightTitle(MenuId menu);
     bool aMenuIsOpen();
-    MenuWindow& menuWindow(MenuId menu);
 
     struct Title {
         MenuId menu;
