@@ -99,6 +99,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
 {
     session_.setWindowAccess(this);
     installControlAccessibility();
+    installFrameAccessibility();
     // Before anyone else hears of the end: the host is given back before the program quits.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
         if (host == DesktopSession::HostAtEnd::GivenBack)
@@ -137,6 +138,8 @@ void Desktop::createMenu(MenuId id)
 {
     MenuWindow* menu = create<MenuWindow>(menuTable(id), session_);
     QObject::connect(menu, &MenuWindow::entryChosen, topPanel_, &TopPanel::makeTitlePlain);
+    QObject::connect(menu, &MenuWindow::openedByKeyboard, topPanel_, &TopPanel::menuOpenedByKeyboard);
+    QObject::connect(menu, &MenuWindow::leftByKeyboard, topPanel_, &TopPanel::menuLeftByKeyboard);
     menus_[static_cast<std::size_t>(id)] = menu;
 }
 

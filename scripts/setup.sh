@@ -19,6 +19,9 @@ packages=(
   # The package and its checks (label install): dpkg-shlibdeps, lintian, and the
   # window manager the log-in session starts.
   dpkg-dev lintian openbox procps
+  # The screen-reader test: a private session bus, the accessibility bus on it,
+  # and Python's AT-SPI client.
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "base/widgets/ReadingOrder.h"
 #include "base/widgets/Theme.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -34,6 +35,16 @@ bool editsText(const QWidget* w)
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
         return !plain->isReadOnly();
     return false;
+}
+
+QAccessibleInterface* framedWindowFactory(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<FramedWindow*>(object);
+    if (!window)
+        return nullptr;
+    const bool dialog = window->row().announced == Announced::AsDialog;
+    // Named by its title, or by its accessible name where it shows none.
+    return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 } // namespace
 
@@ -264,4 +275,9 @@ void FramedWindow::closeEvent(QCloseEvent* event)
 bool FramedWindow::focusNextPrevChild(bool next)
 {
     return focusInReadingOrder(this, next);
+}
+
+void installFrameAccessibility()
+{
+    QAccessible::installFactory(framedWindowFactory); // Qt keeps one of each factory
 }

@@ -2,7 +2,8 @@
 // The frame every framed window draws for itself: a title strip that drags the
 // window, minimize, enlarge and close buttons, thin borders, a white title with a
 // black shadow, and the toolbar and status strips. What differs between windows is
-// their row of the window catalog.
+// their row of the window catalog. Assistive tools see a window or a dialog named
+// by its title.
 #include "FrameLayout.h"
 #include "WindowDirectory.h"
 #include "base/session/WindowCatalog.h"
@@ -90,3 +91,7 @@ private:
     bool enlarged_ = false;
     QPoint grabOffset_; // where the title strip was grabbed
 };
+
+// Lets Qt's accessibility layer see framed windows as windows or dialogs, where it
+// would see a plain client area; the desktop installs it once at start.
+void installFrameAccessibility();

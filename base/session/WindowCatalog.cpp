@@ -54,7 +54,7 @@ constexpr std::array<WindowRow, kFramedWindowCount> kCatalog = {{
     {.id = ShutDown, .name = "ShutDown", .title = nullptr, .design = {442, 362, 396, 300},
      .enlarge = Enlarge::Nothing, .titleLeft = 0, .shadowDx = 1,
      .strips = Strip::None, .background = Background::Plain, .placement = Placement::CentredWhenShown,
-     .taskbar = kNoTaskbarButton},
+     .taskbar = kNoTaskbarButton, .announced = Announced::AsDialog},
     {.id = Home, .name = "Home", .title = "Home", .design = {48, 73, 396, 300},
      .enlarge = Enlarge::EnlargesAndRestores, .titleLeft = 159, .shadowDx = 1,
      .strips = Strip::Toolbar | Strip::Status, .background = Background::White, .placement = Placement::Design,

@@ -43,6 +43,9 @@ enum class Showing { Plainly, WithFade };
 // What minimizing a window does first: add its taskbar button, or fade it out.
 enum class MinimizeShows { ButtonAfterFade, ButtonBeforeFade };
 
+// What assistive tools announce the window as when it comes on screen.
+enum class Announced { AsWindow, AsDialog };
+
 // A window's button on the bottom panel's taskbar.
 struct TaskbarEntry {
     const char* caption = nullptr;      // null: the window has no taskbar button
@@ -71,6 +74,7 @@ struct WindowRow {
     HelpLink helpLink = HelpLink::None;
     int helpLeft = 0; // left of the toolbar label "Help"
     TaskbarEntry taskbar;
+    Announced announced = Announced::AsWindow;
 };
 
 const WindowRow& windowRow(WindowId id);

@@ -35,6 +35,12 @@ void EventLabel::setChecked(bool checked)
     QAccessible::updateAccessibility(&event);
 }
 
+void EventLabel::announceFocus()
+{
+    QAccessibleEvent event(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 void EventLabel::press()
 {
     emit activated();

@@ -27,6 +27,9 @@ public:
     // tools are told it.
     void setChecked(bool checked);
     bool isChecked() const { return checked_; }
+    // Tells assistive tools it has the focus now: for a control its owner moves a
+    // highlight onto with keys, while the owner keeps the keyboard focus.
+    void announceFocus();
     // What a press of the keyboard or an assistive tool's press action does: emits
     // activated(), and clicked() where a press is a click.
     void press();

@@ -49,6 +49,7 @@ AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWind
     notes_ = new QPlainTextEdit(installationNotes(), this);
     notes_->setGeometry(kNotesPlace);
     notes_->setReadOnly(true);
+    notes_->setAccessibleName(QStringLiteral("Installation notes"));
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont font = notes_->font();
     font.setPixelSize(kNotesFontPixels);

@@ -124,6 +124,8 @@ void HelpWindow::showPage(int page)
     heading_->setText(shown.heading);
     heading_->adjustSize();
     heading_->move(index ? kIndexHeadingPlace : kPageHeadingPlace);
-    if (!index)
+    if (!index) {
         text_->setPlainText(shown.lines.join(QLatin1Char('\n')));
+        text_->setAccessibleName(shown.heading); // a screen reader reads the page under its heading
+    }
 }

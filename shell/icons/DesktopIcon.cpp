@@ -95,6 +95,8 @@ DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
     picture_ = new Picture(this);
     picture_->setPicture(artPixmap(row.iconArt));
     picture_->setGeometry(kPicturePlace);
+    picture_->makeControl(
+        {.role = ControlRole::ListItem, .name = QString::fromUtf8(row.caption), .reach = Reach::ByItsOwner});
     bindEvent(picture_, &EventLabel::clicked, this, &DesktopIcon::openWindow);
 
     QFont font = this->font();

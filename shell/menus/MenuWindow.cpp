@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 namespace {
 constexpr int kRowHeight = 48;
@@ -70,6 +71,13 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
         rows_.push_back(row);
 
         for (EventLabel* part : {static_cast<EventLabel*>(row.caption), static_cast<EventLabel*>(row.icon)}) {
+            // Assistive tools see both parts as the entry; a press opens a submenu,
+            // where a click leaves that to the pointer.
+            part->makeControl({.role = ControlRole::MenuItem,
+                               .name = QString::fromUtf8(entry.caption),
+                               .reach = Reach::ByItsOwner,
+                               .press = Press::OwnAction});
+            bindEvent(part, &EventLabel::activated, this, [this, i] { activate(i); });
             bindEvent(part, &EventLabel::clicked, this, [this, i] { choose(i); });
             if (part == row.icon && entry.iconHover == IconHover::Still)
                 continue;
@@ -81,7 +89,7 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
 
 void MenuWindow::pointerEntered(int entry)
 {
-    caption(entry)->setHighlighted(true);
+    highlight(entry);
     // In a menu with submenus, entering an entry opens its submenu and closes the others.
     const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
     for (const MenuEntry& other : table_.entries)
@@ -92,6 +100,168 @@ void MenuWindow::pointerEntered(int entry)
 void MenuWindow::pointerLeft(int entry)
 {
     caption(entry)->setHighlighted(false);
+    if (current_ == entry)
+        current_ = -1;
+}
+
+void MenuWindow::highlight(int entry)
+{
+    if (current_ >= 0 && current_ != entry)
+        caption(current_)->setHighlighted(false);
+    current_ = entry;
+    if (entry >= 0)
+        caption(entry)->setHighlighted(true);
+}
+
+void MenuWindow::moveHighlight(int entry)
+{
+    highlight(entry);
+    closeSubmenus(); // the keys open a submenu with Right or Enter only
+    if (isActiveWindow())
+        announceCurrent(); // else once the menu becomes active
+}
+
+void MenuWindow::step(int rows)
+{
+    const int count = static_cast<int>(rows_.size());
+    if (current_ < 0)
+        moveHighlight(rows > 0 ? 0 : count - 1);
+    else
+        moveHighlight(((current_ + rows) % count + count) % count);
+}
+
+void MenuWindow::announceCurrent()
+{
+    if (current_ >= 0)
+        caption(current_)->announceFocus();
+}
+
+void MenuWindow::openByKeyboard()
+{
+    // A fresh start: no entry stays highlighted from an earlier visit.
+    for (const Row& row : rows_)
+        row.caption->setHighlighted(false);
+    current_ = -1;
+    show();
+    raise();
+    activateWindow();
+    moveHighlight(0);
+    if (table_.level == MenuLevel::TopPanel)
+        emit openedByKeyboard(table_.id);
+}
+
+void MenuWindow::activate(int entry)
+{
+    if (const MenuId* submenu = std::get_if<MenuId>(&table_.entries[static_cast<std::size_t>(entry)].target))
+        openSubmenu(*submenu);
+    else
+        choose(entry);
+}
+
+void MenuWindow::openSubmenu(MenuId submenu)
+{
+    highlight(entryOpening(submenu));
+    closeSubmenus();
+    menuWindow(session_, submenu).openByKeyboard();
+}
+
+void MenuWindow::closeSubmenus()
+{
+    for (const MenuEntry& entry : table_.entries)
+        if (const MenuId* submenu = std::get_if<MenuId>(&entry.target))
+            menuWindow(session_, *submenu).hide();
+}
+
+void MenuWindow::backToParent()
+{
+    highlight(-1);
+    hide();
+    MenuWindow& parent = menuWindow(session_, table_.title);
+    parent.activateWindow();
+    parent.moveHighlight(parent.entryOpening(table_.id));
+}
+
+void MenuWindow::leaveMenus(MenuExit exit)
+{
+    highlight(-1);
+    closeSubmenus();
+    hide();
+    if (table_.level == MenuLevel::Submenu) {
+        MenuWindow& parent = menuWindow(session_, table_.title);
+        parent.highlight(-1);
+        parent.hide();
+    }
+    emit leftByKeyboard(table_.title, exit);
+}
+
+int MenuWindow::entryOpening(MenuId submenu) const
+{
+    for (std::size_t i = 0; i < table_.entries.size(); ++i)
+        if (table_.entries[i].target == MenuTarget(submenu))
+            return static_cast<int>(i);
+    return -1;
+}
+
+MenuWindow& menuWindow(DesktopSession& session, MenuId id)
+{
+    return static_cast<MenuWindow&>(windows(session).menu(id));
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool submenu = table_.level == MenuLevel::Submenu;
+    const auto opensSubmenu = [this] {
+        return current_ >= 0 &&
+               std::holds_alternative<MenuId>(table_.entries[static_cast<std::size_t>(current_)].target);
+    };
+    guard([&] {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            step(-1);
+            break;
+        case Qt::Key_Down:
+            step(1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (current_ >= 0)
+                activate(current_);
+            break;
+        case Qt::Key_Right:
+            if (opensSubmenu())
+                activate(current_);
+            else
+                leaveMenus(MenuExit::Next);
+            break;
+        case Qt::Key_Left:
+            submenu ? backToParent() : leaveMenus(MenuExit::Previous);
+            break;
+        case Qt::Key_Escape:
+            submenu ? backToParent() : leaveMenus(MenuExit::ToPanel);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    });
+}
+
+void MenuWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // What stays highlighted stays drawn so; the pointer and the keys start afresh.
+    current_ = -1;
+}
+
+void MenuWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announceCurrent();
 }
 
 void MenuWindow::choose(int entry)

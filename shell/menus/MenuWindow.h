@@ -1,7 +1,9 @@
 #pragma once
 // A menu of the top panel or a submenu of the Applications menu: a borderless window
 // with rows of a 48x48 icon and a caption. One implementation; the menus differ
-// only in their tables.
+// only in their tables. The pointer and the keys share one highlighted entry: the
+// pointer highlights the entry under it, Up and Down move the highlight, Right or
+// Enter opens a submenu, Left or Escape goes back, Enter chooses.
 #include "MenuTables.h"
 
 #include <QWidget>
@@ -10,6 +12,13 @@ class DesktopSession;
 class EventLabel;
 class Picture;
 
+// How the keys leave a menu of the top panel.
+enum class MenuExit {
+    ToPanel,  // Escape: the menu closes, the top panel takes the keys
+    Previous, // Left: the menu of the title to the left opens
+    Next,     // Right on an entry without a submenu: the menu to the right opens
+};
+
 class MenuWindow : public QWidget {
     Q_OBJECT
 public:
@@ -17,11 +26,22 @@ public:
 
     const MenuTable& table() const { return table_; }
 
+    // Shows the menu from the keyboard (or for an assistive tool): it takes the
+    // keyboard focus with its first entry highlighted, ready for the arrow keys. A
+    // menu of the top panel closes the others and has its title highlighted.
+    void openByKeyboard();
+
     // A click on an entry's caption or icon.
     void choose(int entry);
+    // Enter, or an assistive tool's press: opens the entry's submenu from the
+    // keyboard, or chooses the entry as a click does.
+    void activate(int entry);
     // The pointer entering or leaving an entry's caption or icon.
     void pointerEntered(int entry);
     void pointerLeft(int entry);
+
+    // The highlighted entry, under the pointer or moved to by the keys; -1: none.
+    int current() const { return current_; }
 
     EventLabel* caption(int entry) const { return rows_.at(static_cast<std::size_t>(entry)).caption; }
     Picture* icon(int entry) const { return rows_.at(static_cast<std::size_t>(entry)).icon; }
@@ -29,8 +49,31 @@ public:
 signals:
     // An entry was chosen; the top panel makes the title plain.
     void entryChosen(MenuId title);
+    // A menu of the top panel was opened from the keyboard.
+    void openedByKeyboard(MenuId menu);
+    // The keys left a menu of the top panel (or one of its submenus).
+    void leftByKeyboard(MenuId title, MenuExit exit);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Highlights the entry (-1: none) in place of the one highlighted before.
+    void highlight(int entry);
+    // The same from the keys: submenus left open close, and assistive tools hear of it.
+    void moveHighlight(int entry);
+    void step(int rows);
+    // Tells assistive tools the highlighted entry has the focus.
+    void announceCurrent();
+    void openSubmenu(MenuId submenu);
+    void closeSubmenus();
+    // From a submenu back to the Applications menu, its entry highlighted.
+    void backToParent();
+    void leaveMenus(MenuExit exit);
+    // The entry whose submenu is `submenu`; -1: none.
+    int entryOpening(MenuId submenu) const;
     void openWindow(const MenuEntry& entry, WindowId window);
 
     struct Row {
@@ -40,7 +83,11 @@ private:
     const MenuTable& table_;
     DesktopSession& session_;
     std::vector<Row> rows_;
+    int current_ = -1;
 };
+
+// The session's menu `id`: every menu the window directory hands out is one.
+MenuWindow& menuWindow(DesktopSession& session, MenuId id);
 
 // The font of every menu: the largest that fits each caption of every menu.
 QFont menuFont(const QFont& base);

@@ -7,7 +7,7 @@
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
-#include "base/widgets/Panel.h"
+#include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
@@ -49,6 +49,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
     minimizeAll_ = new Picture(this, Picture::Fit::KeepProportions);
     minimizeAll_->setPicture(artPixmap(art::kPanelMinimizeAll));
     minimizeAll_->setGeometry(kMinimizeAllPlace);
+    minimizeAll_->makeControl({.name = QStringLiteral("Minimize all"), .reach = Reach::ByItsOwner});
     bindEvent(minimizeAll_, &EventLabel::clicked, this, &BottomPanel::minimizeAll);
 
     for (const WindowRow& row : windowCatalog()) {
@@ -63,11 +64,13 @@ BottomPanel::BottomPanel(DesktopSession& session)
     }
 
     for (const DesktopButtonRow& row : kDesktopButtons) {
-        auto* panel = new Panel(theme::btnShadow(), this);
-        panel->setGeometry(row.left, 0, kDesktopButtonWidth, kHeight);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
-        bindEvent(panel, &Panel::clicked, this, [this, k = row.desktop] { showDesktop(k); });
-        desktopButtons_[row.desktop] = panel;
+        auto* button = new EventLabel(this);
+        button->setBackgroundColor(theme::btnShadow());
+        button->setGeometry(row.left, 0, kDesktopButtonWidth, kHeight);
+        button->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
+        button->makeControl({.name = QStringLiteral("Desktop %1").arg(row.desktop), .reach = Reach::ByItsOwner});
+        bindEvent(button, &EventLabel::clicked, this, [this, k = row.desktop] { showDesktop(k); });
+        desktopButtons_[row.desktop] = button;
     }
 
     connect(&session_.taskbar(), &Taskbar::changed, this, &BottomPanel::layOutTaskbar);
@@ -82,7 +85,7 @@ TaskbarButton* BottomPanel::taskbarButton(WindowId window) const
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-Panel* BottomPanel::desktopButton(int desktop) const
+EventLabel* BottomPanel::desktopButton(int desktop) const
 {
     return desktopButtons_.at(desktop);
 }

@@ -10,7 +10,7 @@
 #include <map>
 
 class DesktopSession;
-class Panel;
+class EventLabel;
 class Picture;
 class TaskbarButton;
 
@@ -28,7 +28,7 @@ public:
     void showDesktop(int desktop);
 
     TaskbarButton* taskbarButton(WindowId window) const;
-    Panel* desktopButton(int desktop) const;
+    EventLabel* desktopButton(int desktop) const;
     Picture* minimizeAllPicture() const { return minimizeAll_; }
 
 signals:
@@ -41,5 +41,5 @@ private:
     DesktopSession& session_;
     Picture* minimizeAll_;
     std::map<WindowId, TaskbarButton*> buttons_;
-    std::map<int, Panel*> desktopButtons_;
+    std::map<int, EventLabel*> desktopButtons_;
 };

@@ -7,8 +7,10 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
+#include "shell/menus/MenuWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -70,6 +72,12 @@ TopPanel::TopPanel(DesktopSession& session)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(row.left, 0, row.width, kHeight);
         label->setHighlighted(false);
+        // Assistive tools open the menu as the keys do, with the focus in it.
+        label->makeControl({.role = ControlRole::MenuItem,
+                            .name = label->text().trimmed(),
+                            .reach = Reach::ByItsOwner,
+                            .press = Press::OwnAction});
+        bindEvent(label, &EventLabel::activated, this, [this, menu = row.menu] { openMenuByKeyboard(menu); });
         // Clicking a title and moving the pointer onto it do the same.
         for (auto signal : {&EventLabel::clicked, &EventLabel::mouseEntered})
             bindEvent(label, signal, this, [this, menu = row.menu] { openMenu(menu); });
@@ -108,10 +116,107 @@ EventLabel* TopPanel::title(MenuId menu) const
 
 void TopPanel::openMenu(MenuId menu)
 {
+    keyTitle_ = menu;
     for (const Title& t : titles_) {
         t.label->setHighlighted(t.menu == menu);
         windows(session_).menu(t.menu).setVisible(t.menu == menu);
     }
+}
+
+void TopPanel::openMenuByKeyboard(MenuId menu)
+{
+    menuWindow(session_, menu).openByKeyboard();
+}
+
+void TopPanel::menuOpenedByKeyboard(MenuId menu)
+{
+    for (int m = 0; m < kMenuCount; ++m)
+        if (static_cast<MenuId>(m) != menu)
+            windows(session_).menu(static_cast<MenuId>(m)).hide();
+    highlightTitle(menu);
+}
+
+void TopPanel::menuLeftByKeyboard(MenuId menu, MenuExit exit)
+{
+    switch (exit) {
+    case MenuExit::ToPanel:
+        takeKeys(menu);
+        break;
+    case MenuExit::Previous:
+        openMenuByKeyboard(neighbour(menu, -1));
+        break;
+    case MenuExit::Next:
+        openMenuByKeyboard(neighbour(menu, 1));
+        break;
+    }
+}
+
+void TopPanel::takeKeys(MenuId menu)
+{
+    activateWindow();
+    highlightTitle(menu);
+}
+
+void TopPanel::highlightTitle(MenuId menu)
+{
+    keyTitle_ = menu;
+    for (const Title& t : titles_)
+        t.label->setHighlighted(t.menu == menu);
+    title(menu)->announceFocus();
+}
+
+MenuId TopPanel::neighbour(MenuId menu, int steps) const
+{
+    const int count = static_cast<int>(titles_.size());
+    int at = 0;
+    while (titles_[static_cast<std::size_t>(at)].menu != menu)
+        ++at;
+    return titles_[static_cast<std::size_t>(((at + steps) % count + count) % count)].menu;
+}
+
+bool TopPanel::aMenuIsOpen()
+{
+    for (int m = 0; m < kMenuCount; ++m)
+        if (windows(session_).menu(static_cast<MenuId>(m)).isVisible())
+            return true;
+    return false;
+}
+
+void TopPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    guard([&] {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const MenuId next = neighbour(keyTitle_, event->key() == Qt::Key_Right ? 1 : -1);
+            // A menu the pointer left open gives way to the neighbour's; else only
+            // the highlight moves.
+            if (aMenuIsOpen()) {
+                closeAllMenus();
+                openMenu(next);
+            }
+            highlightTitle(next);
+            break;
+        }
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            openMenuByKeyboard(keyTitle_);
+            break;
+        case Qt::Key_Escape:
+            closeAllMenus();
+            for (const Title& t : titles_)
+                t.label->setHighlighted(false);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    });
 }
 
 void TopPanel::closeAllMenus()

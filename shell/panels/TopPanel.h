@@ -1,7 +1,8 @@
 #pragma once
 // The top panel, the main window: the program's icon, the menu titles
 // "Applications", "Places" and "System", and the clock, across the screen. Closing
-// it ends the program, leaving the host's desktop as it is.
+// it ends the program, leaving the host's desktop as it is. With the keys, Left and
+// Right move between the titles, Down or Enter opens the highlighted title's menu.
 #include "base/session/WindowId.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 class DesktopSession;
 class EventLabel;
 class Picture;
+enum class MenuExit;
 class QTime;
 class QTimer;
 
@@ -24,16 +26,31 @@ public:
     // An entry of the menu (or of one of its submenus) was chosen.
     void makeTitlePlain(MenuId menu);
 
+    // Opens the menu from the keyboard, with the keyboard focus in it.
+    void openMenuByKeyboard(MenuId menu);
+    // The menu was opened from the keyboard: its title is highlighted, every other
+    // menu and submenu closes.
+    void menuOpenedByKeyboard(MenuId menu);
+    // The keys left the menu: back to the panel, or on to a neighbouring title's menu.
+    void menuLeftByKeyboard(MenuId menu, MenuExit exit);
+    // The panel takes the keyboard focus with the title highlighted.
+    void takeKeys(MenuId menu);
+
     EventLabel* title(MenuId menu) const;
     EventLabel* clock() const { return clock_; }
     QTimer* clockTimer() const { return clockTimer_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void tick();
+    // The title `steps` places to the right of `menu`, round the three.
+    MenuId neighbour(MenuId menu, int steps) const;
+    void highlightTitle(MenuId menu);
+    bool aMenuIsOpen();
 
     struct Title {
         MenuId menu;
@@ -43,6 +60,7 @@ private:
     DesktopSession& session_;
     Picture* icon_;
     std::vector<Title> titles_;
+    MenuId keyTitle_ = MenuId::Applications; // the title Left, Right and Down start from
     EventLabel* clock_;
     QTimer* clockTimer_;
 };

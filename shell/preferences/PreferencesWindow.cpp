@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -25,10 +26,17 @@ PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(Win
     }
     tabs_ = new QTabWidget(this);
     tabs_->setGeometry(kTabsPlace);
+    tabs_->setAccessibleName(QStringLiteral("Desktop pictures"));
+    // Its tab bar takes the keys; the tab widget around it is no stop of its own.
+    // Qt hands a tab widget's policy on to its bar, so the bar's is put back.
+    const Qt::FocusPolicy barPolicy = tabs_->tabBar()->focusPolicy();
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->tabBar()->setFocusPolicy(barPolicy);
     for (int k = 1; k <= 4; ++k) {
         auto* page = new QWidget;
         auto* list = new QListWidget(page);
         list->setGeometry(kListPlace);
+        list->setAccessibleName(QStringLiteral("Pictures of Desktop %1").arg(k));
         bindEvent(list, &QListWidget::itemClicked, this, [this, k] { choose(k); });
         lists_[std::size_t(k - 1)] = list;
         tabs_->addTab(page, QStringLiteral("Desktop %1").arg(k));

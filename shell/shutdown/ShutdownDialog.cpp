@@ -16,10 +16,15 @@ namespace {
 constexpr QRect kPicturePlace{8, 32, 210, 258};
 constexpr int kButtonLeft = 240;
 constexpr QSize kButtonSize{136, 41};
+const QString kAccessibleTitle = QStringLiteral("Close session");
 } // namespace
 
 ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId::ShutDown, session)
 {
+    // The dialog shows no title; assistive tools call it after the entry that opens it.
+    setAccessibleName(kAccessibleTitle);
+    pieces().titleStrip->setAccessibleName(kAccessibleTitle);
+
     picture_ = new Picture(this);
     picture_->setPicture(artPixmap(art::kShutdownPicture));
     picture_->setGeometry(kPicturePlace);

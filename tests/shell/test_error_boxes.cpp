@@ -1,7 +1,9 @@
 // The standard error box: where it stands, that it stays above the desktop's
-// windows and outlives the window it came from, and long names in it.
+// windows and outlives the window it came from, long names in it, and that
+// assistive tools announce it as an alert.
 #include "base/widgets/Guard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,8 @@ struct SeenBox {
     QString text; // as the box reads, without its break opportunities
     bool parentless = false;
     bool staysOnTop = false;
+    QAccessible::Role role = QAccessible::NoRole; // as assistive tools see the box
+    QString spoken;                               // the text they read of it
 };
 
 // Runs `raise`, which fails under guard(), and reads the error box while it is up.
@@ -27,8 +31,13 @@ SeenBox boxOf(const std::function<void()>& raise)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen = {box->frameGeometry(), box->text().remove(QChar(0x200B)), box->parentWidget() == nullptr,
-                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        seen = {box->frameGeometry(),
+                box->text().remove(QChar(0x200B)),
+                box->parentWidget() == nullptr,
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                iface->role(),
+                iface->text(QAccessible::Value)};
         box->accept();
     });
     poll.start(10);
@@ -102,6 +111,8 @@ private slots:
         const SeenBox box = boxOf([] { showErrorBox(QStringLiteral("Unable to open file"), ErrorBoxPlace::OnScreen); });
         QVERIFY(near(box.frame.center(), screenCentre()));
         QVERIFY(box.staysOnTop);
+        QCOMPARE(box.role, QAccessible::AlertMessage);
+        QCOMPARE(box.spoken, QStringLiteral("Unable to open file"));
     }
 
     // A name of hundreds of characters without a blank is wrapped inside the box,

@@ -1,5 +1,5 @@
 // The menus: where each stands, what every entry opens and how, the cascade, the
-// submenus under the pointer, and the top panel's titles.
+// submenus under the pointer, the top panel's titles, and both driven by the keys.
 #include "support/DesktopFixture.h"
 #include "base/core/Screen.h"
 #include "base/frame/FramedWindow.h"
@@ -12,6 +12,7 @@
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -104,6 +105,20 @@ std::vector<WindowId> visibleFramedWindows(DesktopFixture& desktop)
 QString caption(const char* name)
 {
     return QString(20, ' ') + name;
+}
+
+// A key as the user gives it: to the window the system holds active.
+void press(Qt::Key key)
+{
+    QWidget* active = QApplication::activeWindow();
+    QVERIFY(active);
+    QTest::keyClick(active, key);
+}
+
+// Waits until `w` is the active window, as after a key that moves the focus to it.
+bool becomesActive(QWidget& w)
+{
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; });
 }
 } // namespace
 
@@ -257,6 +272,154 @@ private slots:
         QVERIFY(!desktop.menu(MenuId::Graphics).isVisible() && !desktop.menu(MenuId::Applications).isVisible());
         QVERIFY(plain(top.title(MenuId::Applications)));
         QVERIFY(desktop.window(Paint).isVisible());
+    }
+
+    // Up and Down move the one highlight, round the menu; the pointer takes it over
+    // and the keys go on from the pointer's entry.
+    void keysAndThePointerShareOneHighlight()
+    {
+        DesktopFixture desktop;
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        desktop.topPanel().openMenuByKeyboard(MenuId::Applications);
+        QVERIFY(applications.isVisible() && becomesActive(applications));
+        QVERIFY(highlighted(desktop.topPanel().title(MenuId::Applications)));
+        QCOMPARE(applications.current(), 0);
+
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 4}, {Qt::Key_Down, 0}};
+        for (const auto& [key, expected] : steps) {
+            press(key);
+            QCOMPARE(applications.current(), expected);
+            for (int i = 0; i < 5; ++i)
+                QVERIFY(i == expected ? highlighted(applications.caption(i)) : plain(applications.caption(i)));
+        }
+        QVERIFY(!desktop.menu(MenuId::Accessories).isVisible()); // the keys open no submenu on their way
+
+        enter(applications.caption(3));
+        QVERIFY(plain(applications.caption(0)) && highlighted(applications.caption(3)));
+        press(Qt::Key_Down);
+        QCOMPARE(applications.current(), 4);
+        QVERIFY(plain(applications.caption(3)));
+        leave(applications.caption(4));
+        QCOMPARE(applications.current(), -1);
+        press(Qt::Key_Up); // with nothing highlighted, from the end
+        QCOMPARE(applications.current(), 4);
+    }
+
+    // Right or Enter opens a submenu with its first entry highlighted and the keys
+    // in it; Left or Escape closes it, back on the entry that opened it; Enter then
+    // chooses as a click does.
+    void submenusOpenAndCloseByKeys_data()
+    {
+        QTest::addColumn<Qt::Key>("open");
+        QTest::addColumn<Qt::Key>("back");
+        QTest::newRow("Right, Left") << Qt::Key_Right << Qt::Key_Left;
+        QTest::newRow("Enter, Escape") << Qt::Key_Return << Qt::Key_Escape;
+    }
+    void submenusOpenAndCloseByKeys()
+    {
+        QFETCH(Qt::Key, open);
+        QFETCH(Qt::Key, back);
+        DesktopFixture desktop;
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        MenuWindow& accessories = desktop.menu(MenuId::Accessories);
+        desktop.topPanel().openMenuByKeyboard(MenuId::Applications);
+        QVERIFY(becomesActive(applications));
+        press(open);
+        QVERIFY(accessories.isVisible() && becomesActive(accessories));
+        QCOMPARE(accessories.current(), 0);
+        QVERIFY(highlighted(accessories.caption(0)) && highlighted(applications.caption(0)));
+        press(back);
+        QVERIFY(!accessories.isVisible() && applications.isVisible() && becomesActive(applications));
+        QCOMPARE(applications.current(), 0);
+
+        press(open);
+        QVERIFY(becomesActive(accessories));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return); // Calcolatrice
+        QVERIFY(desktop.window(Calculator).isVisible());
+        QVERIFY(!accessories.isVisible() && !applications.isVisible());
+        QVERIFY(plain(desktop.topPanel().title(MenuId::Applications)));
+        QVERIFY(becomesActive(desktop.window(Calculator)));
+    }
+
+    // Left and Right in a menu of the top panel, Right on an entry without a
+    // submenu, and Escape back to the panel, where Left and Right move the title.
+    void keysMoveBetweenTheTopPanelsMenus()
+    {
+        DesktopFixture desktop;
+        TopPanel& top = desktop.topPanel();
+        const auto openOnly = [&](MenuId shown) {
+            for (const ExpectedMenu& m : expectedMenus())
+                if (desktop.menu(m.id).isVisible() != (m.id == shown))
+                    return false;
+            return highlighted(top.title(shown)) && becomesActive(desktop.menu(shown));
+        };
+        top.openMenuByKeyboard(MenuId::Applications);
+        QVERIFY(openOnly(MenuId::Applications));
+        press(Qt::Key_Left); // round to the last title
+        QVERIFY(openOnly(MenuId::System));
+        QVERIFY(plain(top.title(MenuId::Applications)));
+        QCOMPARE(desktop.menu(MenuId::System).current(), 0);
+        press(Qt::Key_Right); // on Preferences: no submenu there
+        QVERIFY(openOnly(MenuId::Applications));
+        press(Qt::Key_Right); // on Accessories: into its submenu
+        QVERIFY(becomesActive(desktop.menu(MenuId::Accessories)));
+        press(Qt::Key_Right); // on Memo
+        QVERIFY(openOnly(MenuId::Places));
+
+        press(Qt::Key_Escape);
+        QVERIFY(becomesActive(top));
+        for (const ExpectedMenu& m : expectedMenus())
+            QVERIFY(!desktop.menu(m.id).isVisible());
+        QVERIFY(highlighted(top.title(MenuId::Places)));
+        press(Qt::Key_Right); // only the highlight moves
+        QVERIFY(highlighted(top.title(MenuId::System)) && plain(top.title(MenuId::Places)));
+        QVERIFY(!desktop.menu(MenuId::System).isVisible());
+        press(Qt::Key_Down);
+        QVERIFY(openOnly(MenuId::System));
+        press(Qt::Key_Escape);
+        QVERIFY(becomesActive(top));
+        press(Qt::Key_Escape);
+        for (MenuId title : {MenuId::Applications, MenuId::Places, MenuId::System})
+            QVERIFY(plain(top.title(title)));
+    }
+
+    // A click on a title leaves the keys with the top panel: Down goes into the menu,
+    // Left and Right open the neighbours' menus as the pointer would.
+    void afterAClickOnATitleTheKeysTakeOver()
+    {
+        DesktopFixture desktop;
+        TopPanel& top = desktop.topPanel();
+        top.activateWindow();
+        QVERIFY(becomesActive(top));
+        QTest::mouseClick(top.title(MenuId::Places), Qt::LeftButton);
+        QCOMPARE(desktop.menu(MenuId::Places).current(), -1);
+        press(Qt::Key_Right);
+        QVERIFY(desktop.menu(MenuId::System).isVisible() && !desktop.menu(MenuId::Places).isVisible());
+        QVERIFY(becomesActive(top));
+        press(Qt::Key_Down);
+        QVERIFY(becomesActive(desktop.menu(MenuId::System)));
+        QCOMPARE(desktop.menu(MenuId::System).current(), 0);
+    }
+
+    // An assistive tool's press on a title or on an entry with a submenu opens it
+    // with the keys in it; on any other entry it chooses, as a click does.
+    void assistiveToolsPressTitlesAndEntries()
+    {
+        DesktopFixture desktop;
+        const auto pressAction = [](QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QCOMPARE(iface->role(), QAccessible::MenuItem);
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        pressAction(desktop.topPanel().title(MenuId::Applications));
+        QVERIFY(becomesActive(desktop.menu(MenuId::Applications)));
+        pressAction(desktop.menu(MenuId::Applications).icon(2)); // Graphics
+        QVERIFY(becomesActive(desktop.menu(MenuId::Graphics)));
+        pressAction(desktop.menu(MenuId::Graphics).caption(1)); // Paint
+        QTRY_VERIFY(desktop.window(Paint).isVisible());
+        QVERIFY(!desktop.menu(MenuId::Graphics).isVisible());
     }
 
     void menusCascadeTheWindowsTheyOpen()

@@ -1,5 +1,6 @@
 // The top panel's clock, the bottom panel with its taskbar, minimize-all and desktop
-// buttons, the desktop icons and the shut-down dialog.
+// buttons, the desktop icons and the shut-down dialog, and what assistive tools see
+// of them.
 #include "support/DesktopFixture.h"
 #include "base/core/Screen.h"
 #include "base/frame/FramedWindow.h"
@@ -14,6 +15,7 @@
 #include "shell/shutdown/ComputerSwitch.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -35,7 +37,37 @@ void minimize(DesktopFixture& desktop, WindowId id)
     desktop.window(id).show();
     QTest::mouseClick(desktop.window(id).pieces().minimizeButton, Qt::LeftButton);
 }
+
+// What an assistive tool reads of a control: its role and name, and whether it
+// offers the press action.
+struct Read {
+    QAccessible::Role role;
+    QString name;
+    bool pressable;
+    bool operator==(const Read&) const = default;
+};
+Read readOf(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    return {iface->role(), iface->text(QAccessible::Name),
+            actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())};
+}
+void pressByAssistiveTool(QWidget* w)
+{
+    QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 } // namespace
+
+namespace QTest {
+template <>
+char* toString(const Read& read)
+{
+    return qstrdup(qPrintable(QStringLiteral("role %1, \"%2\", %3")
+                                  .arg(int(read.role))
+                                  .arg(read.name, read.pressable ? "press" : "no press")));
+}
+} // namespace QTest
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -260,6 +292,66 @@ private slots:
                 if (row.id != icons[i].opens)
                     QVERIFY2(!desktop.window(row.id).isVisible(), row.name);
             desktop.window(icons[i].opens).hide();
+        }
+    }
+
+    // The panels' titles, pictures and buttons and the desktop icons, each named by
+    // its caption or by what it does.
+    void assistiveToolsReadThePanelsAndIcons()
+    {
+        DesktopFixture desktop;
+        desktop.log->recordOpacity = false;
+        minimize(desktop, Memo);
+        minimize(desktop, Calculator);
+        TopPanel& top = desktop.topPanel();
+        BottomPanel& bottom = desktop.bottomPanel();
+        const auto& icons = desktop.desktop().icons();
+        using enum QAccessible::Role;
+        const std::pair<QWidget*, Read> controls[] = {
+            {top.title(MenuId::Applications), {MenuItem, "Applications", true}},
+            {top.title(MenuId::Places), {MenuItem, "Places", true}},
+            {top.title(MenuId::System), {MenuItem, "System", true}},
+            {top.clock(), {StaticText, top.clock()->text(), false}},
+            {bottom.minimizeAllPicture(), {Button, "Minimize all", true}},
+            {bottom.desktopButton(1), {Button, "Desktop 1", true}},
+            {bottom.desktopButton(2), {Button, "Desktop 2", true}},
+            {bottom.desktopButton(3), {Button, "Desktop 3", true}},
+            {bottom.desktopButton(4), {Button, "Desktop 4", true}},
+            {bottom.taskbarButton(Memo), {Button, "Memo", true}},
+            {bottom.taskbarButton(Calculator), {Button, "Calculator", true}},
+            {icons[0]->picture(), {ListItem, "Computer", true}},
+            {icons[1]->picture(), {ListItem, "Home", true}},
+            {icons[2]->picture(), {ListItem, "Trash", true}},
+            {desktop.menu(MenuId::Accessories).caption(1), {MenuItem, "Calcolatrice", true}},
+            {desktop.menu(MenuId::Accessories).icon(1), {MenuItem, "Calcolatrice", true}},
+        };
+        for (const auto& [widget, expected] : controls)
+            QCOMPARE(readOf(widget), expected);
+
+        // Their presses do what a click does.
+        pressByAssistiveTool(bottom.taskbarButton(Memo));
+        QTRY_VERIFY(desktop.window(Memo).isVisible());
+        pressByAssistiveTool(icons[1]->picture());
+        QTRY_VERIFY(desktop.window(Home).isVisible());
+        pressByAssistiveTool(bottom.desktopButton(3));
+        QTRY_COMPARE(backgroundAt(icons[0]), QColor(Qt::blue));
+        pressByAssistiveTool(bottom.minimizeAllPicture());
+        QTRY_VERIFY(!desktop.window(Memo).isVisible() && !desktop.window(Home).isVisible());
+    }
+
+    // Every framed window reads as a window named by its title; the shut-down
+    // dialog, which shows none, as a dialog named after the entry that opens it.
+    void framedWindowsReadAsWindowsAndDialogs()
+    {
+        DesktopFixture desktop;
+        for (const WindowRow& row : windowCatalog()) {
+            FramedWindow& window = desktop.window(row.id);
+            const bool dialog = row.id == ShutDown;
+            const QString title = dialog ? QStringLiteral("Close session") : QString::fromUtf8(row.title);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+            QCOMPARE(iface->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
+            QCOMPARE(iface->text(QAccessible::Name), title);
+            QCOMPARE(readOf(window.pieces().titleStrip).name, title);
         }
     }
 
