@@ -10,15 +10,6 @@ namespace {
 using platform::Key;
 using platform::Modifiers;
 
-void openApplicationsMenu(Desktop& desktop)
-{
-    desktop.topPanel().openMenu(MenuId::Applications);
-    // Its arrow keys need the keyboard, which may be with another program.
-    MenuWindow& menu = desktop.menuWindow(MenuId::Applications);
-    menu.activateWindow();
-    menu.setFocus(Qt::ShortcutFocusReason);
-}
-
 // Chooses the menu entry that shows the window, as a click on it does.
 void chooseEntryShowing(Desktop& desktop, WindowId window)
 {
@@ -38,7 +29,8 @@ struct DesktopKeyRow {
 };
 
 constexpr DesktopKeyRow kDesktopKeys[] = {
-    {.chord = {Modifiers::Alt, Key::F1}, .press = &openApplicationsMenu},
+    {.chord = {Modifiers::Alt, Key::F1},
+     .press = [](Desktop& desktop) { desktop.topPanel().openMenuByKeyboard(MenuId::Applications); }},
     {.chord = {Modifiers::Alt, Key::F2},
      .press = [](Desktop& desktop) { chooseEntryShowing(desktop, WindowId::Launcher); }},
     {.chord = {Modifiers::Super, platform::letterKey('D')},

@@ -185,13 +185,14 @@ private slots:
         QVERIFY(hasTheKeyboard(shownAt(kApplicationsMenu)));
     }
 
-    // Right to the Places menu, down to its fifth entry.
+    // Left twice, round by the System menu, to the Places menu; its first entry is
+    // highlighted, the Documents entry four below it.
     void menuKeysOpenTheDocumentsWindow()
     {
-        press({"alt+F1", "Right"});
+        press({"alt+F1", "Left", "Left"});
         QTRY_VERIFY_WITH_TIMEOUT(shownAt(kPlacesMenu), kWaitMs);
         QVERIFY(!shownAt(kApplicationsMenu));
-        press({"Down", "Down", "Down", "Down", "Down", "Return"});
+        press({"Down", "Down", "Down", "Down", "Return"});
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Documents")), kWaitMs);
         QVERIFY(!shownAt(kPlacesMenu));
         QVERIFY(hasTheKeyboard(shown(QStringLiteral("Documents"))));
@@ -225,11 +226,12 @@ private slots:
 
     void altF4ClosesTheLauncherWithItsFade() { closesWithItsFade(QStringLiteral("Windows")); }
 
-    // Applications > Accessories > Calcolatrice, then 12 * 3 =. The result must
-    // look exactly as a 36 typed in, and unlike the 0 before.
+    // Applications > Accessories (highlighted as the menu opens) > Calcolatrice, the
+    // submenu's second entry, then 12 * 3 =. The result must look exactly as a 36
+    // typed in, and unlike the 0 before.
     void calculatorComputesFromTypedKeys()
     {
-        press({"alt+F1", "Down", "Right", "Down", "Down", "Return"});
+        press({"alt+F1", "Right", "Down", "Return"});
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Calculator")), kWaitMs);
         QVERIFY(hasTheKeyboard(shown(QStringLiteral("Calculator"))));
         press({"Escape"}); // the C key
