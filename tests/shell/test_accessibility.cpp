@@ -1,5 +1,7 @@
-// What the keyboard and assistive tools reach of the desktop's windows: picture
-// buttons pressed by their action and by keys, closing by keys, Tab in reading order.
+// What assistive tools see of the desktop: every window of a started desktop is shown
+// in turn and its accessibility tree walked; any visible control that takes clicks or
+// keys must have a name, a role that says what it is, and (the desktop's own picture
+// and caption controls) the action a click does.
 #include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"
@@ -8,6 +10,57 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
+
+namespace {
+bool takesClicksOrKeys(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const EventLabel*>(w))
+        return label->reactsToPointer() || label->isControl();
+    return w->focusPolicy() != Qt::NoFocus;
+}
+
+// Roles that say nothing of what a control is.
+bool saysNothing(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::StaticText ||
+           role == QAccessible::Pane;
+}
+
+QString describe(const QWidget* w)
+{
+    QStringList path;
+    for (const QObject* o = w; o; o = o->parent())
+        path.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+    return path.join(QLatin1Char('/')) + QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+}
+
+// What is wrong with how one control shows itself; empty when nothing is.
+QString fault(QAccessibleInterface* iface, const QWidget* w)
+{
+    QStringList faults;
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        faults << QStringLiteral("no name");
+    if (saysNothing(iface->role()))
+        faults << QStringLiteral("no role");
+    const auto* label = qobject_cast<const EventLabel*>(w);
+    auto* actions = iface->actionInterface();
+    if (label && label->role() != ControlRole::TitleBar &&
+        (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())))
+        faults << QStringLiteral("no press action");
+    return faults.join(QStringLiteral(", "));
+}
+
+void walk(QAccessibleInterface* iface, QStringList* faults)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    if (auto* w = qobject_cast<QWidget*>(iface->object()); w && !w->isWindow() && takesClicksOrKeys(w))
+        if (const QString f = fault(iface, w); !f.isEmpty())
+            *faults << describe(w) + QStringLiteral(": ") + f;
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), faults);
+}
+} // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
