@@ -1,12 +1,7 @@
 #include "BenchPictures.h"
 
-#include <png.h>
-
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace benchpictures {
@@ -14,7 +9,6 @@ namespace benchpictures {
 namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr int kGrain = 40;         // from -20 to +19 on every channel
-constexpr int kJpegQuality = 90;   // what cameras write
 constexpr int kPngCompression = 1; // zlib's quickest: a 10000 x 10000 PNG is written in seconds
 constexpr int kDeepScale = 257;    // 8 bits to 16: 0xAB becomes 0xABAB
 
@@ -88,122 +82,20 @@ QImage Landscape::image() const
     return picture;
 }
 
-namespace {
-
-struct PngLayout {
-    int colourType;
-    int bitDepth;
-    int interlace;
-    int bytesPerPixel;
-};
-
-PngLayout layoutOf(PngKind kind)
+QImage inPalette(const QImage& picture)
 {
-    switch (kind) {
-    case PngKind::Grey8:
-        return {PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, 1};
-    case PngKind::Palette8:
-        return {PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, 1};
-    case PngKind::Rgb16:
-        return {PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE, 6};
-    case PngKind::Rgb8Interlaced:
-        return {PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_ADAM7, 3};
-    case PngKind::Rgb8:
-        break;
-    }
-    return {PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, 3};
-}
-
-// The palette: 3 bits of red, 3 of green, 2 of blue.
-int paletteIndex(QRgb pixel)
-{
-    return (qRed(pixel) >> 5) << 5 | (qGreen(pixel) >> 5) << 2 | qBlue(pixel) >> 6;
-}
-
-void encodeRow(PngKind kind, const QRgb* pixels, int width, png_bytep out)
-{
-    for (int x = 0; x < width; ++x) {
-        const QRgb p = pixels[x];
-        switch (kind) {
-        case PngKind::Grey8:
-            out[x] = png_byte(qGray(p));
-            break;
-        case PngKind::Palette8:
-            out[x] = png_byte(paletteIndex(p));
-            break;
-        case PngKind::Rgb16:
-            for (int c = 0; c < 3; ++c) {
-                const int value = (c == 0 ? qRed(p) : c == 1 ? qGreen(p) : qBlue(p)) * kDeepScale;
-                out[6 * x + 2 * c] = png_byte(value >> 8);
-                out[6 * x + 2 * c + 1] = png_byte(value & 0xff);
-            }
-            break;
-        case PngKind::Rgb8:
-        case PngKind::Rgb8Interlaced:
-            out[3 * x] = png_byte(qRed(p));
-            out[3 * x + 1] = png_byte(qGreen(p));
-            out[3 * x + 2] = png_byte(qBlue(p));
-            break;
-        }
-    }
-}
-
-std::vector<png_color> palette()
-{
-    std::vector<png_color> colours(256);
+    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
     for (int i = 0; i < 256; ++i)
-        colours[i] = {png_byte((i >> 5) * 255 / 7), png_byte(((i >> 2) & 7) * 255 / 7), png_byte((i & 3) * 255 / 3)};
-    return colours;
-}
-
-// The libpng calls, apart: an error comes back here by longjmp, past nothing
-// that would need destroying.
-bool encode(png_structp png, png_infop info, FILE* out, const QImage& picture, PngKind kind, png_bytep row,
-            const png_color* colours)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    const PngLayout layout = layoutOf(kind);
-    const QSize size = picture.size();
-    png_init_io(png, out);
-    png_set_compression_level(png, kPngCompression);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB); // grain leaves the others nothing to gain
-    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), layout.bitDepth, layout.colourType,
-                 layout.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (kind == PngKind::Palette8)
-        png_set_PLTE(png, info, colours, 256);
-    png_write_info(png, info);
-    // Interlaced, libpng takes every row once a pass and keeps the pass's pixels.
-    const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < size.height(); ++y) {
-            encodeRow(kind, reinterpret_cast<const QRgb*>(picture.constScanLine(y)), size.width(), row);
-            png_write_row(png, row);
-        }
+        colours << qRgb((i >> 5) * 255 / 7, ((i >> 2) & 7) * 255 / 7, (i & 3) * 255 / 3);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* indices = indexed.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            indices[x] = uchar((qRed(pixels[x]) >> 5) << 5 | (qGreen(pixels[x]) >> 5) << 2 | qBlue(pixels[x]) >> 6);
     }
-    png_write_end(png, nullptr);
-    return true;
-}
-
-} // namespace
-
-bool writePng(const QString& file, const QImage& picture, PngKind kind)
-{
-    FILE* out = std::fopen(QFile::encodeName(file).constData(), "wb");
-    if (!out)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row(std::size_t(picture.width()) * layoutOf(kind).bytesPerPixel);
-    const std::vector<png_color> colours = palette();
-    const bool written = encode(png, info, out, picture, kind, row.data(), colours.data());
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(out) == 0 && written;
-}
-
-bool writeJpeg(const QString& file, const QImage& picture)
-{
-    return picture.save(file, "JPG", kJpegQuality);
+    return indexed;
 }
 
 } // namespace benchpictures

@@ -1,12 +1,11 @@
 #pragma once
 // The pictures the Album benchmark reads, all of our own drawing: a landscape of
 // sky, clouds, hills and fields with film grain over it, so that the coders have a
-// photograph's detail to code and the files a photograph's size. PNGs are written
-// with libpng, which writes every kind of them (Qt's writer makes no interlaced
-// ones); JPEGs with Qt's writer.
+// photograph's detail to code and the files a photograph's size.
+#include "tests/support/PngFiles.h"
+
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 #include <vector>
 
@@ -27,25 +26,26 @@ private:
     std::vector<float> horizon_, ripple_, cloud_;
 };
 
-// The kinds of PNG: Qt reduces the first while it reads; every other it decodes
-// whole before it scales.
-enum class PngKind { Rgb8, Grey8, Palette8, Rgb16, Rgb8Interlaced };
+// `picture` in 256 colours: 3 bits of red, 3 of green, 2 of blue.
+QImage inPalette(const QImage& picture);
 
+// The kinds of 10000 x 10000 PNG: Qt reduces the first while it reads; every
+// other it decodes whole before it scales.
 struct PngKindRow {
-    PngKind kind;
     const char* name;     // in the figures
     const char* fileName; // in the pictures folder
+    testsupport::PngLayout layout;
 };
 
-inline constexpr PngKindRow kPngKinds[] = {
-    {.kind = PngKind::Rgb8, .name = "8-bit RGB", .fileName = "rgb8.png"},
-    {.kind = PngKind::Grey8, .name = "8-bit grey", .fileName = "grey8.png"},
-    {.kind = PngKind::Palette8, .name = "256-colour palette", .fileName = "palette8.png"},
-    {.kind = PngKind::Rgb16, .name = "16-bit RGB", .fileName = "rgb16.png"},
-    {.kind = PngKind::Rgb8Interlaced, .name = "8-bit RGB, interlaced", .fileName = "interlaced.png"},
+using enum testsupport::PngColours;
+inline const PngKindRow kPngKinds[] = {
+    {.name = "8-bit RGB", .fileName = "rgb8.png", .layout = {}},
+    {.name = "8-bit grey", .fileName = "grey8.png", .layout = {.colours = Grey}},
+    {.name = "256-colour palette", .fileName = "palette8.png", .layout = {.colours = Palette}},
+    {.name = "16-bit RGB", .fileName = "rgb16.png", .layout = {.bitsPerChannel = 16}},
+    {.name = "8-bit RGB, interlaced",
+     .fileName = "interlaced.png",
+     .layout = {.interlace = testsupport::PngInterlace::Adam7}},
 };
-
-bool writePng(const QString& file, const QImage& picture, PngKind kind);
-bool writeJpeg(const QString& file, const QImage& picture);
 
 } // namespace benchpictures

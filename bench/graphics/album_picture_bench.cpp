@@ -14,6 +14,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtResources.h"
+#include "graphics/PictureFile.h"
 #include "graphics/album/AlbumWindow.h"
 #include "platform/recording/RecordingHost.h"
 
@@ -43,10 +44,10 @@ constexpr QSize kLargePng{10000, 10000};
 constexpr QSize kPhoto40{7296, 5472}; // 39.9 million pixels
 constexpr QSize kPhoto12{4000, 3000};
 constexpr int kDefaultSteps = 21;
+constexpr int kJpegQuality = 90; // what cameras write
 constexpr double kPeakTargetMB = 200;
 constexpr double kStepTargetMs = 150;
 constexpr double kBytesPerMB = 1e6;
-constexpr int kAllocationLimitMiB = 1024; // the graphics programs' own (PictureFile.cpp)
 const QString kPhoto40File = QStringLiteral("photo40.jpg");
 const QStringList kStepFiles = {QStringLiteral("first12.jpg"), QStringLiteral("second12.jpg")};
 
@@ -87,16 +88,21 @@ int drawPictures(const QString& folder)
 {
     const QDir dir(folder);
     const QImage large = Landscape(kLargePng, 1).image();
+    const QImage largeInPalette = inPalette(large);
     std::vector<std::future<bool>> written;
     for (const PngKindRow& row : kPngKinds)
-        written.push_back(
-            std::async(std::launch::async, [&, row] { return writePng(dir.filePath(row.fileName), large, row.kind); }));
-    written.push_back(std::async(
-        std::launch::async, [&] { return writeJpeg(dir.filePath(kPhoto40File), Landscape(kPhoto40, 2).image()); }));
-    for (int i = 0; i < kStepFiles.size(); ++i)
-        written.push_back(std::async(std::launch::async, [&, i] {
-            return writeJpeg(dir.filePath(kStepFiles[i]), Landscape(kPhoto12, 3 + i).image());
+        written.push_back(std::async(std::launch::async, [&, row] {
+            const QImage& picture = row.layout.colours == testsupport::PngColours::Palette ? largeInPalette : large;
+            return testsupport::writePng(dir.filePath(row.fileName), picture, row.layout);
         }));
+    const auto jpeg = [&dir](const QString& file, QSize size, unsigned seed) {
+        return std::async(std::launch::async, [&dir, file, size, seed] {
+            return Landscape(size, seed).image().save(dir.filePath(file), "JPG", kJpegQuality);
+        });
+    };
+    written.push_back(jpeg(kPhoto40File, kPhoto40, 2));
+    for (int i = 0; i < kStepFiles.size(); ++i)
+        written.push_back(jpeg(kStepFiles[i], kPhoto12, 3 + i));
     bool all = true;
     for (auto& file : written)
         all = file.get() && all;
@@ -176,7 +182,7 @@ int showInAlbum(const QString& picture)
 // allowed as much memory as the Album allows a picture.
 double bareRead(const QString& file)
 {
-    QImageReader::setAllocationLimit(kAllocationLimitMiB);
+    QImageReader::setAllocationLimit(kLargestPictureMiB);
     QElapsedTimer t;
     t.start();
     QImageReader reader(file);
