@@ -247,7 +247,7 @@ bool printPicture(const QString& name, const QString& file)
     const auto bare = figuresOf({"bare", file});
     if (!album || album->size() != 3 || !bare || bare->size() != 2)
         return false;
-    std::printf("%-42s %6.1f  %8.0f ms %7.1f MB %7.1f MB  %8.0f ms %7.1f MB\n", qPrintable(name), fileMB(file),
+    std::printf("%-42s %7.1f  %8.0f ms %7.1f MB %7.1f MB  %8.0f ms %7.1f MB\n", qPrintable(name), fileMB(file),
                 (*album)[0], (*album)[1], (*album)[2], (*bare)[0], (*bare)[1]);
     return true;
 }
@@ -262,8 +262,8 @@ int printFigures(int steps)
         return 1;
     std::printf("Pictures of our own drawing in %s (%.0f s to draw); the Album's view is %d x %d.\n",
                 qPrintable(folder.path()), ms(drawn) / 1000, kAlbumView.width(), kAlbumView.height());
-    std::printf("%-42s %6s  %11s %10s %10s  %11s %10s\n", "", "", "the Album:", "", "", "QImageReader", "");
-    std::printf("%-42s %6s  %11s %10s %10s  %11s %10s\n", "picture", "file MB", "shown in", "peak RSS", "before",
+    std::printf("%-42s %7s  %-32s  %s\n", "", "", "the Album", "a bare QImageReader, same size");
+    std::printf("%-42s %7s  %11s %10s %10s  %11s %10s\n", "picture", "file MB", "shown in", "peak RSS", "before",
                 "reads in", "peak RSS");
     for (const PngKindRow& row : kPngKinds)
         if (!printPicture(QStringLiteral("10000 x 10000 PNG, %1").arg(row.name), pictures.filePath(row.fileName)))

@@ -11,7 +11,7 @@
 namespace testsupport {
 
 namespace {
-constexpr int kQuickest = 1; // zlib's level: a picture of 100 million pixels is written in seconds
+constexpr int kQuickest = 1; // zlib's level: 100 million pixels are written in seconds
 
 struct Colours {
     PngColours colours;
@@ -71,6 +71,7 @@ bool encode(png_structp png, png_infop info, FILE* out, const QImage& picture, c
         return false;
     png_init_io(png, out);
     png_set_compression_level(png, kQuickest);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB); // one filter: no time spent choosing
     png_set_IHDR(png, info, png_uint_32(picture.width()), png_uint_32(picture.height()), layout.bitsPerChannel,
                  coloursOf(layout.colours).pngType,
                  layout.interlace == PngInterlace::Adam7 ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
