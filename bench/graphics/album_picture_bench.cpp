@@ -9,8 +9,8 @@
 // in no figure. Runs on the offscreen platform and the recording host.
 // Usage: album_picture_bench [steps]   (default 21; bench/graphics/run.sh builds it too)
 #include "BenchPictures.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "bench/support/WindowBench.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtResources.h"
@@ -30,6 +30,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <future>
@@ -37,6 +38,9 @@
 #include <vector>
 
 using namespace benchpictures;
+using benchsupport::median;
+using benchsupport::ms;
+using benchsupport::waitFor;
 
 namespace {
 constexpr QSize kAlbumView{600, 450};
@@ -48,19 +52,8 @@ constexpr int kJpegQuality = 90; // what cameras write
 constexpr double kPeakTargetMB = 200;
 constexpr double kStepTargetMs = 150;
 constexpr double kBytesPerMB = 1e6;
-const QString kPhoto40File = QStringLiteral("photo40.jpg");
-const QStringList kStepFiles = {QStringLiteral("first12.jpg"), QStringLiteral("second12.jpg")};
-
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+constexpr const char* kPhoto40File = "photo40.jpg";
+constexpr std::array<const char*, 2> kStepFiles = {"first12.jpg", "second12.jpg"};
 
 double peakMB()
 {
@@ -68,18 +61,6 @@ double peakMB()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) * 1024 / kBytesPerMB;
 }
-
-void waitFor(const std::function<bool()>& done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-class Directory : public WindowDirectory {
-public:
-    FramedWindow& window(WindowId) override { std::abort(); }
-    QWidget& menu(MenuId) override { std::abort(); }
-};
 
 // --- the processes apart ---
 
@@ -101,7 +82,7 @@ int drawPictures(const QString& folder)
         });
     };
     written.push_back(jpeg(kPhoto40File, kPhoto40, 2));
-    for (int i = 0; i < kStepFiles.size(); ++i)
+    for (unsigned i = 0; i < kStepFiles.size(); ++i)
         written.push_back(jpeg(kStepFiles[i], kPhoto12, 3 + i));
     bool all = true;
     for (auto& file : written)
@@ -113,13 +94,14 @@ int drawPictures(const QString& folder)
 // and active, with the first of them painted in its view.
 class AlbumOnPictures {
 public:
+    // `pictures` by absolute paths: the session works in a folder of its own.
     explicit AlbumOnPictures(const QStringList& pictures)
     {
-        QDir::setCurrent(folder_.path());
-        const QString pictureFolder = QStringLiteral("Users/User1/Home/Immagini/");
-        QDir().mkpath(pictureFolder);
+        const QDir pictureFolder(folder_.filePath(QStringLiteral("Users/User1/Home/Immagini")));
+        pictureFolder.mkpath(QStringLiteral("."));
         for (const QString& picture : pictures)
-            QFile::link(picture, pictureFolder + QFileInfo(picture).fileName());
+            QFile::link(picture, pictureFolder.filePath(QFileInfo(picture).fileName()));
+        QDir::setCurrent(folder_.path());
         initArtResources();
         setErrorBoxSink([this](const QString& text, ErrorBoxPlace) {
             std::fprintf(stderr, "error box: %s\n", qPrintable(text));
@@ -162,14 +144,14 @@ public:
 private:
     QTemporaryDir folder_;
     DesktopSession session_{platform::makeRecordingHost(std::make_shared<platform::CallLog>())};
-    Directory directory_;
+    benchsupport::NoOtherWindows directory_;
     std::unique_ptr<AlbumWindow> album_;
     bool failed_ = false;
 };
 
 int showInAlbum(const QString& picture)
 {
-    AlbumOnPictures album({picture});
+    AlbumOnPictures album({QFileInfo(picture).absoluteFilePath()});
     const double before = peakMB();
     const double shown = album.show();
     if (shown < 0)
@@ -200,8 +182,11 @@ int readBare(const QString& file)
     return 0;
 }
 
-int stepInAlbum(const QStringList& pictures, int steps)
+int stepInAlbum(const QStringList& files, int steps)
 {
+    QStringList pictures; // the Album's session works in a folder of its own
+    for (const QString& file : files)
+        pictures << QFileInfo(file).absoluteFilePath();
     AlbumOnPictures album(pictures);
     if (album.show() < 0)
         return 1;
@@ -275,7 +260,7 @@ int printFigures(int steps)
                 kPeakTargetMB);
 
     QStringList stepArguments = {"steps", QString::number(steps)};
-    for (const QString& file : kStepFiles)
+    for (const char* file : kStepFiles)
         stepArguments << pictures.filePath(file);
     const auto figures = figuresOf(stepArguments);
     if (!figures || figures->size() != 5)
