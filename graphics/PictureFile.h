@@ -1,17 +1,19 @@
 #pragma once
 // Reading a picture file for the graphics programs: a picture is taken only when it
-// decodes whole. Some decoders take a file that was cut short without complaint
-// (the rest of a Windows bitmap stays blank, the rest of a JPEG grey), so the data
-// is also held against what its own header or markers promise.
+// decodes whole, and when it holds as much as its own header or markers promise
+// (PictureWholeness.h). A picture larger than it is shown is decoded at the size
+// shown: a JPEG by DCT scaling and a PNG row by row (ReducedPng.h), never whole
+// first; pictures of other formats are decoded whole, then scaled.
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 // The largest picture read, in pixels: over 16 bits a channel a pixel takes 8 bytes
-// while it is decoded, so this bounds the memory one picture may take to 1 GiB.
+// while it is decoded, so this bounds the memory one picture may take to 1 GiB,
+// the most a decoder is allowed.
 inline constexpr qint64 kLargestPicturePixels = 128LL * 1024 * 1024;
+inline constexpr int kLargestPictureMiB = int(kLargestPicturePixels * 8 / (1024 * 1024));
 
 struct PictureReading {
     QByteArray format; // "bmp" and the like; empty: told by the file's content
@@ -28,7 +30,3 @@ struct PictureRead {
 
 // `file` is a path of the host's file system.
 PictureRead readWholePicture(const QString& file, const PictureReading& how);
-
-// Whether the data holds as much as its header (Windows bitmaps) or its markers
-// (JPEG) promise. Other formats count as whole: their decoders refuse short data.
-bool pictureDataIsWhole(const QByteArray& format, QByteArrayView data);

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev libxcb1-dev libxcb-image0-dev
   libcurl4-openssl-dev curl
+  # The Album reads large PNGs row by row; the tests write PNGs of every kind.
+  libpng-dev
   xvfb xdotool x11-utils
   g++-mingw-w64-x86-64
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in

@@ -11,8 +11,8 @@
 // Runs on the offscreen platform unless told otherwise, on the recording host, in a
 // temporary folder. Usage: browser_bench [rounds]
 #include "LoopbackHttpServer.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "bench/support/WindowBench.h"
 #include "browser/BrowserWindow.h"
 #include "browser/PageView.h"
 #include "data/artwork/ArtResources.h"
@@ -38,6 +38,9 @@
 #include <vector>
 
 using namespace browsertest;
+using benchsupport::median;
+using benchsupport::ms;
+using benchsupport::waitFor;
 
 namespace {
 constexpr int kPageBytes = 1 << 20;
@@ -60,30 +63,6 @@ std::string megabytePage()
     html += "</body></html>";
     return html;
 }
-
-double ms(const QElapsedTimer& t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs the event loop until `done` holds.
-void waitFor(const std::function<bool()>& done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-class Directory : public WindowDirectory {
-public:
-    FramedWindow& window(WindowId) override { std::abort(); }
-    QWidget& menu(MenuId) override { std::abort(); }
-};
 
 constexpr long long kLargePageBytes = 200'000'000;
 constexpr int kTickMs = 10;
@@ -173,7 +152,7 @@ int main(int argc, char** argv)
     const QString address = QString::fromStdString(server.url("/page.html"));
 
     DesktopSession session(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
-    Directory directory;
+    benchsupport::NoOtherWindows directory;
     session.setWindowAccess(&directory);
     BrowserWindow window(session);
     window.show();

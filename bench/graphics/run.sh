@@ -1,11 +1,12 @@
-#!/bin/sh
-# Writes a 10000 x 10000 PNG to a temporary folder and reads it as the Album does,
-# under /usr/bin/time -v for the peak resident memory. Run from the build folder's
-# parent: bench/graphics/run.sh [build folder]
-set -e
+#!/usr/bin/env bash
+# Builds the Album benchmark and runs it: the pictures are drawn into a temporary
+# folder, every figure is measured in a process of its own, and the folder goes at
+# the end. Usage: bash bench/graphics/run.sh [build folder, default build] [steps]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
 build=${1:-build}
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$build/bench/graphics/album_picture_bench" write "$dir/large.png"
-/usr/bin/time -v "$build/bench/graphics/album_picture_bench" read "$dir/large.png" 2>&1 |
-    grep -E "read at|not read|Maximum resident|Elapsed"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target album_picture_bench -j 8 >/dev/null
+"$build/bench/graphics/album_picture_bench" ${2:+"$2"}
