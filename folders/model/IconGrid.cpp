@@ -167,6 +167,11 @@ void IconGrid::lastRow()
         shiftRows(variant_.pictureTop - pairs_[static_cast<std::size_t>(count_ - 1)].picture.y());
 }
 
+void IconGrid::pageRows(int rows)
+{
+    shiftRows(-rows * kRowStep);
+}
+
 void IconGrid::gripMoved(std::optional<QSize> newSize)
 {
     if (variant_.gripPlacing == GripPlacing::BeforeResize)

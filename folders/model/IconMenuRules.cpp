@@ -17,6 +17,21 @@ void IconMenuRules::pressIcon(int i)
         target_ = Target{.pair = i, .listing = folder_.grid().listingNumber()};
 }
 
+void IconMenuRules::aimAt(std::optional<int> selected)
+{
+    target_.reset();
+    if (selected && folder_.grid().inUse(*selected))
+        target_ = Target{.pair = *selected, .listing = folder_.grid().listingNumber()};
+}
+
+std::optional<std::size_t> IconMenuRules::entryForKey(IconKey key) const
+{
+    for (std::size_t i = 0; i < layout_.entries.size(); ++i)
+        if (layout_.entries[i].key == key)
+            return i;
+    return std::nullopt;
+}
+
 void IconMenuRules::pressFreeArea()
 {
     made_ = made_ || layout_.madeAt == MenuMadeAt::FirstRightPress;

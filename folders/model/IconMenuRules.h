@@ -8,6 +8,7 @@
 // target belongs to the listing it was pressed in and to nothing after it, and
 // every press or click on the free area drops it, so an entry can never act on a
 // file the user did not point at.
+#include "IconKey.h"
 #include "ListedFolder.h"
 #include "TransferPlan.h"
 #include "base/core/FileClipboard.h"
@@ -30,6 +31,7 @@ enum class MenuMadeAt : std::uint8_t { FirstRightPress, FirstIconPress };
 struct IconMenuEntryRow {
     const char* caption;
     EntryApplies applies;
+    std::optional<IconKey> key = std::nullopt; // the key that chooses it for the selected pair
 };
 
 // One icon menu: its entries in their order, indexed by the menu's entry enum.
@@ -43,12 +45,17 @@ public:
     IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard);
 
     const IconMenuLayout& layout() const { return layout_; }
+    // The entry `key` chooses, if any.
+    std::optional<std::size_t> entryForKey(IconKey key) const;
 
     // A right press on pair `i` (an entry or not), on the free area; a left click
     // on the free area.
     void pressIcon(int i);
     void pressFreeArea();
     void clickFreeArea() { target_.reset(); }
+    // A key that chooses an entry aims it at the selected pair as a right press on
+    // it would, without making the menu; with nothing selected, at no entry.
+    void aimAt(std::optional<int> selected);
     // Whether the menu has come into being.
     bool made() const { return made_; }
 
