@@ -12,23 +12,24 @@ IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& f
 void IconMenuRules::pressIcon(int i)
 {
     made_ = true;
-    target_.reset();
-    if (folder_.grid().inUse(i))
-        target_ = Target{.pair = i, .listing = folder_.grid().listingNumber()};
+    aimAt(i);
 }
 
-void IconMenuRules::aimAt(std::optional<int> selected)
+void IconMenuRules::aimAt(std::optional<int> pair)
 {
     target_.reset();
-    if (selected && folder_.grid().inUse(*selected))
-        target_ = Target{.pair = *selected, .listing = folder_.grid().listingNumber()};
+    if (pair && folder_.grid().inUse(*pair))
+        target_ = Target{.pair = *pair, .listing = folder_.grid().listingNumber()};
 }
 
-std::optional<std::size_t> IconMenuRules::entryForKey(IconKey key) const
+std::optional<std::size_t> IconMenuRules::entryForKey(IconKey key, std::optional<int> selected)
 {
-    for (std::size_t i = 0; i < layout_.entries.size(); ++i)
-        if (layout_.entries[i].key == key)
+    for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
+        if (layout_.entries[i].key == key) {
+            aimAt(selected);
             return i;
+        }
+    }
     return std::nullopt;
 }
 

@@ -45,17 +45,15 @@ public:
     IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard);
 
     const IconMenuLayout& layout() const { return layout_; }
-    // The entry `key` chooses, if any.
-    std::optional<std::size_t> entryForKey(IconKey key) const;
 
     // A right press on pair `i` (an entry or not), on the free area; a left click
     // on the free area.
     void pressIcon(int i);
     void pressFreeArea();
     void clickFreeArea() { target_.reset(); }
-    // A key that chooses an entry aims it at the selected pair as a right press on
-    // it would, without making the menu; with nothing selected, at no entry.
-    void aimAt(std::optional<int> selected);
+    // The entry `key` chooses, if any, aimed at the selected pair as a right press
+    // on it would aim it (at no entry with nothing selected), without making the menu.
+    std::optional<std::size_t> entryForKey(IconKey key, std::optional<int> selected);
     // Whether the menu has come into being.
     bool made() const { return made_; }
 
@@ -85,6 +83,7 @@ public:
 
 private:
     void pick(bool cut);
+    void aimAt(std::optional<int> pair); // none, or a pair not in use: no target
 
     struct Target {
         int pair;

@@ -112,12 +112,10 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
 // Delete deletes for good, as "Elimina" does: without a question.
 bool TrashWindow::actOnKey(IconKey key, std::optional<int> selected)
 {
-    const std::optional<std::size_t> entry = menuRules_.entryForKey(key);
-    if (!entry)
-        return false;
-    menuRules_.aimAt(selected);
-    chooseIconEntry(static_cast<IconEntry>(*entry));
-    return true;
+    const std::optional<std::size_t> entry = menuRules_.entryForKey(key, selected);
+    if (entry)
+        chooseIconEntry(static_cast<IconEntry>(*entry));
+    return entry.has_value();
 }
 
 void TrashWindow::deleteAll()

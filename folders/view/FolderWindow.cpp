@@ -337,10 +337,8 @@ bool FolderWindow::actOnKey(IconKey key, std::optional<int> selected)
     default:
         break;
     }
-    const std::optional<std::size_t> entry = menuRules_.entryForKey(key);
-    if (!entry)
-        return false;
-    menuRules_.aimAt(selected);
-    chooseMenuEntry(static_cast<FolderMenuEntry>(*entry));
-    return true;
+    const std::optional<std::size_t> entry = menuRules_.entryForKey(key, selected);
+    if (entry)
+        chooseMenuEntry(static_cast<FolderMenuEntry>(*entry));
+    return entry.has_value();
 }
