@@ -196,11 +196,16 @@ void FolderWindow::clickFreeArea()
     menu_->refresh();
 }
 
-// Escape in the field gives the keys back to the list; a click elsewhere leaves
-// the focus where the click put it.
 void FolderWindow::dropRename()
 {
     rename_.drop();
+    closeRenameField();
+}
+
+// Enter or Escape in the field, or a listing while it is open, give the keys back
+// to the list; the field losing the focus to a click leaves it where it went.
+void FolderWindow::closeRenameField()
+{
     if (renameField_->hasFocus())
         focusView();
     renameField_->hide();
@@ -279,21 +284,15 @@ void FolderWindow::finishRename()
     if (!rename_.active())
         return; // the field closing after a rename already done
     const QString name = renameField_->text();
-    // Enter gives the keys back to the list; the field losing the focus leaves it
-    // where it went.
-    const auto closeField = [this] {
-        if (renameField_->hasFocus())
-            focusView();
-        renameField_->hide();
-        view()->update();
-    };
     try {
         rename_.finish(name);
     } catch (...) {
-        closeField();
+        closeRenameField();
+        view()->update();
         throw;
     }
-    closeField();
+    closeRenameField();
+    view()->update();
 }
 
 // The copy runs off the interface thread; the folder is listed once it is done,
@@ -314,7 +313,7 @@ void FolderWindow::transfer(std::optional<Transfer> transfer)
 void FolderWindow::showListing()
 {
     if (!rename_.active())
-        renameField_->hide();
+        closeRenameField();
     view()->setAccessibleName(folderName(navigator_.currentFolder()));
     listed();
 }

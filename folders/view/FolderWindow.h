@@ -87,6 +87,7 @@ private:
     void startRename();
     void finishRename();
     void dropRename();
+    void closeRenameField();
     void transfer(std::optional<Transfer> transfer);
 
     const FolderWindowRow& table_;

@@ -28,6 +28,7 @@ EventLabel* pagingLink(const QString& caption, const QString& name, QWidget* str
     link->setText(caption);
     link->adjustSize();
     link->makeControl({.role = ControlRole::Link, .name = name});
+    link->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in the rename field
     QObject::connect(link, &EventLabel::mouseEntered, link, [link] { link->setFontColor(Qt::blue); });
     QObject::connect(link, &EventLabel::mouseLeft, link, [link] { link->setFontColor(Qt::black); });
     return link;

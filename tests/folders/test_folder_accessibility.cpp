@@ -135,6 +135,31 @@ private slots:
         QTRY_VERIFY(desktop.window(DocumentsFolder).isVisible());
         QVERIFY(desktop.errors.isEmpty());
     }
+
+    // The controls around the list are named by what they do; the grip, which an
+    // assistive tool cannot drag, enlarges and restores the window when pressed.
+    void controlsAroundTheListAreNamed()
+    {
+        DesktopFixture desktop;
+        auto& computer = windowOf<FolderWindow>(desktop, ComputerFolder);
+        computer.show();
+        const auto name = [](QObject* control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        QCOMPARE((QStringList{name(computer.backButton()), name(computer.forwardButton()),
+                              name(computer.newFolderButton()), name(computer.goButton()), name(computer.pathField()),
+                              name(computer.renameField()), name(computer.previousLink()), name(computer.nextLink())}),
+                 (QStringList{"Back", "Forward", "New folder", "Go", "Folder path", "New name", "Previous", "Next"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(computer.backButton())->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(computer.nextLink())->role(), QAccessible::Link);
+
+        QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(computer.pieces().rightBorder);
+        QCOMPARE(grip->role(), QAccessible::Grip);
+        QCOMPARE(grip->text(QAccessible::Name), QString("Resize"));
+        grip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(computer.isEnlarged());
+        QVERIFY(desktop.errors.isEmpty());
+    }
 };
 
 QTEST_MAIN(FolderAccessibilityTest)
