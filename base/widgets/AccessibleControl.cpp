@@ -24,6 +24,8 @@ QAccessible::Role accessibleRole(ControlRole role)
         return QAccessible::PageTab;
     case ControlRole::TitleBar:
         return QAccessible::TitleBar;
+    case ControlRole::Grip:
+        return QAccessible::Grip;
     }
     return QAccessible::StaticText;
 }

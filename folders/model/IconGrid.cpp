@@ -167,6 +167,11 @@ void IconGrid::lastRow()
         shiftRows(variant_.pictureTop - pairs_[static_cast<std::size_t>(count_ - 1)].picture.y());
 }
 
+void IconGrid::pageRows(int rows)
+{
+    shiftRows(-rows * kRowStep);
+}
+
 // One pass over the pairs: each is shown or hidden against the new size, from
 // where it stood before (placed after the resize) or from its new place (placed
 // before it, to the old width).

@@ -117,6 +117,8 @@ public:
     // puts the first row; shown and hidden as by "Next >".
     void firstRow();
     void lastRow();
+    // Pages `rows` rows on at once (back where negative), as that many "Next >" would.
+    void pageRows(int rows);
     // A pointer move over the right-edge grip; `newSize` when the grip is held. The
     // grid is placed again from the first row, which also undoes paging.
     void gripMoved(std::optional<QSize> newSize);

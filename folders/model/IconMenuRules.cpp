@@ -12,9 +12,25 @@ IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& f
 void IconMenuRules::pressIcon(int i)
 {
     made_ = true;
+    aimAt(i);
+}
+
+void IconMenuRules::aimAt(std::optional<int> pair)
+{
     target_.reset();
-    if (folder_.grid().inUse(i))
-        target_ = Target{.pair = i, .listing = folder_.grid().listingNumber()};
+    if (pair && folder_.grid().inUse(*pair))
+        target_ = Target{.pair = *pair, .listing = folder_.grid().listingNumber()};
+}
+
+std::optional<std::size_t> IconMenuRules::entryForKey(IconKey key, std::optional<int> selected)
+{
+    for (std::size_t i = 0; i < layout_.entries.size(); ++i) {
+        if (layout_.entries[i].key == key) {
+            aimAt(selected);
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void IconMenuRules::pressFreeArea()

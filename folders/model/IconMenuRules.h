@@ -8,6 +8,7 @@
 // target belongs to the listing it was pressed in and to nothing after it, and
 // every press or click on the free area drops it, so an entry can never act on a
 // file the user did not point at.
+#include "IconKey.h"
 #include "ListedFolder.h"
 #include "TransferPlan.h"
 #include "base/core/FileClipboard.h"
@@ -30,6 +31,7 @@ enum class MenuMadeAt : std::uint8_t { FirstRightPress, FirstIconPress };
 struct IconMenuEntryRow {
     const char* caption;
     EntryApplies applies;
+    std::optional<IconKey> key = std::nullopt; // the key that chooses it for the selected pair
 };
 
 // One icon menu: its entries in their order, indexed by the menu's entry enum.
@@ -49,6 +51,9 @@ public:
     void pressIcon(int i);
     void pressFreeArea();
     void clickFreeArea() { target_.reset(); }
+    // The entry `key` chooses, if any, aimed at the selected pair as a right press
+    // on it would aim it (at no entry with nothing selected), without making the menu.
+    std::optional<std::size_t> entryForKey(IconKey key, std::optional<int> selected);
     // Whether the menu has come into being.
     bool made() const { return made_; }
 
@@ -78,6 +83,7 @@ public:
 
 private:
     void pick(bool cut);
+    void aimAt(std::optional<int> pair); // none, or a pair not in use: no target
 
     struct Target {
         int pair;

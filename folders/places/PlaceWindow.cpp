@@ -1,5 +1,6 @@
 #include "PlaceWindow.h"
 
+#include "PlaceIconList.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
@@ -7,6 +8,10 @@
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 #include "folders/view/FrameGrip.h"
+#include "folders/view/IconKeys.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 
 #include <stdexcept>
 
@@ -14,6 +19,8 @@ namespace {
 using enum WindowId;
 
 constexpr int kPictureSize = 64;
+// Room around the pictures for the list's focus mark.
+constexpr int kListMargin = 2;
 
 constexpr PlaceIcon kHomeIcons[] = {
     {.picture = art::kFolderDownload,
@@ -79,6 +86,17 @@ PlaceWindow::PlaceWindow(WindowId id, DesktopSession& session)
     : FramedWindow(id, session),
       icons_(placeWindowRow(id).icons)
 {
+    if (!icons_.empty()) {
+        QRect pictures;
+        for (const PlaceIcon& icon : icons_)
+            pictures |= QRect(icon.pictureAt, QSize(kPictureSize, kPictureSize));
+        list_ = new PlaceIconList(windowTitle(), this);
+        list_->setGeometry(pictures.adjusted(-kListMargin, -kListMargin, kListMargin, kListMargin));
+        connect(list_, &PlaceIconList::tabbedInto, this, [this] {
+            if (!selected_)
+                select(0);
+        });
+    }
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
         addIcon(i, icons_[static_cast<std::size_t>(i)]);
     new FrameGrip(*this);
@@ -90,19 +108,55 @@ void PlaceWindow::addIcon(int i, const PlaceIcon& icon)
     caption->setText(QString::fromUtf8(icon.caption));
     caption->adjustSize();
     caption->move(icon.captionAt);
-    auto* picture = new Picture(this);
+    auto* picture = new Picture(list_);
     picture->setPicture(artPixmap(icon.picture));
-    picture->setGeometry(QRect(icon.pictureAt, QSize(kPictureSize, kPictureSize)));
+    picture->setGeometry(QRect(icon.pictureAt - list_->pos(), QSize(kPictureSize, kPictureSize)));
+    picture->makeControl({.role = ControlRole::ListItem,
+                          .name = caption->text(),
+                          .reach = Reach::ByItsOwner,
+                          .press = Press::OwnAction});
     bindEvent(picture, &EventLabel::clicked, picture, [this, i] { select(i); });
     bindEvent(picture, &EventLabel::doubleClicked, picture, [this, i] { open(i); });
+    bindEvent(picture, &EventLabel::activated, picture, [this, i] { open(i); });
     captions_.push_back(caption);
     pictures_.push_back(picture);
 }
 
 void PlaceWindow::select(int i)
 {
-    for (int j = 0; j < iconCount(); ++j)
+    for (int j = 0; j < iconCount(); ++j) {
         caption(j)->setBackgroundColor(j == i ? theme::menuHighlight() : QColor());
+        picture(j)->setChecked(j == i);
+    }
+    selected_ = i;
+    list_->update();
+    QAccessibleEvent selection(picture(i), QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
+    if (list_->hasFocus()) {
+        QAccessibleEvent focus(picture(i), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void PlaceWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    if (list_ && !focusWidget())
+        list_->setFocus(Qt::OtherFocusReason); // the keys and a screen reader start at the icons
+}
+
+void PlaceWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<IconKey> key = iconKeyFor(*event);
+    const std::optional<GridMove> move = key ? gridMoveFor(*key) : std::nullopt;
+    if (move && list_) {
+        const auto place = [this](int i) { return icons_[static_cast<std::size_t>(i)].pictureAt; };
+        select(selected_ ? movedIcon(*selected_, *move, iconCount(), place) : 0);
+    } else if (key == IconKey::Open && selected_) {
+        guard([&] { open(*selected_); });
+    } else {
+        FramedWindow::keyPressEvent(event);
+    }
 }
 
 void PlaceWindow::open(int i)

@@ -1,8 +1,9 @@
 #pragma once
 // The Home, Desktop and CD/DVD windows: a framed window with a grip and a few
 // fixed icons, each a picture with its caption; a click selects one, a
-// double-click shows the window it stands for. What sets them apart is their row
-// of the place window table: their icons (CD/DVD has none).
+// double-click shows the window it stands for. The arrow keys move the selection
+// through the icons as they stand, Enter opens the selected one. What sets them
+// apart is their row of the place window table: their icons (CD/DVD has none).
 #include "base/frame/FramedWindow.h"
 
 #include <QPoint>
@@ -13,6 +14,7 @@
 
 class EventLabel;
 class Picture;
+class PlaceIconList;
 
 struct PlaceIcon {
     const char* picture; // 64 x 64 art
@@ -41,10 +43,16 @@ public:
     // Shows the icon's window where it stands, without a fade; a shown one stays as it is.
     void open(int i);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void addIcon(int i, const PlaceIcon& icon);
 
     std::span<const PlaceIcon> icons_;
+    PlaceIconList* list_ = nullptr; // none without icons
+    std::optional<int> selected_;
     std::vector<Picture*> pictures_;
     std::vector<EventLabel*> captions_;
 };

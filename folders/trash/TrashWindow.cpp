@@ -31,6 +31,8 @@ TrashWindow::TrashWindow(DesktopSession& session)
     deleteAll_->setGeometry(kDeleteAll);
     bindEvent(deleteAll_, &EventLabel::clicked, this, &TrashWindow::deleteAll);
     bindEvent(view(), &IconView::pairDoubleClicked, this, &TrashWindow::openPair);
+    bindEvent(view(), &IconView::pairActivated, this, &TrashWindow::openPair);
+    view()->setAccessibleName(windowTitle());
     bindEvent(view(), &IconView::pairRightPressed, this, &TrashWindow::pressIcon);
     bindEvent(view(), &IconView::freeAreaRightPressed, this, &TrashWindow::pressFreeArea);
     guard([&] { listed(); });
@@ -105,6 +107,15 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
         relist();
         break;
     }
+}
+
+// Delete deletes for good, as "Elimina" does: without a question.
+bool TrashWindow::actOnKey(IconKey key, std::optional<int> selected)
+{
+    const std::optional<std::size_t> entry = menuRules_.entryForKey(key, selected);
+    if (entry)
+        chooseIconEntry(static_cast<IconEntry>(*entry));
+    return entry.has_value();
 }
 
 void TrashWindow::deleteAll()

@@ -33,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool actOnKey(IconKey key, std::optional<int> selected) override;
 
 private:
     void relist();

@@ -11,7 +11,6 @@
 #include "platform/Host.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 
 #include <stdexcept>
@@ -40,6 +39,15 @@ constexpr int kForwardLeft = 37;
 constexpr int kNewFolderLeft = 69;
 constexpr QRect kPathField{128, 1, 90, 20};
 constexpr int kGoLeft = 221;
+
+// What a screen reader calls the listed folder: its last name ("Letters"), the
+// whole path for a root ("/").
+QString folderName(const QString& folder)
+{
+    const QStringList parts =
+        QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return parts.isEmpty() || parts.back() == QLatin1String(".") ? folder : parts.back();
+}
 } // namespace
 
 const FolderWindowRow& folderWindowRow(WindowId id)
@@ -81,6 +89,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
 void FolderWindow::bindView()
 {
     bindEvent(view(), &IconView::pairDoubleClicked, this, &FolderWindow::openPair);
+    bindEvent(view(), &IconView::pairActivated, this, &FolderWindow::openPair);
     bindEvent(view(), &IconView::pairRightPressed, this, &FolderWindow::pressIcon);
     bindEvent(view(), &IconView::freeAreaClicked, this, &FolderWindow::clickFreeArea);
     bindEvent(view(), &IconView::freeAreaRightPressed, this, &FolderWindow::pressFreeArea);
@@ -88,36 +97,44 @@ void FolderWindow::bindView()
 
 void FolderWindow::buildToolbar()
 {
-    auto tool = [this](const char* art, int left) {
+    auto tool = [this](const char* art, int left, const char* name) {
         auto* button = new Picture(toolbar());
         button->setPicture(artPixmap(art));
         button->setGeometry(left, 0, kToolSize, kToolSize);
+        button->makeControl({.name = QString::fromLatin1(name)});
+        button->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in the rename field
         return button;
     };
-    back_ = tool(art::kToolbarBack, kBackLeft);
-    forward_ = tool(art::kToolbarForward, kForwardLeft);
-    newFolder_ = tool(art::kToolbarNewFolder, kNewFolderLeft);
+    back_ = tool(art::kToolbarBack, kBackLeft, "Back");
+    forward_ = tool(art::kToolbarForward, kForwardLeft, "Forward");
+    newFolder_ = tool(art::kToolbarNewFolder, kNewFolderLeft, "New folder");
     bindEvent(back_, &EventLabel::clicked, this, &FolderWindow::goBack);
     bindEvent(forward_, &EventLabel::clicked, this, &FolderWindow::goForward);
     bindEvent(newFolder_, &EventLabel::clicked, this, &FolderWindow::makeNewFolder);
 
     if (table_.pathField == PathField::None)
         return;
-    pathField_ = new QLineEdit(root_, toolbar());
+    pathField_ = new LineField(QStringLiteral("Folder path"), toolbar());
+    pathField_->setText(root_);
     pathField_->setGeometry(kPathField);
-    go_ = tool(art::kToolbarGo, kGoLeft);
+    go_ = tool(art::kToolbarGo, kGoLeft, "Go");
     bindEvent(go_, &EventLabel::clicked, this, &FolderWindow::goToTypedPath);
-    bindEvent(pathField_, &QLineEdit::returnPressed, this, &FolderWindow::goToTypedPath);
+    // Enter lists the folder typed and hands the keys on to its list.
+    bindEvent(pathField_, &QLineEdit::returnPressed, this, [this] {
+        goToTypedPath();
+        focusView();
+    });
 }
 
 void FolderWindow::buildRenameField()
 {
-    renameField_ = new QLineEdit(this);
+    renameField_ = new LineField(QStringLiteral("New name"), this);
     renameField_->resize(table_.renameField.place.size());
     renameField_->setAlignment(table_.renameField.alignment);
     renameField_->hide();
     // Enter, or the field losing the focus.
     bindEvent(renameField_, &QLineEdit::editingFinished, this, &FolderWindow::finishRename);
+    bindEvent(renameField_, &LineField::escaped, this, &FolderWindow::dropRename);
 }
 
 bool FolderWindow::transferring() const
@@ -175,9 +192,23 @@ void FolderWindow::pressFreeArea(QPoint globalPos)
 void FolderWindow::clickFreeArea()
 {
     menuRules_.clickFreeArea();
-    rename_.drop();
-    renameField_->hide();
+    dropRename();
     menu_->refresh();
+}
+
+void FolderWindow::dropRename()
+{
+    rename_.drop();
+    closeRenameField();
+}
+
+// Enter or Escape in the field, or a listing while it is open, give the keys back
+// to the list; the field losing the focus to a click leaves it where it went.
+void FolderWindow::closeRenameField()
+{
+    if (renameField_->hasFocus())
+        focusView();
+    renameField_->hide();
 }
 
 void FolderWindow::goBack()
@@ -256,11 +287,11 @@ void FolderWindow::finishRename()
     try {
         rename_.finish(name);
     } catch (...) {
-        renameField_->hide();
+        closeRenameField();
         view()->update();
         throw;
     }
-    renameField_->hide();
+    closeRenameField();
     view()->update();
 }
 
@@ -282,6 +313,31 @@ void FolderWindow::transfer(std::optional<Transfer> transfer)
 void FolderWindow::showListing()
 {
     if (!rename_.active())
-        renameField_->hide();
+        closeRenameField();
+    view()->setAccessibleName(folderName(navigator_.currentFolder()));
     listed();
+}
+
+bool FolderWindow::actOnKey(IconKey key, std::optional<int> selected)
+{
+    switch (key) {
+    case IconKey::Back:
+        goBack();
+        return true;
+    case IconKey::Forward:
+        goForward();
+        return true;
+    case IconKey::PathField:
+        if (!pathField_)
+            return false;
+        pathField_->setFocus(Qt::ShortcutFocusReason);
+        pathField_->selectAll();
+        return true;
+    default:
+        break;
+    }
+    const std::optional<std::size_t> entry = menuRules_.entryForKey(key, selected);
+    if (entry)
+        chooseMenuEntry(static_cast<FolderMenuEntry>(*entry));
+    return entry.has_value();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // A folder window: the file manager's view of one folder as a grid of icons, with
 // Back, Forward and New folder, the icons' context menu, the rename field, and
-// opening. The seven folder windows are this one class; what sets them apart is a
-// row of the folder window table below and their row of the window catalog.
+// opening, each also by its key. The seven folder windows are this one class; what
+// sets them apart is a row of the folder window table below and their row of the
+// window catalog.
 #include "IconMenu.h"
 #include "IconWindow.h"
+#include "LineField.h"
 #include "base/core/Places.h"
 #include "folders/model/EntryRename.h"
 #include "folders/model/FolderNavigator.h"
@@ -16,7 +18,6 @@
 #include <optional>
 
 class Picture;
-class QLineEdit;
 class QMenu;
 class QAction;
 class TransferRunner;
@@ -70,6 +71,9 @@ public:
     void goToTypedPath();
     void chooseMenuEntry(FolderMenuEntry entry);
 
+protected:
+    bool actOnKey(IconKey key, std::optional<int> selected) override;
+
 private:
     void buildToolbar();
     void buildRenameField();
@@ -82,6 +86,8 @@ private:
     void showInAlbum(const OpenResult& result);
     void startRename();
     void finishRename();
+    void dropRename();
+    void closeRenameField();
     void transfer(std::optional<Transfer> transfer);
 
     const FolderWindowRow& table_;
@@ -95,8 +101,8 @@ private:
     Picture* back_ = nullptr;
     Picture* forward_ = nullptr;
     Picture* newFolder_ = nullptr;
-    QLineEdit* renameField_ = nullptr;
-    QLineEdit* pathField_ = nullptr;
+    LineField* renameField_ = nullptr;
+    LineField* pathField_ = nullptr;
     Picture* go_ = nullptr;
     TransferRunner* transfers_ = nullptr;
 };

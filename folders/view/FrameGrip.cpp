@@ -15,6 +15,11 @@ FrameGrip::FrameGrip(FramedWindow& window, Moved moved) : QObject(&window), wind
     Picture* grip = window.pieces().rightBorder;
     grip->setCursor(Qt::SizeFDiagCursor);
     grip->setMouseTracking(true); // moves count without a button held
+    grip->makeControl({.role = ControlRole::Grip,
+                       .name = QStringLiteral("Resize"),
+                       .reach = Reach::ByItsOwner,
+                       .press = Press::OwnAction});
+    bindEvent(grip, &EventLabel::activated, &window, [&window] { window.toggleEnlarged(); });
     connect(grip, &EventLabel::mouseDown, this, [this](Qt::MouseButton button, int, int) {
         if (button == Qt::LeftButton)
             held_ = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The right border of a framed window as a resize grip: held, it drags the window's
 // right and bottom edges; every pointer move over it, held or not, is reported so
-// a folder window can place its grid again.
+// a folder window can place its grid again. Assistive tools, which cannot drag, see
+// a grip named "Resize" whose press enlarges or restores the window.
 #include <QObject>
 #include <QSize>
 

@@ -1,10 +1,13 @@
 #include "IconView.h"
 
+#include "AccessibleIconView.h"
 #include "base/core/Error.h"
 #include "base/core/TextFile.h"
 #include "base/widgets/Theme.h"
+#include "folders/model/GridSelection.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +18,8 @@
 namespace {
 // One notch of a common mouse wheel, in the eighths of a degree Qt reports.
 constexpr int kWheelNotch = 120;
+// The focus mark around the selected caption, as every control draws its own.
+constexpr int kFocusMarkWidth = 2;
 } // namespace
 
 QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
@@ -64,7 +69,55 @@ IconView::IconView(const IconGrid& grid, const PlaceMap& places, PictureCache& p
       places_(places),
       pictures_(pictures)
 {
+    installIconViewAccessibility(); // before anything asks for the view's interface
     setFont(captionFont());
+    setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it is, in the rename field say
+}
+
+void IconView::showSelection(std::optional<int> before, int now)
+{
+    update();
+    if (before && *before != now)
+        tellAssistiveTools(QAccessible::Selection, *before);
+    tellAssistiveTools(QAccessible::Selection, now);
+    if (hasFocus())
+        tellAssistiveTools(QAccessible::Focus, now);
+}
+
+void IconView::tellAssistiveTools(QAccessible::Event event, int pair)
+{
+    QAccessibleEvent told(this, event);
+    told.setChild(pair);
+    QAccessible::updateAccessibility(&told);
+}
+
+void IconView::openForAssistiveTool(int pair, int listing)
+{
+    if (grid_.listingNumber() == listing && grid_.inUse(pair))
+        emit pairActivated(pair);
+}
+
+void IconView::selectForAssistiveTool(int pair, int listing)
+{
+    if (grid_.listingNumber() == listing && grid_.inUse(pair))
+        emit pairClicked(pair);
+}
+
+void IconView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const std::optional<int> selected = selectedPair(grid_);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit tabbedInto();
+    if (selected) // a selection the window makes on tabbing in is told as it is made
+        tellAssistiveTools(QAccessible::Focus, *selected);
+    update();
+}
+
+void IconView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void IconView::paintEvent(QPaintEvent* event)
@@ -95,6 +148,12 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     painter.setPen(pair.selected ? Qt::white : Qt::black);
     // A ligature may make the text a fraction wider than its measure: never cut it.
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
+    if (pair.selected && hasFocus()) {
+        painter.save();
+        painter.setPen(QPen(theme::menuHighlight(), kFocusMarkWidth, Qt::DotLine));
+        painter.drawRect(caption.adjusted(-kFocusMarkWidth, -kFocusMarkWidth, kFocusMarkWidth, kFocusMarkWidth));
+        painter.restore();
+    }
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.
     QPixmap icon;

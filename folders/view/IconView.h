@@ -1,11 +1,14 @@
 #pragma once
 // Draws the icon pairs of one folder or Trash window and turns the pointer into
 // events on them: one widget for all the pairs, under the window's strips, so the
-// strips cover the pairs that slide under them.
+// strips cover the pairs that slide under them. Tab stops on it; the window's keys
+// move its selection. Assistive tools see it as the list of the folder's entries
+// (AccessibleIconView), named by its accessible name.
 #include "base/core/Places.h"
 #include "base/session/PictureCache.h"
 #include "folders/model/IconGrid.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -26,6 +29,16 @@ class IconView : public QWidget {
 public:
     IconView(const IconGrid& grid, const PlaceMap& places, PictureCache& pictures, QWidget* parent);
 
+    const IconGrid& grid() const { return grid_; }
+    int captionHeight() const { return fontMetrics().height(); }
+    // Draws the selection moved from `before` to `now` and tells assistive tools.
+    void showSelection(std::optional<int> before, int now);
+    // An assistive tool's actions on pair `pair` of listing `listing`: its press opens
+    // it (as a double-click does), its focus selects it (as a click does). Run from
+    // the event loop; nothing happens once another listing is shown.
+    void openForAssistiveTool(int pair, int listing);
+    void selectForAssistiveTool(int pair, int listing);
+
 signals:
     void pairClicked(int pair);
     void pairDoubleClicked(int pair);
@@ -34,6 +47,10 @@ signals:
     void freeAreaRightPressed(QPoint globalPos);
     // One notch of the wheel; turned towards the user it pages on, as "Next >" does.
     void wheelNotched(bool towardsUser);
+    // Opened by an assistive tool's press.
+    void pairActivated(int pair);
+    // The focus came by Tab or Backtab.
+    void tabbedInto();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,9 +58,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintPair(QPainter& painter, const IconPair& pair, QPoint captionAt) const;
+    void tellAssistiveTools(QAccessible::Event event, int pair);
 
     const IconGrid& grid_;
     const PlaceMap& places_;

@@ -1,6 +1,7 @@
 #include "IconWindow.h"
 
 #include "FrameGrip.h"
+#include "IconKeys.h"
 #include "IconView.h"
 #include "ReplaceQuestion.h"
 #include "base/session/DesktopSession.h"
@@ -20,12 +21,14 @@ constexpr int kHelpFromRight = 45;
 constexpr int kHelpRestoredLeft = 349; // every folder window's, whatever its design had
 constexpr int kPagingTop = 6;
 
-EventLabel* pagingLink(const QString& caption, QWidget* strip)
+EventLabel* pagingLink(const QString& caption, const QString& name, QWidget* strip)
 {
     auto* link = new EventLabel(strip);
     link->setFont(theme::pagingFont(link->font()));
     link->setText(caption);
     link->adjustSize();
+    link->makeControl({.role = ControlRole::Link, .name = name});
+    link->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in the rename field
     QObject::connect(link, &EventLabel::mouseEntered, link, [link] { link->setFontColor(Qt::blue); });
     QObject::connect(link, &EventLabel::mouseLeft, link, [link] { link->setFontColor(Qt::black); });
     return link;
@@ -46,13 +49,15 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     view_->setGeometry(rect());
     view_->lower(); // the strips and the frame cover the pairs under them
     connect(view_, &IconView::wheelNotched, this, [this](bool towardsUser) { page(towardsUser); });
-    connect(view_, &IconView::pairClicked, this, [this](int pair) {
-        grid_->select(pair);
-        view_->update();
+    connect(view_, &IconView::pairClicked, this, &IconWindow::selectPair);
+    // Tabbing into the list marks where the arrow keys start.
+    connect(view_, &IconView::tabbedInto, this, [this] {
+        if (const std::optional<int> start = selection().keyStart(); start && !selection().selected())
+            selectPair(*start);
     });
 
-    previous_ = pagingLink(QStringLiteral("< Prev"), statusBar());
-    next_ = pagingLink(QStringLiteral("Next >"), statusBar());
+    previous_ = pagingLink(QStringLiteral("< Prev"), QStringLiteral("Previous"), statusBar());
+    next_ = pagingLink(QStringLiteral("Next >"), QStringLiteral("Next"), statusBar());
     connect(previous_, &EventLabel::clicked, this, [this] { page(false); });
     connect(next_, &EventLabel::clicked, this, [this] { page(true); });
     placePagingLinks();
@@ -85,18 +90,58 @@ void IconWindow::pageTo(bool last)
     view_->update();
 }
 
+int IconWindow::captionHeightOfView() const
+{
+    return view_->captionHeight();
+}
+
+void IconWindow::selectPair(int pair)
+{
+    const std::optional<int> before = selection().selected();
+    grid_->select(pair);
+    view_->showSelection(before, pair);
+}
+
+void IconWindow::moveSelection(GridMove move)
+{
+    const std::optional<int> before = selection().selected();
+    if (const std::optional<int> now = selection().move(move))
+        view_->showSelection(before, *now);
+}
+
+void IconWindow::focusView()
+{
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+// The keys reach the window from whichever control has the focus, as far as that
+// control lets them go: a text field keeps what it edits with.
 void IconWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Home:
-        pageTo(false);
-        break;
-    case Qt::Key_End:
-        pageTo(true);
-        break;
-    default:
+    bool taken = false;
+    if (const std::optional<IconKey> key = iconKeyFor(*event))
+        guard([&] { taken = takeKey(*key); });
+    if (!taken)
         FramedWindow::keyPressEvent(event);
-        break;
+}
+
+bool IconWindow::takeKey(IconKey key)
+{
+    if (const std::optional<GridMove> move = gridMoveFor(key)) {
+        moveSelection(*move);
+        return true;
+    }
+    switch (key) {
+    case IconKey::PreviousRow:
+    case IconKey::NextRow:
+        page(key == IconKey::NextRow);
+        return true;
+    case IconKey::FirstRow:
+    case IconKey::LastRow:
+        pageTo(key == IconKey::LastRow);
+        return true;
+    default:
+        return actOnKey(key, selection().selected());
     }
 }
 
@@ -124,6 +169,8 @@ void IconWindow::showEvent(QShowEvent* event)
 {
     FramedWindow::showEvent(event);
     grid_->activated();
+    if (!focusWidget())
+        focusView(); // the keys and a screen reader start at the list
     view_->update();
 }
 

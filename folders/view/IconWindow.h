@@ -3,10 +3,16 @@
 // view that draws them, paging with "< Prev" and "Next >", the right-edge grip,
 // enlarge and restore placing the grid again, selection, and the visibility rules
 // of showing, closing and minimizing. Past "< Prev" and "Next >", the wheel pages
-// a row a notch, and Home and End go to the first and the last row at once.
+// a row a notch, Page Up and Page Down a row a key, and Home and End go to the
+// first and the last row at once. The arrow keys move the selection, the same one
+// a click makes; the other keys of the icon windows go to the window's own rules.
 #include "base/frame/FramedWindow.h"
+#include "folders/model/GridSelection.h"
 #include "folders/model/IconGrid.h"
+#include "folders/model/IconKey.h"
 #include "folders/model/TransferPlan.h"
+
+#include <optional>
 
 class EventLabel;
 class FrameGrip;
@@ -41,8 +47,23 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A key past the selection's moves and paging, for the selected pair if any;
+    // false when the window has nothing for it.
+    virtual bool actOnKey(IconKey key, std::optional<int> selected)
+    {
+        (void)key;
+        (void)selected;
+        return false;
+    }
+    // Gives the keys to the view, as after the window's own text field is done.
+    void focusView();
 
 private:
+    GridSelection selection() { return {*grid_, captionHeightOfView()}; }
+    int captionHeightOfView() const;
+    void selectPair(int pair);
+    bool takeKey(IconKey key);
+    void moveSelection(GridMove move);
     void placePagingLinks();
     void placeHelp(int left);
     void page(bool next);

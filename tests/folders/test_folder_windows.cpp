@@ -13,6 +13,7 @@
 #include "folders/view/FrameGrip.h"
 #include "folders/view/IconView.h"
 #include "FolderFixture.h"
+#include "FolderWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,23 +25,9 @@
 namespace {
 using enum WindowId;
 
-const QString kHome = QStringLiteral("Users/User1/Home/");
-
-template <typename W>
-W& windowOf(DesktopFixture& desktop, WindowId id)
-{
-    return dynamic_cast<W&>(desktop.window(id));
-}
-
 FolderWindow& folderWindow(DesktopFixture& desktop, WindowId id)
 {
     return windowOf<FolderWindow>(desktop, id);
-}
-
-// The middle of a pair's picture, inside the window.
-QPoint pictureCentre(const IconGrid& grid, int i)
-{
-    return grid.pair(i).picture + QPoint(IconGrid::kPictureSize / 3, IconGrid::kPictureSize / 3);
 }
 
 // The captions of the entries a menu shows.
