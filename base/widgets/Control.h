@@ -19,7 +19,7 @@ enum class ControlRole {
 
 // How the keyboard reaches a control.
 enum class Reach {
-    TabStop,   // Tab stops on it; Space and Enter press it
+    TabStop,   // Tab stops on it (a click leaves the focus be); Space and Enter press it
     ByItsOwner // its window or list moves a highlight or selection onto it with keys
 };
 

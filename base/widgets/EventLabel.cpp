@@ -21,7 +21,8 @@ void EventLabel::makeControl(const ControlSpec& spec)
     reach_ = spec.reach;
     press_ = spec.press;
     setAccessibleName(spec.name);
-    setFocusPolicy(reach_ == Reach::TabStop ? Qt::StrongFocus : Qt::NoFocus);
+    // By Tab only: a click on a control leaves the focus where it was, as before.
+    setFocusPolicy(reach_ == Reach::TabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void EventLabel::setChecked(bool checked)

@@ -145,6 +145,7 @@ void MenuWindow::openByKeyboard()
     show();
     raise();
     activateWindow();
+    setFocus(Qt::ShortcutFocusReason); // the keys come to the menu, not a window before it
     moveHighlight(0);
     if (table_.level == MenuLevel::TopPanel)
         emit openedByKeyboard(table_.id);
