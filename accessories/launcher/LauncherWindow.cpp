@@ -30,6 +30,7 @@ LauncherWindow::LauncherWindow(DesktopSession& session)
     example->setFont(italic);
     example->move(kExampleLabel);
     path_->setGeometry(kPathField);
+    path_->setAccessibleName(label->text());
     ok_->setGeometry(kOkButton);
     cancel_->setGeometry(kCancelButton);
 
