@@ -181,6 +181,16 @@ private slots:
         QTest::mouseClick(pacman.pieces().closeButton, Qt::LeftButton);
         QVERIFY(!pacman.isVisible());
         QVERIFY(!pacman.timer().isActive());
+        // The frame's keys close it the same way.
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_F4, Qt::AltModifier}}) {
+            showActive(desktop, pacman);
+            QTest::mouseClick(pacman.newLink(), Qt::LeftButton);
+            QVERIFY(pacman.timer().isActive());
+            QTest::keyClick(&pacman, key, modifiers);
+            QVERIFY(!pacman.isVisible());
+            QVERIFY(!pacman.timer().isActive());
+        }
 
         // A missing high-score file stops New before the game runs.
         QVERIFY(score.remove());
