@@ -24,6 +24,8 @@ QAccessible::Role accessibleRole(ControlRole role)
         return QAccessible::PageTab;
     case ControlRole::TitleBar:
         return QAccessible::TitleBar;
+    case ControlRole::Canvas:
+        return QAccessible::Canvas;
     }
     return QAccessible::StaticText;
 }

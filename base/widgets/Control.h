@@ -14,6 +14,7 @@ enum class ControlRole {
     CheckButton, // a button that stays down while it is chosen (Paint's tools, colours)
     PageTab,     // one of a tab set's tabs
     TitleBar,    // a window's title strip, which drags the window
+    Canvas,      // a surface the pointer draws on (Paint's drawing area)
 };
 
 // How the keyboard reaches a control.
