@@ -55,6 +55,7 @@ void BrowserWindow::buildControls()
 {
     address_ = new QLineEdit(QString::fromLatin1(kHomeAddress), this);
     address_->setAccessibleName(QStringLiteral("Address"));
+    address_->setFocus(); // the opened browser takes an address typed at once
     go_ = new QPushButton(QStringLiteral("Go!"), this);
     auto toolButton = [this](const char* art, QRect place, const QString& name) {
         auto* b = new QToolButton(this);

@@ -39,6 +39,9 @@ CalculatorWindow::CalculatorWindow(DesktopSession& session)
     display_->setAccessibleName(QStringLiteral("Display"));
     // The display would keep Backspace for itself, though it takes no typing.
     display_->installEventFilter(this);
+    // The keys typed in the opened window go to the display (the keypad's keys
+    // from there), not to a title-bar button that Enter would press.
+    display_->setFocus();
 
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column) {

@@ -39,6 +39,14 @@ LauncherWindow::LauncherWindow(DesktopSession& session)
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
+void LauncherWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    // Each time it opens the launcher takes a path typed at once, in place of the last.
+    path_->selectAll();
+    path_->setFocus();
+}
+
 void LauncherWindow::launch()
 {
     // Exactly as typed: the shell gets the whole text as one file name.

@@ -44,6 +44,7 @@ MemoWindow::MemoWindow(DesktopSession& session)
     name_->setAccessibleName(label->text());
     text_->setGeometry(kTextField);
     text_->setAccessibleName(QStringLiteral("Text"));
+    text_->setFocus(); // what is typed in the opened window goes into the text
 
     bindEvent(save_, &QPushButton::clicked, this, &MemoWindow::save);
     bindEvent(open_, &QPushButton::clicked, this, &MemoWindow::open);

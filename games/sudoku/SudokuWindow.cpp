@@ -43,6 +43,7 @@ SudokuWindow::SudokuWindow(DesktopSession& session)
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { board_.enter(i, text); });
         cells_[static_cast<std::size_t>(i)] = cell;
     }
+    cells_.front()->setFocus(); // the opened window takes digits at once
 
     newPuzzle_->move(kNewPuzzleLink);
     newPuzzle_->adjustSize();

@@ -42,6 +42,8 @@ TriaWindow::TriaWindow(DesktopSession& session)
         bindEvent(button, &QPushButton::clicked, this, [this, i] { play(i); });
         cells_[static_cast<std::size_t>(i)] = button;
     }
+    // In the opened window Enter and Space press a cell, not a title-bar button.
+    cells_.front()->setFocus();
 
     const auto label = [this](QWidget* parent, int left, int top) {
         auto* l = new EventLabel(parent);

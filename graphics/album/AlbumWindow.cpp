@@ -31,6 +31,7 @@ AlbumWindow::AlbumWindow(DesktopSession& session)
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAccessibleName(QStringLiteral("Pictures"));
+    list_->setFocus(); // Up and Down in the opened window go through the list
     previous_ = new Picture(this);
     previous_->setPicture(artPixmap(art::kAlbumPrevious));
     previous_->setGeometry(kPrevious);

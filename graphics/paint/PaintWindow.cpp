@@ -91,6 +91,8 @@ PaintWindow::PaintWindow(DesktopSession& session) : FramedWindow(WindowId::Paint
 {
     buildFileBar();
     buildPalette();
+    // Space in the opened window chooses a tool, and does not press a title-bar button.
+    toolButton(PaintTool::Pencil)->setFocus();
     area_ = new CanvasView(canvas_, this);
     area_->move(kDrawingArea);
     area_->lower(); // under the frame's status strip, as designed

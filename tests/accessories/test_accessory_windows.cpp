@@ -150,6 +150,8 @@ private slots:
         QLocale::setDefault(kPointLocale);
         CalculatorWindow window(desktop_->session());
         window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.display()); // not a title-bar button
         QTest::keyClicks(window.display(), "12*3");
         QTest::keyClick(window.display(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(window.display()->text(), QString("36"));
@@ -333,16 +335,19 @@ private slots:
         launcher.hide();
     }
 
-    // Enter in the path field is OK.
+    // The opened launcher takes the path typed, in place of the last; Enter in it is OK.
     void launcherRunsOnEnter()
     {
         QVERIFY(QDir().mkpath("tools"));
         QFile program(QStringLiteral("tools/app.exe"));
         QVERIFY(program.open(QIODevice::WriteOnly));
         auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.pathField()->setText("the last path");
+        launcher.cancelButton()->setFocus(); // where a click on it left the focus
         launcher.show();
-        launcher.pathField()->setText("tools/app.exe");
-        QTest::keyClick(launcher.pathField(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        QTest::keyClicks(QApplication::focusWidget(), "tools/app.exe");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(desktop_->log->matching("open"), std::vector<std::string>{"open tools/app.exe"});
         launcher.hide();
     }
