@@ -136,10 +136,16 @@ void TriaWindow::showGame()
 
 void TriaWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto cell = TriaGame::cellOfKey(event->key(), event->modifiers()))
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (const auto cell = TriaGame::cellOfKey(event->key(), event->modifiers())) {
         cells_[static_cast<std::size_t>(*cell)]->click();
-    else
+    } else if (escape && dropDown_->isVisible()) {
+        // As in a menu: Escape closes the drop-down first, back on its title.
+        closeDropDown();
+        fileTitle_->setFocus();
+    } else {
         FramedWindow::keyPressEvent(event);
+    }
 }
 
 bool TriaWindow::onBackground(const QMouseEvent* event) const

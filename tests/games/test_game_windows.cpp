@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(free->text(QAccessible::Name), cellName(empty) + ", X");
     }
 
-    // The File title opens its drop-down when pressed, and Tab goes on into it.
+    // The File title opens its drop-down when pressed, Tab goes on into it and
+    // Escape closes it.
     void triaFileMenuFromTheKeyboard()
     {
         OwnTria own;
@@ -172,6 +173,12 @@ private slots:
         QVERIFY(tria.dropDown()->isVisible());
         QTest::keyClick(tria.fileTitle(), Qt::Key_Tab);
         QCOMPARE(tria.focusWidget(), tria.newGameEntry());
+        QTest::keyClick(tria.newGameEntry(), Qt::Key_Escape); // the drop-down goes, the window stays
+        QVERIFY(!tria.dropDown()->isVisible());
+        QVERIFY(tria.isVisible());
+        QCOMPARE(tria.focusWidget(), tria.fileTitle());
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Return);
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Tab);
         QTest::keyClick(tria.newGameEntry(), Qt::Key_Return);
         QCOMPARE(tria.game().gameNumber(), 2);
         QVERIFY(!tria.dropDown()->isVisible());
