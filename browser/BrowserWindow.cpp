@@ -39,6 +39,7 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
     buildTabs();
     placeOwnControls(false);
     bindEvent(go_, &QPushButton::clicked, this, &BrowserWindow::go);
+    connect(address_, &QLineEdit::returnPressed, go_, &QPushButton::click);
     bindEvent(newTab_, &QToolButton::clicked, this, &BrowserWindow::revealTab);
     bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
     bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
@@ -53,19 +54,22 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
 void BrowserWindow::buildControls()
 {
     address_ = new QLineEdit(QString::fromLatin1(kHomeAddress), this);
+    address_->setAccessibleName(QStringLiteral("Address"));
+    address_->setFocus(); // the opened browser takes an address typed at once
     go_ = new QPushButton(QStringLiteral("Go!"), this);
-    auto toolButton = [this](const char* art, QRect place) {
+    auto toolButton = [this](const char* art, QRect place, const QString& name) {
         auto* b = new QToolButton(this);
         b->setAutoRaise(true);
         b->setIcon(QIcon(artPixmap(art)));
         b->setGeometry(place);
+        b->setAccessibleName(name);
         return b;
     };
     // Back and forward are there to be seen; they do nothing.
-    back_ = toolButton(art::kToolbarBack, kBackButton);
-    forward_ = toolButton(art::kToolbarForward, kForwardButton);
-    newTab_ = toolButton(art::kToolbarNewTab, kNewTabButton);
-    closeTab_ = toolButton(art::kToolbarCloseTab, kCloseTabButton);
+    back_ = toolButton(art::kToolbarBack, kBackButton, QStringLiteral("Back"));
+    forward_ = toolButton(art::kToolbarForward, kForwardButton, QStringLiteral("Forward"));
+    newTab_ = toolButton(art::kToolbarNewTab, kNewTabButton, QStringLiteral("New tab"));
+    closeTab_ = toolButton(art::kToolbarCloseTab, kCloseTabButton, QStringLiteral("Close tab"));
     previous_ = new QLabel(QStringLiteral("< Prev"), statusBar());
     next_ = new QLabel(QStringLiteral("Next >"), statusBar());
     for (QLabel* l : {previous_, next_}) {
@@ -86,6 +90,7 @@ void BrowserWindow::buildTabs()
         tabBar_->addTab(TabSet::caption(k));
         auto* view = new PageView(pages_);
         view->setObjectName(QStringLiteral("PageView%1").arg(k));
+        view->setAccessibleName(TabSet::caption(k));
         bindEvent(view, &PageView::linkClicked, this, [this, k](const QString& href) { openPage(k, href); });
         views_[static_cast<std::size_t>(k - 1)] = view;
         pages_->addWidget(view);
@@ -188,10 +193,19 @@ void BrowserWindow::stop()
 
 void BrowserWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Ctrl+Tab and Ctrl+Shift+Tab pick the tab beside the active one, as a click on it.
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    const auto active = tabs_.active();
+    if (ctrl && tabKey) {
+        if (const auto tab = tabs_.besideActive(back ? -1 : 1))
+            tabBar_->setCurrentIndex(*tab - 1);
+    } else if (event->key() == Qt::Key_Escape && active && isDownloading(*active)) {
         guard([this] { stop(); });
-    else
-        FramedWindow::keyPressEvent(event);
+    } else {
+        FramedWindow::keyPressEvent(event); // Escape with nothing on its way closes the window
+    }
 }
 
 // A hidden browser shows no progress and no end of a download: none goes on unseen.

@@ -1,5 +1,7 @@
 #include "PageView.h"
 
+#include "PageAccessibility.h"
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -112,6 +114,7 @@ QVariant PageDocument::loadResource(int type, const QUrl& name)
 
 PageView::PageView(QWidget* parent) : QTextBrowser(parent)
 {
+    installPageAccessibility();
     setOpenLinks(false);
     setOpenExternalLinks(false);
     auto* document = new PageDocument(this);

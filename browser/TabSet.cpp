@@ -44,6 +44,17 @@ std::optional<int> TabSet::closeActive()
     return closed;
 }
 
+std::optional<int> TabSet::besideActive(int step) const
+{
+    if (!active_)
+        return std::nullopt;
+    int tab = *active_;
+    do
+        tab = (tab - 1 + step + kTabCount) % kTabCount + 1;
+    while (!isShown(tab));
+    return tab;
+}
+
 QString TabSet::fileName(int tab)
 {
     return QStringLiteral("prova%1.html").arg(tab);

@@ -29,6 +29,11 @@ public:
     // active.
     std::optional<int> closeActive();
 
+    // The shown tab after the active one (`step` 1) or before it (-1), round the
+    // ends; the active tab itself when it is the only one shown, none when no tab
+    // is active.
+    std::optional<int> besideActive(int step) const;
+
     // "prova3.html": where tab 3's downloads go.
     static QString fileName(int tab);
     // The caption on the tab, which never changes: the word "TabSheet" and the tab's number.

@@ -10,6 +10,28 @@ const QString kInvalidOperation = QStringLiteral("Invalid floating point operati
 const QString kOverflowText = QStringLiteral("Floating point overflow");
 const QString kMinusSign = QStringLiteral("-");
 
+struct TypedKey {
+    int qtKey;
+    Calculator::Key key;
+};
+
+// The keyboard's keys other than the digits; the number pad sends the same codes.
+constexpr TypedKey kTypedKeys[] = {
+    {Qt::Key_Period, Calculator::Key::DecimalSeparator},
+    {Qt::Key_Comma, Calculator::Key::DecimalSeparator},
+    {Qt::Key_Plus, Calculator::Key::Add},
+    {Qt::Key_Minus, Calculator::Key::Subtract},
+    {Qt::Key_Asterisk, Calculator::Key::Multiply},
+    {Qt::Key_multiply, Calculator::Key::Multiply},
+    {Qt::Key_Slash, Calculator::Key::Divide},
+    {Qt::Key_division, Calculator::Key::Divide},
+    {Qt::Key_Equal, Calculator::Key::Equals},
+    {Qt::Key_Return, Calculator::Key::Equals},
+    {Qt::Key_Enter, Calculator::Key::Equals},
+    {Qt::Key_Backspace, Calculator::Key::Back},
+    {Qt::Key_Escape, Calculator::Key::Clear},
+};
+
 int digitOf(Calculator::Key key)
 {
     return static_cast<int>(key) - static_cast<int>(Calculator::Key::Digit0);
@@ -17,6 +39,18 @@ int digitOf(Calculator::Key key)
 } // namespace
 
 Calculator::Calculator(const QLocale& locale) : numbers_(locale) {}
+
+std::optional<Calculator::Key> Calculator::keyTyped(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + qtKey - Qt::Key_0);
+    for (const TypedKey& typed : kTypedKeys)
+        if (typed.qtKey == qtKey)
+            return typed.key;
+    return std::nullopt;
+}
 
 QString Calculator::caption(Key key) const
 {

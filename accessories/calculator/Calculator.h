@@ -8,7 +8,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <Qt>
+
 #include <array>
+#include <optional>
 
 class Calculator {
 public:
@@ -47,6 +50,12 @@ public:
 
     // The key's caption; the decimal key shows the locale's separator.
     QString caption(Key key) const;
+
+    // The calculator key a key of the keyboard stands for (a Qt::Key with its
+    // modifiers), if any: the digits, "." and ",", the four operations, "=" and
+    // Enter, Backspace for Back and Escape for C, from the main keys or the number
+    // pad. Keys held with Ctrl, Alt or Meta are none: they belong to the desktop.
+    static std::optional<Key> keyTyped(int qtKey, Qt::KeyboardModifiers modifiers);
 
     void press(Key key);
 

@@ -3,6 +3,7 @@
 #include "base/widgets/Guard.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,13 +36,20 @@ CalculatorWindow::CalculatorWindow(DesktopSession& session)
     font.setPixelSize(kDisplayFontPixels);
     display_->setFont(font);
     display_->setGeometry(kDisplay);
+    display_->setAccessibleName(QStringLiteral("Display"));
+    // The display would keep Backspace for itself, though it takes no typing.
+    display_->installEventFilter(this);
+    // The keys typed in the opened window go to the display (the keypad's keys
+    // from there), not to a title-bar button that Enter would press.
+    display_->setFocus();
 
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column) {
             const Key key = kKeypad[row][column];
             auto* button = new QPushButton(calculator_.caption(key), this);
             button->setGeometry(QRect(QPoint(kKeyLefts[column], kKeyTops[row]), kKeySize));
-            button->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches the keys; a click leaves the focus where it was.
+            button->setFocusPolicy(Qt::TabFocus);
             bindEvent(button, &QPushButton::clicked, this, [this, key] { press(key); });
             keys_[key] = button;
         }
@@ -52,6 +60,28 @@ void CalculatorWindow::press(Key key)
 {
     calculator_.press(key);
     display_->setText(calculator_.display());
+}
+
+bool CalculatorWindow::typeKey(const QKeyEvent& event)
+{
+    // A typed key is a click on its button; Escape is C here and keeps the window open.
+    const auto key = Calculator::keyTyped(event.key(), event.modifiers());
+    if (key)
+        keys_.at(*key)->click();
+    return key.has_value();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeKey(*event))
+        FramedWindow::keyPressEvent(event);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == display_ && event->type() == QEvent::KeyPress && typeKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return FramedWindow::eventFilter(watched, event);
 }
 
 bool CalculatorWindow::event(QEvent* event)

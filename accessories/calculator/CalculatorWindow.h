@@ -1,5 +1,6 @@
 #pragma once
-// The Calculator: a display and twenty keys over the calculator's rules.
+// The Calculator: a display and twenty keys over the calculator's rules. The
+// keyboard types on the keys as well (see Calculator::keyTyped).
 #include "Calculator.h"
 #include "base/frame/FramedWindow.h"
 
@@ -19,9 +20,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void press(Calculator::Key key);
+    bool typeKey(const QKeyEvent& event); // false: no calculator key
 
     Calculator calculator_;
     QLineEdit* display_;

@@ -30,12 +30,21 @@ LauncherWindow::LauncherWindow(DesktopSession& session)
     example->setFont(italic);
     example->move(kExampleLabel);
     path_->setGeometry(kPathField);
+    path_->setAccessibleName(label->text());
     ok_->setGeometry(kOkButton);
     cancel_->setGeometry(kCancelButton);
 
     bindEvent(ok_, &QPushButton::clicked, this, &LauncherWindow::launch);
     connect(path_, &QLineEdit::returnPressed, ok_, &QPushButton::click);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void LauncherWindow::showEvent(QShowEvent* event)
+{
+    FramedWindow::showEvent(event);
+    // Each time it opens the launcher takes a path typed at once, in place of the last.
+    path_->selectAll();
+    path_->setFocus();
 }
 
 void LauncherWindow::launch()

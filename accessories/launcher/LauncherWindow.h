@@ -1,5 +1,6 @@
 #pragma once
-// The program launcher: starts a program, or opens a file, by the path typed in.
+// The program launcher: starts a program, or opens a file, by the path typed in;
+// Enter in the path is OK.
 #include "base/frame/FramedWindow.h"
 
 class QLineEdit;
@@ -13,6 +14,9 @@ public:
     QLineEdit* pathField() const { return path_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void launch();

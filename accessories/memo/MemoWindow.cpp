@@ -4,6 +4,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,11 +41,25 @@ MemoWindow::MemoWindow(DesktopSession& session)
     auto* label = new QLabel(QStringLiteral("Name"), this);
     label->move(kNameLabel);
     name_->setGeometry(kNameField);
+    name_->setAccessibleName(label->text());
     text_->setGeometry(kTextField);
+    text_->setAccessibleName(QStringLiteral("Text"));
+    text_->setFocus(); // what is typed in the opened window goes into the text
 
     bindEvent(save_, &QPushButton::clicked, this, &MemoWindow::save);
     bindEvent(open_, &QPushButton::clicked, this, &MemoWindow::open);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void MemoWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The fields leave these keys to the window.
+    if (event->matches(QKeySequence::Save))
+        save_->click();
+    else if (event->matches(QKeySequence::Open))
+        open_->click();
+    else
+        FramedWindow::keyPressEvent(event);
 }
 
 void MemoWindow::save()

@@ -1,5 +1,6 @@
 #pragma once
-// The Memo, a small text editor over the Documents folder.
+// The Memo, a small text editor over the Documents folder. Ctrl+S and Ctrl+O are
+// its Save and Open buttons.
 #include "MemoDocuments.h"
 #include "base/frame/FramedWindow.h"
 
@@ -17,6 +18,9 @@ public:
     QPushButton* openButton() const { return open_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void save();

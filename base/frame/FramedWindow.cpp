@@ -254,7 +254,7 @@ void FramedWindow::keyPressEvent(QKeyEvent* event)
     const bool altF4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier;
     const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
     if (altF4 || (escape && !editsText(focusWidget()))) {
-        closeFaded();
+        pieces_.closeButton->press(); // with whatever the window binds to its close button
         return;
     }
     QWidget::keyPressEvent(event);
@@ -269,7 +269,7 @@ void FramedWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     if (isVisible())
-        closeFaded();
+        pieces_.closeButton->press();
 }
 
 bool FramedWindow::focusNextPrevChild(bool next)

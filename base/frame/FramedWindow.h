@@ -67,12 +67,11 @@ protected:
     // Windows that place controls of their own when enlarged or restored.
     virtual void placeOwnControls(bool enlarged) { (void)enlarged; }
     void showEvent(QShowEvent* event) override;
-    // Alt+F4, and Escape where no text is being edited, close the window as its
-    // close button does.
+    // Alt+F4, and Escape where no text is being edited, press the close button.
     void keyPressEvent(QKeyEvent* event) override;
-    // A window manager's close (its own Alt+F4, say) fades the window out and hides
-    // it: the contents stay, as after the close button. The program's own closes
-    // are plain.
+    // A window manager's close (its own Alt+F4, say) presses the close button: the
+    // window fades out and hides, its contents stay. The program's own closes are
+    // plain.
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

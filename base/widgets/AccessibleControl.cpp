@@ -26,6 +26,8 @@ QAccessible::Role accessibleRole(ControlRole role)
         return QAccessible::TitleBar;
     case ControlRole::Grip:
         return QAccessible::Grip;
+    case ControlRole::Canvas:
+        return QAccessible::Canvas;
     }
     return QAccessible::StaticText;
 }
@@ -80,14 +82,14 @@ QAccessible::State AccessibleControl::state() const
 QStringList AccessibleControl::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (label()->isControl() && label()->role() != ControlRole::TitleBar)
+    if (isPressable(label()->role()))
         names.prepend(pressAction());
     return names;
 }
 
 void AccessibleControl::doAction(const QString& actionName)
 {
-    if (actionName != pressAction() || !label()->isControl()) {
+    if (actionName != pressAction() || !isPressable(label()->role())) {
         QAccessibleWidget::doAction(actionName);
         return;
     }

@@ -15,7 +15,16 @@ enum class ControlRole {
     PageTab,     // one of a tab set's tabs
     TitleBar,    // a window's title strip, which drags the window
     Grip,        // a window's edge that resizes it
+    Canvas,      // a surface the pointer draws on (Paint's drawing area)
 };
+
+// Whether a press means anything: a title strip, a grip and a canvas are for the
+// pointer's drags alone, and offer assistive tools no press action.
+constexpr bool isPressable(ControlRole role)
+{
+    return role != ControlRole::Text && role != ControlRole::TitleBar && role != ControlRole::Grip &&
+           role != ControlRole::Canvas;
+}
 
 // How the keyboard reaches a control.
 enum class Reach {

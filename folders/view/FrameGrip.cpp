@@ -19,7 +19,6 @@ FrameGrip::FrameGrip(FramedWindow& window, Moved moved) : QObject(&window), wind
                        .name = QStringLiteral("Resize"),
                        .reach = Reach::ByItsOwner,
                        .press = Press::OwnAction});
-    bindEvent(grip, &EventLabel::activated, &window, [&window] { window.toggleEnlarged(); });
     connect(grip, &EventLabel::mouseDown, this, [this](Qt::MouseButton button, int, int) {
         if (button == Qt::LeftButton)
             held_ = true;

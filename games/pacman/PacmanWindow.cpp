@@ -132,6 +132,8 @@ void PacmanWindow::keyPressEvent(QKeyEvent* event)
     const auto stroke =
         event->isAutoRepeat() || releasedThisMoment ? PacmanGame::KeyStroke::Repeat : PacmanGame::KeyStroke::Press;
     play([this, key, stroke] { game_.keyDown(key, stroke); });
+    // The frame's keys (Escape, Alt+F4) close it as they close every window.
+    FramedWindow::keyPressEvent(event);
 }
 
 void PacmanWindow::keyReleaseEvent(QKeyEvent* event)

@@ -1,5 +1,7 @@
 #include "SudokuBoard.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCellSize = 30;
@@ -40,6 +42,29 @@ bool SudokuBoard::enter(int cell, const QString& text)
         return false;
     target.text = text;
     return true;
+}
+
+std::optional<int> SudokuBoard::cellAfterArrow(int cell, int qtKey)
+{
+    int row = cell / kSide;
+    int column = cell % kSide;
+    switch (qtKey) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return kSide * std::clamp(row, 0, kSide - 1) + std::clamp(column, 0, kSide - 1);
 }
 
 QString SudokuBoard::layout(int puzzle)

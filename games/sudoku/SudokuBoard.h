@@ -4,8 +4,10 @@
 // come in the fixed cycle 0, 1, 2, 0, ...; nothing checks the entries.
 #include <QRect>
 #include <QString>
+#include <Qt>
 
 #include <array>
+#include <optional>
 
 class SudokuBoard {
 public:
@@ -25,6 +27,10 @@ public:
     QString text(int cell) const { return cells_.at(cell).text; }
     bool isGiven(int cell) const { return cells_.at(cell).given; }
     int puzzleNumber() const { return puzzle_; }
+
+    // Where an arrow key (a Qt::Key) moves from `cell`: the next cell that way, or
+    // the cell itself at the board's edge. No cell for any other key.
+    static std::optional<int> cellAfterArrow(int cell, int qtKey);
 
     // A puzzle as 81 characters row by row: a digit for a given, '.' for a free cell.
     static QString layout(int puzzle);

@@ -1,10 +1,14 @@
 #include "SudokuWindow.h"
 
+#include "games/CellNames.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 constexpr int kCellFontPoints = 16;
@@ -33,14 +37,34 @@ SudokuWindow::SudokuWindow(DesktopSession& session)
         cell->setFont(cellFont);
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(SudokuBoard::cellRect(i));
+        cell->setAccessibleName(cellPlaceName(i / SudokuBoard::kSide, i % SudokuBoard::kSide));
+        // The arrows go from cell to cell, not through a cell's text.
+        cell->installEventFilter(this);
         connect(cell, &QLineEdit::textEdited, this, [this, i](const QString& text) { board_.enter(i, text); });
         cells_[static_cast<std::size_t>(i)] = cell;
     }
+    cells_.front()->setFocus(); // the opened window takes digits at once
 
     newPuzzle_->move(kNewPuzzleLink);
     newPuzzle_->adjustSize();
     bindEvent(newPuzzle_, &EventLabel::clicked, this, &SudokuWindow::nextPuzzle);
     showBoard();
+}
+
+bool SudokuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto at = std::ranges::find(cells_, watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (at != cells_.end()) {
+            if (const auto next = SudokuBoard::cellAfterArrow(static_cast<int>(at - cells_.begin()), key)) {
+                // As Tab does: the whole entry selected, so typing replaces it.
+                cells_[static_cast<std::size_t>(*next)]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return FramedWindow::eventFilter(watched, event);
 }
 
 void SudokuWindow::nextPuzzle()

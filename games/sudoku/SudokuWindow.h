@@ -1,5 +1,6 @@
 #pragma once
 // Sudoku with its built-in puzzles: 81 text fields over the board, and "Nuovo".
+// The arrow keys move between the fields.
 #include "SudokuBoard.h"
 #include "base/frame/FramedWindow.h"
 
@@ -16,6 +17,9 @@ public:
     const SudokuBoard& board() const { return board_; }
     QLineEdit* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
     LinkLabel* newPuzzleLink() const { return newPuzzle_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void nextPuzzle();

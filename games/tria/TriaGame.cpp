@@ -32,6 +32,9 @@ constexpr std::array<Line, 8> kBlockingLines{{
     {6, 7, 8},
 }};
 
+// The digits 1 to 9 in the cells' order: the number pad's rows from the top.
+constexpr std::array<int, 9> kPadDigits{7, 8, 9, 4, 5, 6, 1, 2, 3};
+
 const QString kResultAtStart(12, QLatin1Char(' '));
 const QString kHumanScore = QStringLiteral("Human: ");
 const QString kComputerScore = QStringLiteral("Computer: ");
@@ -58,6 +61,16 @@ QString TriaGame::caption(int cell) const
         break;
     }
     return {};
+}
+
+std::optional<int> TriaGame::cellOfKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    const auto digit = std::ranges::find(kPadDigits, qtKey - Qt::Key_0);
+    if (digit == kPadDigits.end())
+        return std::nullopt;
+    return static_cast<int>(digit - kPadDigits.begin());
 }
 
 bool TriaGame::boardFull() const

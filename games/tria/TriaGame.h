@@ -4,9 +4,11 @@
 // who begins (odd game numbers the user, even ones the computer); both sides'
 // points last for the whole run.
 #include <QString>
+#include <Qt>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class TriaGame {
 public:
@@ -27,6 +29,11 @@ public:
     // The window closes: the board is emptied, the game number, the won flag and
     // the scores stay as they are.
     void clearBoard();
+
+    // The cell a digit key plays, laid out as on the number pad: 7 8 9 the top row,
+    // 1 2 3 the bottom one; from the pad and the main keys alike. A key held with
+    // Ctrl, Alt or Meta plays none.
+    static std::optional<int> cellOfKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
     Mark mark(int cell) const { return board_.at(cell); }
     QString caption(int cell) const; // "", "X" or "O"

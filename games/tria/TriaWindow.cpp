@@ -7,8 +7,8 @@
 #include "base/widgets/Panel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
 
 namespace {
 constexpr int kCellSide = 50;
@@ -36,13 +36,14 @@ TriaWindow::TriaWindow(DesktopSession& session)
     cellFont.setPixelSize(kCellFontPixels);
     cellFont.setBold(true);
     for (int i = 0; i < TriaGame::kCells; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new TriaCell(i / 3, i % 3, this);
         button->setFont(cellFont);
         button->setGeometry(kCellLefts[i % 3], kCellTops[i / 3], kCellSide, kCellSide);
-        button->setFocusPolicy(Qt::NoFocus);
         bindEvent(button, &QPushButton::clicked, this, [this, i] { play(i); });
         cells_[static_cast<std::size_t>(i)] = button;
     }
+    // In the opened window Enter and Space press a cell, not a title-bar button.
+    cells_.front()->setFocus();
 
     const auto label = [this](QWidget* parent, int left, int top) {
         auto* l = new EventLabel(parent);
@@ -56,21 +57,25 @@ TriaWindow::TriaWindow(DesktopSession& session)
     humanScore_ = label(this, kLabelsLeft, kHumanScoreTop);
     computerScore_ = label(this, kLabelsLeft, kComputerScoreTop);
 
-    const auto menuLabel = [](QWidget* parent, const QString& caption, QRect place) {
+    // Menu entries for the keyboard too: the title opens the drop-down when pressed,
+    // and Tab goes on into its entries.
+    const auto menuLabel = [](QWidget* parent, const QString& caption, QRect place, Press press) {
         auto* l = new EventLabel(parent);
         l->setText(caption);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(place);
+        l->makeControl({.role = ControlRole::MenuItem, .name = caption.trimmed(), .press = press});
         return l;
     };
-    fileTitle_ = menuLabel(toolbar(), QStringLiteral("  File"), kFileTitle);
+    fileTitle_ = menuLabel(toolbar(), QStringLiteral("  File"), kFileTitle, Press::OwnAction);
     dropDown_ = new Panel(palette().color(QPalette::Window), this);
     dropDown_->setGeometry(kDropDown);
     dropDown_->hide();
-    newGame_ = menuLabel(dropDown_, QStringLiteral("  Nuova partita"), kNewGameEntry);
-    close_ = menuLabel(dropDown_, QStringLiteral("  Chiudi"), kCloseEntry);
+    newGame_ = menuLabel(dropDown_, QStringLiteral("  Nuova partita"), kNewGameEntry, Press::Clicks);
+    close_ = menuLabel(dropDown_, QStringLiteral("  Chiudi"), kCloseEntry, Press::Clicks);
 
     bindEvent(fileTitle_, &EventLabel::mouseEntered, this, &TriaWindow::openDropDown);
+    bindEvent(fileTitle_, &EventLabel::activated, this, &TriaWindow::openDropDown);
     for (EventLabel* entry : {newGame_, close_}) {
         connect(entry, &EventLabel::mouseEntered, entry, [entry] { entry->setHighlighted(true); });
         connect(entry, &EventLabel::mouseLeft, entry, [entry] { entry->setHighlighted(false); });
@@ -121,11 +126,25 @@ void TriaWindow::closeDropDown()
 void TriaWindow::showGame()
 {
     for (int i = 0; i < TriaGame::kCells; ++i)
-        cells_[static_cast<std::size_t>(i)]->setText(game_.caption(i));
+        cells_[static_cast<std::size_t>(i)]->showMark(game_.caption(i));
     for (auto [label, text] : {std::pair{result_, game_.resultText()}, std::pair{humanScore_, game_.humanScoreText()},
                                std::pair{computerScore_, game_.computerScoreText()}}) {
         label->setText(text);
         label->adjustSize();
+    }
+}
+
+void TriaWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (const auto cell = TriaGame::cellOfKey(event->key(), event->modifiers())) {
+        cells_[static_cast<std::size_t>(*cell)]->click();
+    } else if (escape && dropDown_->isVisible()) {
+        // As in a menu: Escape closes the drop-down first, back on its title.
+        closeDropDown();
+        fileTitle_->setFocus();
+    } else {
+        FramedWindow::keyPressEvent(event);
     }
 }
 

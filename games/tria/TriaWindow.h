@@ -1,6 +1,8 @@
 #pragma once
 // Tria, noughts and crosses against the computer: nine cell buttons, the result
-// and score labels, and a "File" drop-down with a new game and close.
+// and score labels, and a "File" drop-down with a new game and close. The digit
+// keys play the cells as the number pad lays them out.
+#include "TriaCell.h"
 #include "TriaGame.h"
 #include "base/frame/FramedWindow.h"
 
@@ -8,7 +10,6 @@
 
 class EventLabel;
 class Panel;
-class QPushButton;
 
 class TriaWindow : public FramedWindow {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
     explicit TriaWindow(DesktopSession& session);
 
     const TriaGame& game() const { return game_; }
-    QPushButton* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
+    TriaCell* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
     EventLabel* resultLabel() const { return result_; }
     EventLabel* humanScoreLabel() const { return humanScore_; }
     EventLabel* computerScoreLabel() const { return computerScore_; }
@@ -29,6 +30,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void play(int index);
@@ -40,7 +42,7 @@ private:
     bool onBackground(const QMouseEvent* event) const;
 
     TriaGame game_;
-    std::array<QPushButton*, TriaGame::kCells> cells_{};
+    std::array<TriaCell*, TriaGame::kCells> cells_{};
     EventLabel* result_;
     EventLabel* humanScore_;
     EventLabel* computerScore_;

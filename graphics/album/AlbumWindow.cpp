@@ -9,6 +9,7 @@
 #include "graphics/PictureFile.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -29,12 +30,16 @@ AlbumWindow::AlbumWindow(DesktopSession& session)
     list_ = new QListWidget(this);
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAccessibleName(QStringLiteral("Pictures"));
+    list_->setFocus(); // Up and Down in the opened window go through the list
     previous_ = new Picture(this);
     previous_->setPicture(artPixmap(art::kAlbumPrevious));
     previous_->setGeometry(kPrevious);
+    previous_->makeControl({.name = QStringLiteral("Previous")});
     next_ = new Picture(this);
     next_->setPicture(artPixmap(art::kAlbumNext));
     next_->setGeometry(kNext);
+    next_->makeControl({.name = QStringLiteral("Next")});
 
     bindEvent(list_, &QListWidget::currentRowChanged, this, &AlbumWindow::picked);
     bindEvent(next_, &EventLabel::clicked, this, &AlbumWindow::stepNext);
@@ -53,6 +58,18 @@ void AlbumWindow::changeEvent(QEvent* event)
     FramedWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         activation_.activated(*this, [this] { activated(); });
+}
+
+void AlbumWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The list leaves Left and Right to the window, being one column.
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Left)
+        previous_->press();
+    else if (plain && event->key() == Qt::Key_Right)
+        next_->press();
+    else
+        FramedWindow::keyPressEvent(event);
 }
 
 void AlbumWindow::activated()

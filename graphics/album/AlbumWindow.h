@@ -1,7 +1,8 @@
 #pragma once
 // The Album, a viewer of the pictures folder: the list of its entries, one picture
 // stretched over a fixed view, previous and next buttons. On activation it shows the
-// picture a folder window handed over, or else the folder's first entry.
+// picture a folder window handed over, or else the folder's first entry. Left and
+// Right are the previous and next buttons.
 #include "AlbumBrowser.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Guard.h"
@@ -23,6 +24,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void activated();

@@ -33,17 +33,18 @@ struct ToolButton {
     QPoint place; // in the palette
     const char* picture;
     const char* name;
+    const char* caption; // what assistive tools call it
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {PaintTool::Pencil, {13, 6}, art::kPaintPencil, "pencil"},
-    {PaintTool::Rectangle, {53, 6}, art::kPaintRectangle, "rectangle"},
-    {PaintTool::FilledRectangle, {13, 46}, art::kPaintFilledRectangle, "filledRectangle"},
-    {PaintTool::Line, {53, 46}, art::kPaintLine, "line"},
-    {PaintTool::Ellipse, {13, 86}, art::kPaintEllipse, "ellipse"},
-    {PaintTool::FilledEllipse, {53, 86}, art::kPaintFilledEllipse, "filledEllipse"},
-    {PaintTool::Eraser, {13, 126}, art::kPaintEraser, "eraser"},
-    {PaintTool::Brush, {53, 126}, art::kPaintBrush, "brush"},
+    {PaintTool::Pencil, {13, 6}, art::kPaintPencil, "pencil", "Pencil"},
+    {PaintTool::Rectangle, {53, 6}, art::kPaintRectangle, "rectangle", "Rectangle"},
+    {PaintTool::FilledRectangle, {13, 46}, art::kPaintFilledRectangle, "filledRectangle", "Filled rectangle"},
+    {PaintTool::Line, {53, 46}, art::kPaintLine, "line", "Line"},
+    {PaintTool::Ellipse, {13, 86}, art::kPaintEllipse, "ellipse", "Ellipse"},
+    {PaintTool::FilledEllipse, {53, 86}, art::kPaintFilledEllipse, "filledEllipse", "Filled ellipse"},
+    {PaintTool::Eraser, {13, 126}, art::kPaintEraser, "eraser", "Eraser"},
+    {PaintTool::Brush, {53, 126}, art::kPaintBrush, "brush", "Brush"},
 };
 
 // The drawing area: shows the canvas's image and reports the pointer.
@@ -53,6 +54,11 @@ public:
     {
         setFixedSize(PaintCanvas::kSize);
         setCursor(Qt::CrossCursor);
+        // Only the pointer draws: a press by the keyboard or a tool does nothing here.
+        makeControl({.role = ControlRole::Canvas,
+                     .name = QStringLiteral("Drawing area"),
+                     .reach = Reach::ByItsOwner,
+                     .press = Press::OwnAction});
     }
 
 protected:
@@ -65,9 +71,10 @@ private:
 };
 
 // A drop-down list of the named colours, each with a swatch.
-QComboBox* colourList(const QRect& place, const QString& selected, QWidget* parent)
+QComboBox* colourList(const QString& name, const QRect& place, const QString& selected, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
+    list->setAccessibleName(name);
     list->setGeometry(place);
     for (const QString& name : QColor::colorNames()) {
         QPixmap swatch(12, 12);
@@ -84,6 +91,8 @@ PaintWindow::PaintWindow(DesktopSession& session) : FramedWindow(WindowId::Paint
 {
     buildFileBar();
     buildPalette();
+    // Space in the opened window chooses a tool, and does not press a title-bar button.
+    toolButton(PaintTool::Pencil)->setFocus();
     area_ = new CanvasView(canvas_, this);
     area_->move(kDrawingArea);
     area_->lower(); // under the frame's status strip, as designed
@@ -98,10 +107,12 @@ void PaintWindow::buildFileBar()
     saveLink->setGeometry(kSaveLink);
     saveName_ = new QLineEdit(kStartName, toolbar());
     saveName_->setGeometry(kSaveName);
+    saveName_->setAccessibleName(QStringLiteral("Name to save"));
     auto* openLink = new LinkLabel(QStringLiteral("Open:"), toolbar());
     openLink->setGeometry(kOpenLink);
     openName_ = new QLineEdit(kStartName, toolbar());
     openName_->setGeometry(kOpenName);
+    openName_->setAccessibleName(QStringLiteral("Name to open"));
     // The captions start at their designed left edge and are never cut off.
     for (EventLabel* link : {static_cast<EventLabel*>(saveLink), static_cast<EventLabel*>(openLink)}) {
         link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -119,11 +130,12 @@ void PaintWindow::buildPalette()
     for (const ToolButton& t : kToolButtons) {
         auto* button = new QToolButton(palette);
         button->setObjectName(QString::fromLatin1(t.name));
-        button->setCheckable(true);
+        button->setAccessibleName(QString::fromLatin1(t.caption));
+        button->setCheckable(true); // assistive tools see a check button, checked while chosen
         button->setIcon(QIcon(QString::fromLatin1(t.picture)));
         button->setIconSize(QSize(23, 23));
         button->setGeometry(QRect(t.place, QSize(kToolButtonSize, kToolButtonSize)));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus); // Space chooses it; a click leaves the focus
         tools_->addButton(button, static_cast<int>(t.tool));
     }
     connect(tools_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -132,8 +144,8 @@ void PaintWindow::buildPalette()
     });
 
     // The pen starts black and the brush white, and the lists show them so.
-    lineColours_ = colourList(kLineColours, QStringLiteral("black"), palette);
-    fillColours_ = colourList(kFillColours, QStringLiteral("white"), palette);
+    lineColours_ = colourList(QStringLiteral("Line colour"), kLineColours, QStringLiteral("black"), palette);
+    fillColours_ = colourList(QStringLiteral("Fill colour"), kFillColours, QStringLiteral("white"), palette);
     connect(lineColours_, &QComboBox::currentIndexChanged, this,
             [this] { canvas_.chooseLineColour(lineColours_->currentData().value<QColor>()); });
     connect(fillColours_, &QComboBox::currentIndexChanged, this,

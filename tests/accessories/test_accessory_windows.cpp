@@ -143,6 +143,36 @@ private slots:
         QCOMPARE(window.display()->text(), QString("3"));
     }
 
+    // The keyboard types on the keys wherever the focus is in the window: the
+    // display, or a key that Tab reached. Escape is C and leaves the window open.
+    void calculatorFromTheKeyboard()
+    {
+        QLocale::setDefault(kPointLocale);
+        CalculatorWindow window(desktop_->session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.display()); // not a title-bar button
+        QTest::keyClicks(window.display(), "12*3");
+        QTest::keyClick(window.display(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window.display()->text(), QString("36"));
+
+        QWidget* key = window.keyButton(Key::Digit5);
+        QCOMPARE(key->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(key, Qt::Key_Escape);
+        QCOMPARE(window.display()->text(), QString());
+        QVERIFY(window.isVisible());
+        QTest::keyClicks(key, "7,5");
+        QTest::keyClick(window.display(), Qt::Key_Backspace);
+        QCOMPARE(window.display()->text(), QString("7."));
+        QTest::keyClick(key, Qt::Key_Space); // presses the key that has the focus
+        QCOMPARE(window.display()->text(), QString("7.5"));
+        QTest::keyClicks(window.display(), "/0=");
+        QCOMPARE(desktop_->errors, QStringList{"Division by zero"});
+
+        QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!window.isVisible());
+    }
+
     void memoRoundTrip()
     {
         auto& memo = window<MemoWindow>(WindowId::Memo);
@@ -202,6 +232,28 @@ private slots:
         QTEST(desktop_->errors.value(0), "error");
         QCOMPARE(memo.textField()->toPlainText(), QString("kept"));
         QVERIFY(!QFile::exists(desktop_->folder.path("Users/User1/Home/escaped")));
+    }
+
+    // Ctrl+S and Ctrl+O from either field are the Save and Open buttons, failures too.
+    void memoSavesAndOpensFromTheKeyboard()
+    {
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        memo.nameField()->setText("typed");
+        memo.textField()->setPlainText("by keys");
+        QTest::keyClick(memo.textField(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fileContents(documents("typed")), QByteArray("by keys"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("by keys")); // no "s" typed in
+
+        memo.textField()->setPlainText("changed");
+        QTest::keyClick(memo.nameField(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(memo.textField()->toPlainText(), QString("by keys"));
+        QCOMPARE(memo.nameField()->text(), QString("typed"));
+
+        memo.nameField()->setText("missing");
+        QTest::keyClick(memo.textField(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(desktop_->errors, QStringList{"Unable to open file \"./Users/User1/Home/Documents/missing\""});
+        memo.hide();
     }
 
     void memoCancelKeepsNameAndText()
@@ -280,6 +332,23 @@ private slots:
         QCOMPARE(desktop_->errors,
                  QStringList{"Unable to start \"" + folder + "\": nothing on this computer opens it"});
         QVERIFY(launcher.isVisible());
+        launcher.hide();
+    }
+
+    // The opened launcher takes the path typed, in place of the last; Enter in it is OK.
+    void launcherRunsOnEnter()
+    {
+        QVERIFY(QDir().mkpath("tools"));
+        QFile program(QStringLiteral("tools/app.exe"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.pathField()->setText("the last path");
+        launcher.cancelButton()->setFocus(); // where a click on it left the focus
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        QTest::keyClicks(QApplication::focusWidget(), "tools/app.exe");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(desktop_->log->matching("open"), std::vector<std::string>{"open tools/app.exe"});
         launcher.hide();
     }
 

@@ -263,6 +263,48 @@ private slots:
         QCOMPARE(Calculator(kPointLocale).caption(Key::DecimalSeparator), QStringLiteral("."));
     }
 
+    // The keyboard's keys on the calculator's: main keys and number pad alike, none
+    // held with Ctrl, Alt or Meta.
+    void keysTyped_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("key"); // -1: no calculator key
+        const auto row = [](const char* name, int qtKey, Qt::KeyboardModifiers modifiers, int key) {
+            QTest::newRow(name) << qtKey << modifiers << key;
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const auto key = [](Key k) { return static_cast<int>(k); };
+        row("0", Qt::Key_0, none, key(Key::Digit0));
+        row("9 on the number pad", Qt::Key_9, Qt::KeypadModifier, key(Key::Digit9));
+        row("point", Qt::Key_Period, none, key(Key::DecimalSeparator));
+        row("comma", Qt::Key_Comma, Qt::KeypadModifier, key(Key::DecimalSeparator));
+        row("plus with shift", Qt::Key_Plus, Qt::ShiftModifier, key(Key::Add));
+        row("minus", Qt::Key_Minus, Qt::KeypadModifier, key(Key::Subtract));
+        row("asterisk", Qt::Key_Asterisk, Qt::ShiftModifier, key(Key::Multiply));
+        row("times sign", Qt::Key_multiply, none, key(Key::Multiply));
+        row("slash", Qt::Key_Slash, Qt::KeypadModifier, key(Key::Divide));
+        row("equals", Qt::Key_Equal, none, key(Key::Equals));
+        row("Return", Qt::Key_Return, none, key(Key::Equals));
+        row("Enter", Qt::Key_Enter, Qt::KeypadModifier, key(Key::Equals));
+        row("Backspace", Qt::Key_Backspace, none, key(Key::Back));
+        row("Escape", Qt::Key_Escape, none, key(Key::Clear));
+        row("Ctrl+1", Qt::Key_1, Qt::ControlModifier, -1);
+        row("Alt+F4", Qt::Key_F4, Qt::AltModifier, -1);
+        row("Meta+minus", Qt::Key_Minus, Qt::MetaModifier, -1);
+        row("a letter", Qt::Key_S, none, -1);
+        row("Delete", Qt::Key_Delete, none, -1);
+    }
+
+    void keysTyped()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, key);
+        const auto typed = Calculator::keyTyped(qtKey, modifiers);
+        QCOMPARE(typed ? static_cast<int>(*typed) : -1, key);
+    }
+
     // Text the keypad cannot type, but which must not pass for a number either.
     void foreignTextDoesNotConvert_data()
     {

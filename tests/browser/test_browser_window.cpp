@@ -16,6 +16,7 @@
 #include "support/InstalledLayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -135,6 +136,83 @@ private slots:
         QCOMPARE(TabSet::fileName(6), QString("prova6.html"));
         QCOMPARE(TabSet::loadPath(11), QString("./prova11.html"));
         QVERIFY(TabSet::caption(11).endsWith("11"));
+    }
+
+    // Ctrl+Tab's rule: the next shown tab round the ends, skipping the hidden ones.
+    void theTabBesideTheActiveOne()
+    {
+        TabSet tabs;
+        QCOMPARE(tabs.besideActive(1), 1); // alone
+        QCOMPARE(tabs.besideActive(-1), 1);
+        for (int k = 2; k <= 5; ++k)
+            tabs.revealNext();
+        tabs.activate(2);
+        tabs.closeActive();
+        tabs.activate(4);
+        tabs.closeActive(); // shown: 1, 3, 5; active: 5
+        QCOMPARE(tabs.active(), 5);
+        QCOMPARE(tabs.besideActive(1), 1);
+        QCOMPARE(tabs.besideActive(-1), 3);
+        tabs.activate(1);
+        QCOMPARE(tabs.besideActive(1), 3);
+        QCOMPARE(tabs.besideActive(-1), 5);
+        while (tabs.active())
+            tabs.closeActive();
+        QCOMPARE(tabs.besideActive(1), std::nullopt);
+    }
+
+    // Enter in the address is Go!; Ctrl+Tab and Ctrl+Shift+Tab go round the shown
+    // tabs from the address and from a page; Escape closes the window once nothing
+    // is on its way and no text is being edited.
+    void theKeyboardDrivesTheBrowser()
+    {
+        Browser b;
+        server_.route("/typed", page("<p>typed address</p>"));
+        QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
+        b.window.addressField()->setText(qs(server_.url("/typed")));
+        QTest::keyClick(b.window.addressField(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        QCOMPARE(b.shown(1), QString("typed address"));
+
+        QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
+        QTest::mouseClick(b.window.newTabButton(), Qt::LeftButton);
+        QTest::keyClick(b.window.addressField(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(b.window.tabs().active(), 2);
+        QVERIFY(b.window.view(2)->isVisible());
+        QTest::keyClick(b.window.view(2), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(b.window.tabs().active(), 3);
+        QTest::keyClick(b.window.view(3), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(b.window.tabs().active(), 1);
+        QTest::keyClick(b.window.addressField(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b.window.tabs().active(), 3);
+        QCOMPARE(b.window.tabBar()->currentIndex(), 2);
+
+        b.window.addressField()->setFocus();
+        QTest::keyClick(b.window.addressField(), Qt::Key_Escape);
+        QVERIFY(b.window.isVisible());
+        b.window.view(3)->setFocus();
+        QTest::keyClick(b.window.view(3), Qt::Key_Escape);
+        QVERIFY(!b.window.isVisible());
+    }
+
+    // A screen reader reads a tab's page as a document named by its tab.
+    void aPageIsADocumentToAssistiveTools()
+    {
+        Browser b;
+        writeFile(b.path("page.html"), "<h1>Title</h1><p>Some <b>words</b></p>");
+        b.open(1, b.path("page.html"));
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(b.window.view(1));
+        QCOMPARE(page->role(), QAccessible::Document);
+        QCOMPARE(page->text(QAccessible::Name), TabSet::caption(1));
+        QAccessibleTextInterface* text = page->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString("Title\nSome words"));
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(7, QAccessible::WordBoundary, &start, &end), QString("Some"));
+        text->setSelection(0, 6, 10);
+        QCOMPARE(b.window.view(1)->textCursor().selectedText(), QString("Some"));
+        QCOMPARE(text->selectionCount(), 1);
+        QCOMPARE(text->offsetAtPoint(text->characterRect(12).center()), 12);
     }
 
     void theTabBarFollowsTheButtons()

@@ -136,8 +136,8 @@ private slots:
         QVERIFY(desktop.errors.isEmpty());
     }
 
-    // The controls around the list are named by what they do; the grip, which an
-    // assistive tool cannot drag, enlarges and restores the window when pressed.
+    // The controls around the list are named by what they do; the grip, which only
+    // the pointer drags, offers no press.
     void controlsAroundTheListAreNamed()
     {
         DesktopFixture desktop;
@@ -156,9 +156,7 @@ private slots:
         QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(computer.pieces().rightBorder);
         QCOMPARE(grip->role(), QAccessible::Grip);
         QCOMPARE(grip->text(QAccessible::Name), QString("Resize"));
-        grip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(computer.isEnlarged());
-        QVERIFY(desktop.errors.isEmpty());
+        QVERIFY(!grip->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "games/sudoku/SudokuWindow.h"
 #include "games/tria/TriaWindow.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -30,6 +31,7 @@ private:
     }
 
     static int firstEmpty(const TriaWindow& tria) { return int(captions(tria).indexOf(QString())); }
+    static QString cellName(int cell) { return QString("Row %1, column %2").arg(cell / 3 + 1).arg(cell % 3 + 1); }
 
 private slots:
     void initTestCase() { desktop_ = std::make_unique<DesktopFixture>(); }
@@ -132,6 +134,56 @@ private slots:
         QCOMPARE(tria.cell(0)->text(), QString("X"));
     }
 
+    // The digit keys play the cells as a click does; a cell tells assistive tools
+    // its place and mark, and its press action plays it too.
+    void triaFromTheKeyboard()
+    {
+        OwnTria own;
+        TriaWindow& tria = own.window;
+        tria.show();
+        QTest::keyClick(&tria, Qt::Key_5);
+        QCOMPARE(tria.cell(4)->text(), QString("X"));
+        QCOMPARE(captions(tria).count("O"), 1);
+        const int empty = firstEmpty(tria);
+        QTest::keyClick(tria.cell(empty), Qt::Key_0);                     // no cell, the board stays
+        QTest::keyClick(tria.cell(empty), Qt::Key_5, Qt::KeypadModifier); // taken
+        QCOMPARE(captions(tria).count("X"), 1);
+
+        QAccessibleInterface* centre = QAccessible::queryAccessibleInterface(tria.cell(4));
+        QCOMPARE(centre->role(), QAccessible::Cell);
+        QCOMPARE(centre->text(QAccessible::Name), QString("Row 2, column 2, X"));
+        QAccessibleInterface* free = QAccessible::queryAccessibleInterface(tria.cell(empty));
+        QCOMPARE(free->text(QAccessible::Name), cellName(empty) + ", empty");
+        free->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(tria.cell(empty)->text(), QString("X"));
+        QCOMPARE(free->text(QAccessible::Name), cellName(empty) + ", X");
+    }
+
+    // The File title opens its drop-down when pressed, Tab goes on into it and
+    // Escape closes it.
+    void triaFileMenuFromTheKeyboard()
+    {
+        OwnTria own;
+        TriaWindow& tria = own.window;
+        tria.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tria));
+        QTest::keyClick(&tria, Qt::Key_7);
+        tria.fileTitle()->setFocus();
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Space);
+        QVERIFY(tria.dropDown()->isVisible());
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Tab);
+        QCOMPARE(tria.focusWidget(), tria.newGameEntry());
+        QTest::keyClick(tria.newGameEntry(), Qt::Key_Escape); // the drop-down goes, the window stays
+        QVERIFY(!tria.dropDown()->isVisible());
+        QVERIFY(tria.isVisible());
+        QCOMPARE(tria.focusWidget(), tria.fileTitle());
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Return);
+        QTest::keyClick(tria.fileTitle(), Qt::Key_Tab);
+        QTest::keyClick(tria.newGameEntry(), Qt::Key_Return);
+        QCOMPARE(tria.game().gameNumber(), 2);
+        QVERIFY(!tria.dropDown()->isVisible());
+    }
+
     void sudokuCellsAndPuzzles()
     {
         auto& sudoku = static_cast<SudokuWindow&>(desktop_->window(WindowId::Sudoku));
@@ -176,6 +228,34 @@ private slots:
         QTest::mouseClick(sudoku.newPuzzleLink(), Qt::LeftButton);
         QCOMPARE(sudoku.cell(freeCell)->text(), QString());
         QCOMPARE(desktop_->errors, QStringList{});
+    }
+
+    // The arrows take the focus from cell to cell, the entry there selected; each
+    // cell is named by its place.
+    void sudokuArrowsMoveBetweenCells()
+    {
+        auto& sudoku = static_cast<SudokuWindow&>(desktop_->window(WindowId::Sudoku));
+        sudoku.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sudoku));
+        sudoku.cell(10)->setFocus();
+        const struct {
+            Qt::Key key;
+            int cell;
+        } steps[] = {{Qt::Key_Right, 11}, {Qt::Key_Down, 20}, {Qt::Key_Left, 19},
+                     {Qt::Key_Up, 10},    {Qt::Key_Up, 1},    {Qt::Key_Up, 1}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(QApplication::focusWidget(), sudoku.cell(step.cell));
+        }
+        const int free = int(SudokuBoard::layout(sudoku.board().puzzleNumber()).indexOf(u'.', 9));
+        sudoku.cell(free)->setFocus();
+        QTest::keyClicks(sudoku.cell(free), "4");
+        QTest::keyClick(sudoku.cell(free), Qt::Key_Up);
+        QTest::keyClick(sudoku.cell(free - 9), Qt::Key_Down);
+        QCOMPARE(sudoku.cell(free)->selectedText(), QString("4"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(sudoku.cell(80))->text(QAccessible::Name),
+                 QString("Row 9, column 9"));
+        sudoku.hide();
     }
 };
 

@@ -141,6 +141,33 @@ private slots:
         QFETCH(QRect, rect);
         QCOMPARE(SudokuBoard::cellRect(cell), rect);
     }
+
+    // Arrows step a row or a column and stop at the edges; rows do not run on into
+    // the next one.
+    void arrowsMoveBetweenCells_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("next"); // -1: no move for this key
+        QTest::newRow("right") << 40 << int(Qt::Key_Right) << 41;
+        QTest::newRow("left") << 40 << int(Qt::Key_Left) << 39;
+        QTest::newRow("up") << 40 << int(Qt::Key_Up) << 31;
+        QTest::newRow("down") << 40 << int(Qt::Key_Down) << 49;
+        QTest::newRow("across a box's gap") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("top edge") << 4 << int(Qt::Key_Up) << 4;
+        QTest::newRow("bottom edge") << 76 << int(Qt::Key_Down) << 76;
+        QTest::newRow("row's end stays") << 8 << int(Qt::Key_Right) << 8;
+        QTest::newRow("row's start stays") << 9 << int(Qt::Key_Left) << 9;
+        QTest::newRow("not an arrow") << 40 << int(Qt::Key_Tab) << -1;
+        QTest::newRow("a digit") << 40 << int(Qt::Key_5) << -1;
+    }
+
+    void arrowsMoveBetweenCells()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, qtKey);
+        QTEST(SudokuBoard::cellAfterArrow(cell, qtKey).value_or(-1), "next");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSudoku)

@@ -155,6 +155,34 @@ private slots:
         QCOMPARE(board(game), QStringLiteral("X......O."));
         QCOMPARE(game.humanPoints(), 1);
     }
+
+    // The digits lay the cells out as the number pad does, from either block of keys.
+    void digitKeysFollowTheNumberPad_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("cell"); // -1: no cell
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("7 top left") << int(Qt::Key_7) << none << 0;
+        QTest::newRow("9 top right") << int(Qt::Key_9) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2;
+        QTest::newRow("4 middle left") << int(Qt::Key_4) << none << 3;
+        QTest::newRow("5 centre") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 4;
+        QTest::newRow("6 middle right") << int(Qt::Key_6) << none << 5;
+        QTest::newRow("1 bottom left") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 6;
+        QTest::newRow("2 bottom middle") << int(Qt::Key_2) << none << 7;
+        QTest::newRow("3 bottom right") << int(Qt::Key_3) << none << 8;
+        QTest::newRow("0 is no cell") << int(Qt::Key_0) << none << -1;
+        QTest::newRow("a letter") << int(Qt::Key_A) << none << -1;
+        QTest::newRow("Ctrl+5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+    }
+
+    void digitKeysFollowTheNumberPad()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QTEST(TriaGame::cellOfKey(qtKey, modifiers).value_or(-1), "cell");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTria)

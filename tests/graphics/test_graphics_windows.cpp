@@ -12,6 +12,7 @@
 #include "shell/panels/TopPanel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,36 @@ private slots:
         QCOMPARE(album.list()->currentRow(), 0);
     }
 
+    // Left and Right are the previous and next buttons, from the list as well; the
+    // buttons are named for assistive tools and Tab reaches them.
+    void albumStepsWithTheArrowKeys()
+    {
+        DesktopFixture desktop;
+        auto& album = desktop.desktop().windowAs<AlbumWindow>(Album);
+        showActive(desktop, album);
+        const QStringList entries = album.browser().entries();
+        album.list()->setFocus();
+        QTest::keyClick(album.list(), Qt::Key_Right);
+        QTest::keyClick(album.list(), Qt::Key_Right);
+        QCOMPARE(album.list()->currentRow(), 2);
+        const QImage third(desktop.folder.path("Users/User1/Home/Immagini/" + entries[2]));
+        QCOMPARE(viewColour(album), third.pixelColor(0, 0));
+        QTest::keyClick(&album, Qt::Key_Left);
+        QCOMPARE(album.list()->currentRow(), 1);
+        QTest::keyClick(album.list(), Qt::Key_Left);
+        QTest::keyClick(album.list(), Qt::Key_Left); // at the first entry: nothing
+        QCOMPARE(album.list()->currentRow(), 0);
+        QCOMPARE(desktop.errors, QStringList{});
+
+        for (auto [button, name] :
+             {std::pair{album.previousButton(), "Previous"}, std::pair{album.nextButton(), "Next"}}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), QString(name));
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        }
+    }
+
     // A JPEG cut short would show half grey: an error box, and the picture stays.
     void albumRefusesAPictureCutShort()
     {
@@ -124,6 +155,27 @@ private slots:
         QCOMPARE(desktop.errors, QStringList{"Unable to load picture \"./Users/User1/Home/Documents/cut.jpg\": "
                                              "the file ends before the picture does"});
         QCOMPARE(viewColour(album), shown);
+    }
+
+    // Assistive tools see the tools as check buttons, checked while chosen, by the
+    // pointer or by Space once Tab has reached one.
+    void paintToolsAreCheckButtons()
+    {
+        DesktopFixture desktop;
+        auto& paint = desktop.desktop().windowAs<PaintWindow>(Paint);
+        paint.show();
+        const auto tool = [&](PaintTool t) { return QAccessible::queryAccessibleInterface(paint.toolButton(t)); };
+        QCOMPARE(tool(PaintTool::FilledEllipse)->role(), QAccessible::CheckBox);
+        QCOMPARE(tool(PaintTool::FilledEllipse)->text(QAccessible::Name), QString("Filled ellipse"));
+        QTest::mouseClick(paint.toolButton(PaintTool::Line), Qt::LeftButton);
+        QVERIFY(tool(PaintTool::Line)->state().checked);
+
+        QAbstractButton* eraser = paint.toolButton(PaintTool::Eraser);
+        QVERIFY(eraser->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(eraser, Qt::Key_Space);
+        QCOMPARE(paint.canvas().tool(), PaintTool::Eraser);
+        QVERIFY(tool(PaintTool::Eraser)->state().checked);
+        QVERIFY(!tool(PaintTool::Line)->state().checked);
     }
 
     void paintKeepsItsDrawingThroughMinimizeAndSavesIt()
@@ -181,6 +233,16 @@ private slots:
         QTest::mouseClick(pacman.pieces().closeButton, Qt::LeftButton);
         QVERIFY(!pacman.isVisible());
         QVERIFY(!pacman.timer().isActive());
+        // The frame's keys close it the same way.
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_F4, Qt::AltModifier}}) {
+            showActive(desktop, pacman);
+            QTest::mouseClick(pacman.newLink(), Qt::LeftButton);
+            QVERIFY(pacman.timer().isActive());
+            QTest::keyClick(&pacman, key, modifiers);
+            QVERIFY(!pacman.isVisible());
+            QVERIFY(!pacman.timer().isActive());
+        }
 
         // A missing high-score file stops New before the game runs.
         QVERIFY(score.remove());

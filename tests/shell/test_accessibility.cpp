@@ -44,7 +44,7 @@ QString fault(QAccessibleInterface* iface, const QWidget* w)
         faults << QStringLiteral("no role");
     const auto* label = qobject_cast<const EventLabel*>(w);
     auto* actions = iface->actionInterface();
-    if (label && label->role() != ControlRole::TitleBar &&
+    if (label && isPressable(label->role()) &&
         (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())))
         faults << QStringLiteral("no press action");
     return faults.join(QStringLiteral(", "));
