@@ -247,6 +247,23 @@ void FramedWindow::showEvent(QShowEvent* event)
     }
     QWidget::showEvent(event);
     activateWindow(); // the keys go to the window just shown
+    focusOwnControl();
+}
+
+void FramedWindow::focusOwnControl()
+{
+    // A window that chose its own control keeps it; else the keys start at its first
+    // control under the title bar, where Enter does not minimize it.
+    const auto titleButton = [this](const QWidget* w) {
+        return w == pieces_.minimizeButton || w == pieces_.enlargeButton || w == pieces_.closeButton;
+    };
+    if (focusWidget() && !titleButton(focusWidget()))
+        return;
+    for (QWidget* control : controlsInReadingOrder(this))
+        if (!titleButton(control)) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
 }
 
 void FramedWindow::keyPressEvent(QKeyEvent* event)

@@ -82,6 +82,7 @@ private:
     void applyLayout(const FrameLayout& layout);
     int titleWidth() const;
     void showHelp();
+    void focusOwnControl();
 
     const WindowRow& row_;
     DesktopSession& session_;

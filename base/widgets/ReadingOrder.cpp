@@ -15,6 +15,8 @@ bool takesTab(const QWidget* w, const QWidget* window)
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy();
 }
 
+} // namespace
+
 std::vector<QWidget*> controlsInReadingOrder(QWidget* window)
 {
     struct Placed {
@@ -35,7 +37,6 @@ std::vector<QWidget*> controlsInReadingOrder(QWidget* window)
         order.push_back(p.widget);
     return order;
 }
-} // namespace
 
 bool focusInReadingOrder(QWidget* window, bool forward)
 {

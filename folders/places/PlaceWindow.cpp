@@ -96,6 +96,7 @@ PlaceWindow::PlaceWindow(WindowId id, DesktopSession& session)
             if (!selected_)
                 select(0);
         });
+        list_->setFocus(Qt::OtherFocusReason); // the keys and a screen reader start at the icons
     }
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
         addIcon(i, icons_[static_cast<std::size_t>(i)]);
@@ -136,13 +137,6 @@ void PlaceWindow::select(int i)
         QAccessibleEvent focus(picture(i), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-}
-
-void PlaceWindow::showEvent(QShowEvent* event)
-{
-    FramedWindow::showEvent(event);
-    if (list_ && !focusWidget())
-        list_->setFocus(Qt::OtherFocusReason); // the keys and a screen reader start at the icons
 }
 
 void PlaceWindow::keyPressEvent(QKeyEvent* event)

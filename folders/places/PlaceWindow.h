@@ -44,7 +44,6 @@ public:
     void open(int i);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
