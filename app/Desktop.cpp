@@ -153,8 +153,11 @@ void Desktop::start()
     // Each is shown as soon as it is built: the window manager takes on one while
     // the next is being built.
     collectingFailures([this] {
-        topPanel_ = create<TopPanel>(session_);
+        // The host's docks are gone before the top panel shows.
         guard([this] { takeover_.start(); });
+        // Decoded on a worker while the panels are built, for the icons to take.
+        decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));
+        topPanel_ = create<TopPanel>(session_);
         topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
         bottomPanel_->show();

@@ -201,6 +201,32 @@ private slots:
         QCOMPARE(decoded, 3);
     }
 
+    // A picture decoded ahead is what the first ask gets, without decoding again; a
+    // failure ahead reaches that ask and keeps nothing, as one in the ask would.
+    void aPictureDecodedAheadIsTakenByTheFirstAsk()
+    {
+        PictureCache pictures;
+        const auto image = [](QColor colour) {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture;
+        };
+        bool decodedOnAsk = false;
+        const auto onAsk = [&decodedOnAsk, &image] {
+            decodedOnAsk = true;
+            return QPixmap::fromImage(image(Qt::blue));
+        };
+        pictures.decodeAhead("a", [&image] { return image(Qt::red); });
+        pictures.decodeAhead("a", [&image] { return image(Qt::green); }); // already under way
+        QCOMPARE(pictures.picture("a", onAsk).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(!decodedOnAsk);
+
+        pictures.decodeAhead("b", []() -> QImage { throw EError("Unable to load picture"); });
+        QVERIFY_THROWS_EXCEPTION(EError, pictures.picture("b", onAsk));
+        QCOMPARE(pictures.picture("b", onAsk).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(decodedOnAsk);
+    }
+
     void aNewSessionStartsFromScratch()
     {
         auto log = std::make_shared<platform::CallLog>();
