@@ -5,6 +5,7 @@
 #include "accessories/memo/MemoWindow.h"
 #include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
+#include "data/artwork/ArtPaths.h"
 #include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
@@ -35,6 +36,10 @@ namespace {
 using enum WindowId;
 
 constexpr int kOnScreenCheckMs = 20;
+
+// What the panels and the desktop icons show, decoded while the host is taken over.
+constexpr std::array kStartArt = {art::kProgramIcon, art::kPanelMinimizeAll, art::kDesktopComputer, art::kDesktopHome,
+                                  art::kDesktopTrash};
 
 // A framed window built for the session. The folder windows share one class, told
 // apart by their id.
@@ -93,7 +98,8 @@ const char* nameOf(MenuId id)
 
 Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
     : session_(std::move(host), std::move(places)),
-      takeover_(session_, hostSession)
+      takeover_(session_, hostSession),
+      startArt_({kStartArt.begin(), kStartArt.end()})
 {
     session_.setWindowAccess(this);
     // Before anyone else hears of the end: the host is given back before the program quits.
@@ -157,6 +163,7 @@ void Desktop::start()
         guard([this] { takeover_.start(); });
         // Decoded on a worker while the panels are built, for the icons to take.
         decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));
+        startArt_.handOver();
         topPanel_ = create<TopPanel>(session_);
         topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);

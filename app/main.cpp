@@ -36,13 +36,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     initArtResources();
-    // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
-    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
 
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession);
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
+    // Once the start windows are on their way to the screen: the icon goes to every
+    // window then, those shown already included.
+    // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
+    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
     return QApplication::exec();
 }

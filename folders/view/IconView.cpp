@@ -2,6 +2,7 @@
 
 #include "base/core/Error.h"
 #include "base/core/TextFile.h"
+#include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@ QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
 {
     const QString file = places.icon(iconFileName(icon));
     return pictures.picture(file, [&file] {
-        QPixmap pixmap;
-        if (!pixmap.load(hostPath(file)))
+        const QImage image = readPictureFile(hostPath(file));
+        if (image.isNull())
             throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
-        return pixmap;
+        return QPixmap::fromImage(image);
     });
 }
 

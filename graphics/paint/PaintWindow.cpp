@@ -5,6 +5,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QButtonGroup>
@@ -120,7 +121,7 @@ void PaintWindow::buildPalette()
         auto* button = new QToolButton(palette);
         button->setObjectName(QString::fromLatin1(t.name));
         button->setCheckable(true);
-        button->setIcon(QIcon(QString::fromLatin1(t.picture)));
+        button->setIcon(QIcon(artPixmap(QString::fromLatin1(t.picture))));
         button->setIconSize(QSize(23, 23));
         button->setGeometry(QRect(t.place, QSize(kToolButtonSize, kToolButtonSize)));
         button->setFocusPolicy(Qt::NoFocus);
