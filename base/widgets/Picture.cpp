@@ -95,7 +95,7 @@ void ArtDecodedAhead::handOver()
         QPixmapCache::insert(resource, QPixmap::fromImage(image));
 }
 
-QImage readPictureFile(const QString& file, QString* error)
+QImage readPictureFile(const QString& file, QString* error, QSize size)
 {
     // A suffix Qt reads itself is taken at its word, so that no plugin is loaded for
     // it (guessing loads them all, to ask each); a file that is not what its suffix
@@ -104,20 +104,24 @@ QImage readPictureFile(const QString& file, QString* error)
     if (readWithoutPlugin(suffix)) {
         QImageReader reader(file, suffix);
         reader.setAutoDetectImageFormat(false);
+        if (size.isValid())
+            reader.setScaledSize(size);
         if (QImage image = reader.read(); !image.isNull())
             return image;
     }
     QImageReader reader(file);
+    if (size.isValid())
+        reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = reader.errorString();
     return image;
 }
 
-QPixmap loadPicture(const QString& path)
+QPixmap loadPicture(const QString& path, QSize size)
 {
     QString error;
-    QImage image = readPictureFile(hostPath(path), &error);
+    QImage image = readPictureFile(hostPath(path), &error, size);
     if (image.isNull())
         throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, error));
     return QPixmap::fromImage(std::move(image));

@@ -47,7 +47,10 @@ private:
 };
 
 // A picture file of the program folder; raises EError when it cannot be loaded.
-QPixmap loadPicture(const QString& path);
+// Given a size, it is stretched to it while it is decoded (decoders such as JPEG's
+// scale as they go), for a picture shown only that small.
+QPixmap loadPicture(const QString& path, QSize size = {});
 
-// A picture file (a host path), null with `error` set when it cannot be read.
-QImage readPictureFile(const QString& file, QString* error = nullptr);
+// A picture file (a host path), null with `error` set when it cannot be read;
+// stretched to `size` when one is given.
+QImage readPictureFile(const QString& file, QString* error = nullptr, QSize size = {});
