@@ -187,7 +187,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string windowManager = argv[1];
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     const QString tint2 = QStandardPaths::findExecutable(QStringLiteral("tint2"));
 
     testsupport::PrivateXvfb xvfb(1280, 1024);
@@ -237,14 +237,15 @@ int main(int argc, char** argv)
     };
     printRuns("desktop", desktop);
     printRuns("bare Qt", bare);
-    std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident\n", d, desktop.medianMB());
+    std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident (target 36 MB at most)\n", d,
+                desktop.medianMB());
     std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
-    std::printf("  desktop / bare Qt: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
+    std::printf("  desktop / bare Qt: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
                 desktop.fastestMs(), bare.fastestMs(), desktop.fastestMs() / bare.fastestMs());
     if (!panel.ms.empty()) {
         const double t = panel.medianMs();
         std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
-        std::printf("  desktop / tint2: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
+        std::printf("  desktop / tint2: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
                     desktop.fastestMs(), panel.fastestMs(), desktop.fastestMs() / panel.fastestMs());
     } else {
         std::printf("  tint2 not installed: no comparison with it\n");
