@@ -12,21 +12,19 @@
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
 #include "browser/BrowserWindow.h"
 #include "data/artwork/ArtResources.h"
 #include "platform/Host.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
-#include "support/FolderCopy.h"
-#include "support/PrivateXvfb.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -84,17 +82,11 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
     giveLargeBlocksBackWhenFreed(); // as the program does
-    testsupport::PrivateXvfb xvfb(1280, 1024);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
+    const benchsupport::ProgramOnXvfb program;
+    if (!program.ok())
         return 1;
-    }
-    xvfb.makeCurrent();
-    QTemporaryDir scratch;
-    const QString folder = scratch.filePath("program");
-    testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
-    setenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit().constData(), 1);
-    QDir::setCurrent(folder);
+    setenv("XDG_CONFIG_HOME", program.scratchPath("config").toLocal8Bit().constData(), 1);
+    QDir::setCurrent(program.folder());
 
     browsertest::LoopbackHttpServer server;
     for (int n = 0; n < kPages; ++n)
