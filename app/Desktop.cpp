@@ -7,6 +7,7 @@
 #include "base/widgets/AccessibleControl.h"
 #include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
+#include "data/artwork/ArtPaths.h"
 #include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWindow.h"
@@ -37,6 +38,10 @@ namespace {
 using enum WindowId;
 
 constexpr int kOnScreenCheckMs = 20;
+
+// What the panels and the desktop icons show, decoded while the host is taken over.
+constexpr std::array kStartArt = {art::kProgramIcon, art::kPanelMinimizeAll, art::kDesktopComputer, art::kDesktopHome,
+                                  art::kDesktopTrash};
 
 // A framed window built for the session. The folder windows share one class, told
 // apart by their id.
@@ -95,7 +100,8 @@ const char* nameOf(MenuId id)
 
 Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
     : session_(std::move(host), std::move(places)),
-      takeover_(session_, hostSession)
+      takeover_(session_, hostSession),
+      startArt_({kStartArt.begin(), kStartArt.end()})
 {
     session_.setWindowAccess(this);
     installControlAccessibility();
@@ -159,8 +165,12 @@ void Desktop::start()
     // Each is shown as soon as it is built: the window manager takes on one while
     // the next is being built.
     collectingFailures([this] {
-        topPanel_ = create<TopPanel>(session_);
+        // The host's docks are gone before the top panel shows.
         guard([this] { takeover_.start(); });
+        // Decoded on a worker while the panels are built, for the icons to take.
+        decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));
+        startArt_.handOver();
+        topPanel_ = create<TopPanel>(session_);
         topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
         bottomPanel_->show();

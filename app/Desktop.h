@@ -14,6 +14,7 @@
 #include "HostTakeover.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Picture.h"
 
 #include <QObject>
 #include <QString>
@@ -88,6 +89,7 @@ private:
 
     DesktopSession session_; // outlives every window
     HostTakeover takeover_;
+    ArtDecodedAhead startArt_; // the start windows' pictures
     std::vector<std::unique_ptr<QWidget>> created_;
     std::array<FramedWindow*, kFramedWindowCount> framed_{};
     std::array<MenuWindow*, kMenuCount> menus_{};

@@ -3,6 +3,7 @@
 // where it works on the user's own folders. "brambleden --help" tells the rest.
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "LargeBlocks.h"
 #include "base/core/Places.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     }
     if (line.request != CommandLineRequest::RunDesktop)
         return answerCommandLine(line, std::cout, std::cerr);
+    giveLargeBlocksBackWhenFreed();
     const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
     // As the log-in session there is nothing of another desktop to guard.
     if (hostSession == HostSession::OverHost)
@@ -36,13 +38,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
     initArtResources();
-    // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
-    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
 
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession);
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
+    // Once the start windows are on their way to the screen: the icon goes to every
+    // window then, those shown already included.
+    // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
+    QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
     return QApplication::exec();
 }

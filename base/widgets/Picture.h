@@ -3,7 +3,13 @@
 // proportions, and reports the pointer like every EventLabel.
 #include "EventLabel.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
+
+#include <future>
+#include <utility>
+#include <vector>
 
 class Picture : public EventLabel {
     Q_OBJECT
@@ -27,5 +33,26 @@ private:
 // Pictures compiled into the program (":/art/..."), decoded once and shared.
 QPixmap artPixmap(const QString& resource);
 
+// Compiled-in pictures decoded on a worker thread while the interface thread does
+// other work, then handed to artPixmap(), which takes each from there instead of
+// decoding it. Images are decoded off the interface thread; pixmaps are not.
+class ArtDecodedAhead {
+public:
+    // Starts at once, once the QGuiApplication and the art resources are there (the
+    // image reader looks for plugins where the application says).
+    explicit ArtDecodedAhead(const std::vector<QString>& resources);
+    // Waits for the worker and hands its pictures over, once; on the interface thread.
+    void handOver();
+
+private:
+    std::future<std::vector<std::pair<QString, QImage>>> decoding_;
+};
+
 // A picture file of the program folder; raises EError when it cannot be loaded.
-QPixmap loadPicture(const QString& path);
+// Given a size, it is stretched to it while it is decoded (decoders such as JPEG's
+// scale as they go), for a picture shown only that small.
+QPixmap loadPicture(const QString& path, QSize size = {});
+
+// A picture file (a host path), null with `error` set when it cannot be read;
+// stretched to `size` when one is given.
+QImage readPictureFile(const QString& file, QString* error = nullptr, QSize size = {});

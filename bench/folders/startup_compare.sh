@@ -6,7 +6,7 @@
 # Usage: bench/folders/startup_compare.sh [build dir] [runs]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-7}
+runs=${2:-15}
 missing=()
 for p in tint2 openbox; do
   command -v "$p" >/dev/null || missing+=("$p")

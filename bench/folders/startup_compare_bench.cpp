@@ -4,8 +4,8 @@
 // Xvfb with a window manager running. Prints times to mapped windows and resident
 // memory. Run it through startup_compare.sh, which installs tint2 and the window
 // manager when missing: startup_compare_bench <window manager> [runs]
+#include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
-#include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
 
 #include <xcb/xcb.h>
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -187,26 +186,23 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string windowManager = argv[1];
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     const QString tint2 = QStandardPaths::findExecutable(QStringLiteral("tint2"));
 
-    testsupport::PrivateXvfb xvfb(1280, 1024);
-    if (!xvfb.ok()) {
-        std::fputs("could not start a private Xvfb\n", stderr);
+    const benchsupport::ProgramOnXvfb program;
+    if (!program.ok())
         return 1;
-    }
-    xvfb.makeCurrent();
-    QTemporaryDir scratch;
-    const QString folder = scratch.filePath("program");
-    testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder);
+    const testsupport::PrivateXvfb& xvfb = program.xvfb();
+    const QString folder = program.folder();
     const QString download = folder + "/Users/User1/Home/Download/";
     QDir().mkpath(download);
     for (int i = 0; i < kDownloadFiles; ++i)
         QFile(download + QStringLiteral("download %1.zip").arg(i)).open(QIODevice::WriteOnly);
-    setenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit().constData(), 1);
-    setenv("HOME", scratch.path().toLocal8Bit().constData(), 1); // tint2 and the window manager read their defaults
+    setenv("XDG_CONFIG_HOME", program.scratchPath("config").toLocal8Bit().constData(), 1);
+    setenv("HOME", program.scratchPath().toLocal8Bit().constData(),
+           1); // tint2 and the window manager read their defaults
 
-    const pid_t wm = benchsupport::spawnIn(windowManager, scratch.path().toStdString());
+    const pid_t wm = benchsupport::spawnIn(windowManager, program.scratchPath().toStdString());
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     xcb_connection_t* c = xcb_connect(xvfb.display().c_str(), nullptr);
@@ -214,9 +210,9 @@ int main(int argc, char** argv)
     Figures desktop, bare, panel;
     for (int i = 0; i < runs; ++i) {
         if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
-            !measure(counter, BARE_QT_WINDOW, scratch.path().toStdString(), 1, "", bare) ||
+            !measure(counter, BARE_QT_WINDOW, program.scratchPath().toStdString(), 1, "", bare) ||
             (!tint2.isEmpty() &&
-             !measure(counter, tint2.toStdString(), scratch.path().toStdString(), 1, "tint2", panel))) {
+             !measure(counter, tint2.toStdString(), program.scratchPath().toStdString(), 1, "tint2", panel))) {
             std::fprintf(stderr, "run %d: a program did not show its windows\n", i + 1);
             stop(wm);
             return 1;
@@ -237,14 +233,15 @@ int main(int argc, char** argv)
     };
     printRuns("desktop", desktop);
     printRuns("bare Qt", bare);
-    std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident\n", d, desktop.medianMB());
+    std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident (target 36 MB at most)\n", d,
+                desktop.medianMB());
     std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
-    std::printf("  desktop / bare Qt: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
+    std::printf("  desktop / bare Qt: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
                 desktop.fastestMs(), bare.fastestMs(), desktop.fastestMs() / bare.fastestMs());
     if (!panel.ms.empty()) {
         const double t = panel.medianMs();
         std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
-        std::printf("  desktop / tint2: %.2f (target 1.6 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
+        std::printf("  desktop / tint2: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
                     desktop.fastestMs(), panel.fastestMs(), desktop.fastestMs() / panel.fastestMs());
     } else {
         std::printf("  tint2 not installed: no comparison with it\n");

@@ -3,6 +3,7 @@
 #include "AccessibleIconView.h"
 #include "base/core/Error.h"
 #include "base/core/TextFile.h"
+#include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
 #include "folders/model/GridSelection.h"
 
@@ -26,10 +27,10 @@ QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
 {
     const QString file = places.icon(iconFileName(icon));
     return pictures.picture(file, [&file] {
-        QPixmap pixmap;
-        if (!pixmap.load(hostPath(file)))
+        const QImage image = readPictureFile(hostPath(file));
+        if (image.isNull())
             throw EError(QStringLiteral("Unable to open file \"%1\"").arg(file));
-        return pixmap;
+        return QPixmap::fromImage(image);
     });
 }
 

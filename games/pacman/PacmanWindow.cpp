@@ -54,10 +54,10 @@ PacmanWindow::PacmanWindow(DesktopSession& session)
     // The pieces' pictures are files the user may replace; one missing shows nothing.
     for (int g = 0; g < PacmanGame::kGhosts; ++g) {
         const QString fileName = PacmanGame::ghostPicture(static_cast<PacmanGame::Ghost>(g));
-        pictures_.insert(fileName, QPixmap(hostPath(session.places().icon(fileName))));
+        pictures_.insert(fileName, QPixmap::fromImage(readPictureFile(hostPath(session.places().icon(fileName)))));
     }
     const QString pacmanFile = game_.pacmanPicture();
-    pictures_.insert(pacmanFile, QPixmap(hostPath(session.places().icon(pacmanFile))));
+    pictures_.insert(pacmanFile, QPixmap::fromImage(readPictureFile(hostPath(session.places().icon(pacmanFile)))));
 
     newLink_ = new LinkLabel(QStringLiteral("New"), toolbar());
     newLink_->setGeometry(kNewLink);

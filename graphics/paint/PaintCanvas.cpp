@@ -39,9 +39,21 @@ bool isShape(PaintTool tool)
 
 } // namespace
 
-PaintCanvas::PaintCanvas() : image_(kSize, QImage::Format_RGB32)
+const QImage& PaintCanvas::image() const
 {
-    image_.fill(Qt::white);
+    // Made white when first drawn on or looked at: a desktop that never opens Paint
+    // keeps no drawing area's worth of pixels for it.
+    if (image_.isNull()) {
+        image_ = QImage(kSize, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    return image_;
+}
+
+QImage& PaintCanvas::drawing()
+{
+    image();
+    return image_;
 }
 
 void PaintCanvas::chooseLineColour(const QColor& colour)
@@ -100,7 +112,7 @@ void PaintCanvas::move(QPoint at)
     case Drag::None:
         return;
     case Drag::Freehand: {
-        QPainter p(&image_);
+        QPainter p(&drawing());
         p.setPen(penColour_);
         p.drawLine(penPoint_, at);
         penPoint_ = at;
@@ -136,7 +148,7 @@ void PaintCanvas::previewShape(QPoint at)
     // The saved rectangle starts one row above the shape but not one column left of it.
     const QRect box = boxBetween(pressPoint_, shapeEnd_);
     savedRect_ = QRect(box.left(), box.top() - 1, box.width() + 1, box.height() + 2);
-    saved_ = image_.copy(savedRect_);
+    saved_ = image().copy(savedRect_);
     holding_ = true;
     drawShape(pressPoint_, shapeEnd_);
 }
@@ -145,7 +157,7 @@ void PaintCanvas::putBackSaved()
 {
     if (!holding_)
         return;
-    QPainter p(&image_);
+    QPainter p(&drawing());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(savedRect_.topLeft(), saved_);
     saved_ = QImage();
@@ -160,7 +172,7 @@ void PaintCanvas::drawShape(QPoint from, QPoint to)
         drawBox(boxBetween(from, to));
         return;
     case PaintTool::Line: {
-        QPainter p(&image_);
+        QPainter p(&drawing());
         p.setPen(penColour_);
         p.drawLine(from, to);
         return;
@@ -170,7 +182,7 @@ void PaintCanvas::drawShape(QPoint from, QPoint to)
         const QRect box = boxBetween(from, to);
         if (box.isEmpty())
             return;
-        QPainter p(&image_);
+        QPainter p(&drawing());
         p.setPen(penColour_);
         p.setBrush(brushSolid_ ? QBrush(brushColour_) : QBrush(Qt::NoBrush));
         // Qt's quick way with small ellipses can reach a pixel or two past the box,
@@ -193,7 +205,7 @@ void PaintCanvas::drawBox(const QRect& box)
 {
     if (box.isEmpty())
         return;
-    QPainter p(&image_);
+    QPainter p(&drawing());
     if (brushSolid_)
         p.fillRect(box, brushColour_);
     const QColor pen = penColour_;
@@ -215,7 +227,7 @@ void PaintCanvas::save(const QString& path) const
     if (!file.open(QIODevice::WriteOnly))
         throw refuse();
     QImageWriter writer(&file, "bmp");
-    if (!writer.write(image_) || !file.commit())
+    if (!writer.write(image()) || !file.commit())
         throw refuse();
 }
 
@@ -229,7 +241,7 @@ void PaintCanvas::open(const QString& path)
     if (read.problem != PictureProblem::None)
         throw EError(failure);
     const QImage& picture = read.image;
-    QPainter p(&image_);
+    QPainter p(&drawing());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), picture.convertToFormat(QImage::Format_RGB32));
 }

@@ -27,9 +27,8 @@ public:
     static constexpr QSize kSize{696, 525};
     static constexpr int kStampHalf = 5; // eraser and brush stamp 10 x 10 squares
 
-    PaintCanvas();
-
-    const QImage& image() const { return image_; }
+    // The drawing area, white until drawn on.
+    const QImage& image() const;
 
     void setTool(PaintTool tool) { tool_ = tool; }
     PaintTool tool() const { return tool_; }
@@ -70,8 +69,9 @@ private:
     void drawShape(QPoint from, QPoint to);
     void drawBox(const QRect& box); // outline in the pen, inside in the brush
     void drawStamp(QPoint centre);
+    QImage& drawing();
 
-    QImage image_;
+    mutable QImage image_; // made on first use
     PaintTool tool_ = PaintTool::None;
     QColor lineChoice_ = Qt::black; // the line colour list's selection
     QColor penColour_ = Qt::black;

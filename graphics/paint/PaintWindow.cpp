@@ -5,6 +5,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QButtonGroup>
@@ -132,7 +133,7 @@ void PaintWindow::buildPalette()
         button->setObjectName(QString::fromLatin1(t.name));
         button->setAccessibleName(QString::fromLatin1(t.caption));
         button->setCheckable(true); // assistive tools see a check button, checked while chosen
-        button->setIcon(QIcon(QString::fromLatin1(t.picture)));
+        button->setIcon(QIcon(artPixmap(QString::fromLatin1(t.picture))));
         button->setIconSize(QSize(23, 23));
         button->setGeometry(QRect(t.place, QSize(kToolButtonSize, kToolButtonSize)));
         button->setFocusPolicy(Qt::TabFocus); // Space chooses it; a click leaves the focus

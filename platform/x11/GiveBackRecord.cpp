@@ -82,9 +82,13 @@ void recordHidden(XConnection& x)
 {
     QJsonObject record{{kServerField, QString::fromStdString(x.server())}};
     bool anyHidden = false;
-    for (const char* list : kHiddenLists) {
+    std::vector<xcb_get_property_cookie_t> asked;
+    for (const char* list : kHiddenLists)
+        asked.push_back(x.askProperty32(x.root(), x.atom(list), XCB_ATOM_WINDOW));
+    for (std::size_t i = 0; i < std::size(kHiddenLists); ++i) {
+        const char* list = kHiddenLists[i];
         QJsonArray windows;
-        for (xcb_window_t window : listedHidden(x, list))
+        for (xcb_window_t window : x.property32(asked[i], XCB_ATOM_WINDOW))
             windows.append(static_cast<qint64>(window));
         anyHidden = anyHidden || !windows.isEmpty();
         record.insert(QLatin1String(list), windows);

@@ -54,6 +54,9 @@ void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenLis
     XConnection* x = ensureConnected(x_);
     if (!x)
         return;
+    // Every name this needs, the hidden lists' included, in one round trip.
+    x->internAtoms({"_NET_WM_WINDOW_TYPE", windowType, "_NET_WM_PID", "_NET_CLIENT_LIST", kHiddenMark, kHiddenDocks,
+                    kHiddenDesktops});
     if (visible) {
         giveBackHidden(*x, hiddenList);
         recordHidden(*x);

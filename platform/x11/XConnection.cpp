@@ -33,9 +33,26 @@ XConnection::~XConnection()
 
 xcb_atom_t XConnection::atom(const std::string& name)
 {
-    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (const auto known = atoms_.find(name); known != atoms_.end())
+        return known->second;
+    internAtoms({name});
+    const auto asked = atoms_.find(name);
+    return asked == atoms_.end() ? xcb_atom_t{XCB_ATOM_NONE} : asked->second;
+}
+
+void XConnection::internAtoms(const std::vector<std::string>& names)
+{
+    std::vector<std::pair<const std::string*, xcb_intern_atom_cookie_t>> asked;
+    for (const std::string& name : names)
+        if (!atoms_.contains(name))
+            asked.emplace_back(&name,
+                               xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+    for (const auto& [name, cookie] : asked) {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
+        // A failed request is asked again next time rather than kept as no atom.
+        if (reply)
+            atoms_.emplace(*name, reply->atom);
+    }
 }
 
 std::vector<std::uint32_t> XConnection::property32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +38,11 @@ public:
     xcb_window_t root() const { return screen_ ? screen_->root : xcb_window_t{XCB_WINDOW_NONE}; }
     const std::string& server() const { return server_; } // as serverName() gives it
 
-    // The atom of this name, created when missing.
+    // The atom of this name, created when missing. Atoms live as long as the server,
+    // so each name is asked for once per connection.
     xcb_atom_t atom(const std::string& name);
+    // Asks for all these names at once: one round trip instead of one per name.
+    void internAtoms(const std::vector<std::string>& names);
 
     // A property in 32-bit format (atoms, windows, pixmaps, cardinals); empty when
     // the window lacks it or it has another type or format.
@@ -58,6 +62,7 @@ private:
     xcb_screen_t* screen_ = nullptr;
     int screenNumber_ = 0;
     std::string server_;
+    std::map<std::string, xcb_atom_t, std::less<>> atoms_;
 };
 
 // The connection held in `x`, opened on first use and opened again after the

@@ -58,25 +58,48 @@ QRect desktopIconsArea()
     return area & QRect(QPoint(0, 0), screenSize());
 }
 
+namespace {
+// The picture under its state on disk and the screen it is stretched to.
+QString backgroundKey(const QFileInfo& file, QSize screen)
+{
+    return file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char('|') + QString::number(file.size()) + QLatin1Char('|') + QString::number(screen.width()) +
+           QLatin1Char('x') + QString::number(screen.height());
+}
+
+// Reads no widget and no screen: it may run on a worker thread.
+QImage decodeBackground(const QString& file, const QString& path, QSize screen, const QRect& iconsArea)
+{
+    // Only the part under the icons is kept, and decoders such as JPEG's scale and
+    // stop early while decoding: far less work than a whole screenful.
+    QImageReader reader(file);
+    reader.setScaledSize(screen);
+    reader.setScaledClipRect(iconsArea);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
+    return image;
+}
+} // namespace
+
 QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path)
 {
     // The three icons load the same picture one after another: it is decoded once.
     const QFileInfo file(hostPath(path));
-    const QString key = file.absoluteFilePath() + QLatin1Char('|') +
-                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        QString::number(file.size()) + QLatin1Char('|') + QString::number(screenSize().width()) +
-                        QLatin1Char('x') + QString::number(screenSize().height());
-    return pictures.picture(key, [&] {
-        // Only the part under the icons is kept, and decoders such as JPEG's scale and
-        // stop early while decoding: far less work than a whole screenful.
-        QImageReader reader(file.filePath());
-        reader.setScaledSize(screenSize());
-        reader.setScaledClipRect(desktopIconsArea());
-        QImage image = reader.read();
-        if (image.isNull())
-            throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(path, reader.errorString()));
-        return QPixmap::fromImage(std::move(image));
+    const QSize screen = screenSize();
+    return pictures.picture(backgroundKey(file, screen), [&] {
+        return QPixmap::fromImage(decodeBackground(file.filePath(), path, screen, desktopIconsArea()));
     });
+}
+
+void decodeDesktopBackgroundAhead(PictureCache& pictures, const QString& path)
+{
+    const QFileInfo file(hostPath(path));
+    const QSize screen = screenSize();
+    pictures.decodeAhead(backgroundKey(file, screen),
+                         [file = file.filePath(), path, screen, iconsArea = desktopIconsArea()] {
+                             return decodeBackground(file, path, screen, iconsArea);
+                         });
 }
 
 // The icons lie on the desktop: the window manager does not frame, focus, raise or

@@ -59,3 +59,5 @@ QRect desktopIconsArea();
 // That part of a picture stretched to the screen's size; raises EError when the
 // picture cannot be loaded.
 QPixmap loadDesktopBackground(PictureCache& pictures, const QString& path);
+// Starts decoding that part on a worker thread, for the icons built next to take.
+void decodeDesktopBackgroundAhead(PictureCache& pictures, const QString& path);

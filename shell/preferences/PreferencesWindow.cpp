@@ -77,8 +77,9 @@ void PreferencesWindow::refresh()
         list->addItems(names);
     }
     // A preview that cannot be loaded stops here: the later ones stay as they were.
+    // Each is decoded at the preview's size, not the picture's.
     for (int k = 1; k <= 4; ++k)
-        preview(k)->setPicture(loadPicture(session().wallpapers().picture(k)));
+        preview(k)->setPicture(loadPicture(session().wallpapers().picture(k), preview(k)->size()));
 }
 
 void PreferencesWindow::choose(int desktop)
@@ -86,6 +87,6 @@ void PreferencesWindow::choose(int desktop)
     const QListWidgetItem* item = list(desktop)->currentItem();
     const QString name = item ? item->text() : QString();
     // The picture is loaded first: one that cannot be loaded leaves the choice as it was.
-    preview(desktop)->setPicture(loadPicture(session().wallpapers().pictureFile(name)));
+    preview(desktop)->setPicture(loadPicture(session().wallpapers().pictureFile(name), preview(desktop)->size()));
     session().wallpapers().setName(desktop, name);
 }

@@ -7,8 +7,10 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
+#include "base/widgets/Picture.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -199,6 +201,66 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EError, pictures.picture("c", failing));
         QCOMPARE(pictures.picture("c", decode(Qt::green)).toImage().pixelColor(0, 0), QColor(Qt::green));
         QCOMPARE(decoded, 3);
+    }
+
+    // A picture decoded ahead is what the first ask gets, without decoding again; a
+    // failure ahead reaches that ask and keeps nothing, as one in the ask would.
+    void aPictureDecodedAheadIsTakenByTheFirstAsk()
+    {
+        PictureCache pictures;
+        const auto image = [](QColor colour) {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture;
+        };
+        bool decodedOnAsk = false;
+        const auto onAsk = [&decodedOnAsk, &image] {
+            decodedOnAsk = true;
+            return QPixmap::fromImage(image(Qt::blue));
+        };
+        pictures.decodeAhead("a", [&image] { return image(Qt::red); });
+        pictures.decodeAhead("a", [&image] { return image(Qt::green); }); // already under way
+        QCOMPARE(pictures.picture("a", onAsk).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(!decodedOnAsk);
+
+        pictures.decodeAhead("b", []() -> QImage { throw EError("Unable to load picture"); });
+        QVERIFY_THROWS_EXCEPTION(EError, pictures.picture("b", onAsk));
+        QCOMPARE(pictures.picture("b", onAsk).toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(decodedOnAsk);
+    }
+
+    // A picture file is read as its suffix says when Qt reads that format itself, and
+    // as its content says when the suffix is wrong; what is no picture reads null.
+    void pictureFilesReadWhateverTheirSuffixSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format"); // what is written; empty: not a picture
+        QTest::newRow("png as png") << "a.png" << QByteArray("png");
+        QTest::newRow("jpeg named png") << "b.png" << QByteArray("jpg");
+        QTest::newRow("png named bmp") << "c.bmp" << QByteArray("png");
+        QTest::newRow("jpeg as jpg") << "d.jpg" << QByteArray("jpg");
+        QTest::newRow("text named png") << "e.png" << QByteArray();
+        QTest::newRow("missing") << "f.png" << QByteArray("none");
+    }
+    void pictureFilesReadWhateverTheirSuffixSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        QImage written(6, 4, QImage::Format_RGB32);
+        written.fill(Qt::red);
+        if (format.isEmpty())
+            writeTextLines(file, {"no picture"});
+        else if (format != "none")
+            QVERIFY(written.save(file, format.constData()));
+        QString error;
+        const QImage read = readPictureFile(file, &error);
+        const bool picture = !format.isEmpty() && format != "none";
+        QCOMPARE(read.isNull(), !picture);
+        if (picture)
+            QCOMPARE(read.size(), written.size());
+        QCOMPARE(error.isEmpty(), picture);
     }
 
     void aNewSessionStartsFromScratch()

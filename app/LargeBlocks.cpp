@@ -1,0 +1,18 @@
+#include "LargeBlocks.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+
+namespace {
+// The allocator's own starting threshold.
+constexpr int kLargeBlockBytes = 128 * 1024;
+} // namespace
+
+void giveLargeBlocksBackWhenFreed()
+{
+    // Setting it by hand turns the raising off.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+#else
+void giveLargeBlocksBackWhenFreed() {}
+#endif
