@@ -1,6 +1,6 @@
 #pragma once
 // Assistive tools see every EventLabel through this interface: the role, name, state
-// and press action its ControlSpec gives, where Qt alone would see static text.
+// and press action its ControlTraits gives, where Qt alone would see static text.
 #include <QAccessibleWidget>
 
 class EventLabel;

@@ -38,7 +38,7 @@ enum class Press {
     OwnAction // only activated(): the owner binds what it does (a double click, say)
 };
 
-struct ControlSpec {
+struct ControlTraits {
     ControlRole role = ControlRole::Button;
     QString name; // its caption, or what it does where it has none
     Reach reach = Reach::TabStop;

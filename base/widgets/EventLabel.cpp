@@ -15,12 +15,12 @@ constexpr int kFocusMarkWidth = 2;
 
 EventLabel::EventLabel(QWidget* parent) : QLabel(parent) {}
 
-void EventLabel::makeControl(const ControlSpec& spec)
+void EventLabel::makeControl(const ControlTraits& traits)
 {
-    role_ = spec.role;
-    reach_ = spec.reach;
-    press_ = spec.press;
-    setAccessibleName(spec.name);
+    role_ = traits.role;
+    reach_ = traits.reach;
+    press_ = traits.press;
+    setAccessibleName(traits.name);
     // By Tab only: a click on a control leaves the focus where it was, as before.
     setFocusPolicy(reach_ == Reach::TabStop ? Qt::TabFocus : Qt::NoFocus);
 }

@@ -19,7 +19,7 @@ public:
 
     // Makes it a control: its role and name for assistive tools, and for a tab stop
     // the focus by Tab, a focus mark, and Space or Enter pressing it.
-    void makeControl(const ControlSpec& spec);
+    void makeControl(const ControlTraits& traits);
     ControlRole role() const { return role_; }
     Reach reach() const { return reach_; }
     bool isControl() const { return role_ != ControlRole::Text; }
