@@ -246,7 +246,9 @@ void FramedWindow::showEvent(QShowEvent* event)
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }
     QWidget::showEvent(event);
-    activateWindow(); // the keys go to the window just shown
+    // A shown window is the active one: the keys go to it, and windows that read
+    // their folder on activation (the Album, Preferences) do so as it comes on screen.
+    activateWindow();
     focusOwnControl();
 }
 

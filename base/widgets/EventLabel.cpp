@@ -9,10 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr int kFocusMarkWidth = 2;
-} // namespace
-
 EventLabel::EventLabel(QWidget* parent) : QLabel(parent) {}
 
 void EventLabel::makeControl(const ControlTraits& traits)
@@ -81,9 +77,7 @@ void EventLabel::paintFocusMark()
     if (!hasFocus())
         return;
     QPainter p(this);
-    QPen pen(theme::menuHighlight(), kFocusMarkWidth, Qt::DotLine);
-    p.setPen(pen);
-    p.drawRect(rect().adjusted(1, 1, -kFocusMarkWidth, -kFocusMarkWidth));
+    theme::drawFocusMark(p, rect().adjusted(1, 1, -theme::kFocusMarkWidth, -theme::kFocusMarkWidth));
 }
 
 void EventLabel::setHighlighted(bool on)

@@ -1,6 +1,7 @@
 #include "Theme.h"
 
 #include <QApplication>
+#include <QPainter>
 
 namespace theme {
 QColor menuBar()
@@ -18,6 +19,15 @@ QFont pagingFont(QFont base)
     constexpr int kPixels = 11;
     base.setPixelSize(kPixels);
     return base;
+}
+
+void drawFocusMark(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setPen(QPen(menuHighlight(), kFocusMarkWidth, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.restore();
 }
 
 QColor btnShadow()

@@ -8,8 +8,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int kFocusMarkWidth = 2;
-
 // The list's focus is the selected icon's, so a screen reader reads the icon.
 class AccessiblePlaceIconList : public QAccessibleWidget {
 public:
@@ -53,9 +51,8 @@ void PlaceIconList::paintEvent(QPaintEvent*)
     if (!icon)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(theme::menuHighlight(), kFocusMarkWidth, Qt::DotLine));
-    painter.drawRect(
-        icon->geometry().adjusted(-kFocusMarkWidth, -kFocusMarkWidth, kFocusMarkWidth - 1, kFocusMarkWidth - 1));
+    constexpr int w = theme::kFocusMarkWidth;
+    theme::drawFocusMark(painter, icon->geometry().adjusted(-w, -w, w - 1, w - 1));
 }
 
 void PlaceIconList::focusInEvent(QFocusEvent* event)

@@ -19,8 +19,6 @@
 namespace {
 // One notch of a common mouse wheel, in the eighths of a degree Qt reports.
 constexpr int kWheelNotch = 120;
-// The focus mark around the selected caption, as every control draws its own.
-constexpr int kFocusMarkWidth = 2;
 } // namespace
 
 QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
@@ -150,10 +148,8 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     // A ligature may make the text a fraction wider than its measure: never cut it.
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
     if (pair.selected && hasFocus()) {
-        painter.save();
-        painter.setPen(QPen(theme::menuHighlight(), kFocusMarkWidth, Qt::DotLine));
-        painter.drawRect(caption.adjusted(-kFocusMarkWidth, -kFocusMarkWidth, kFocusMarkWidth, kFocusMarkWidth));
-        painter.restore();
+        constexpr int w = theme::kFocusMarkWidth;
+        theme::drawFocusMark(painter, caption.adjusted(-w, -w, w, w));
     }
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.

@@ -168,7 +168,5 @@ void PacmanWindow::paintEvent(QPaintEvent*)
 void PacmanWindow::showEvent(QShowEvent* event)
 {
     FramedWindow::showEvent(event);
-    // The arrow keys go to the window itself.
-    activateWindow();
-    setFocus();
+    setFocus(); // the arrow keys go to the window itself
 }

@@ -46,13 +46,6 @@ AlbumWindow::AlbumWindow(DesktopSession& session)
     bindEvent(previous_, &EventLabel::clicked, this, &AlbumWindow::stepPrevious);
 }
 
-void AlbumWindow::showEvent(QShowEvent* event)
-{
-    FramedWindow::showEvent(event);
-    // A shown window is the active one, as the menus and the taskbar expect.
-    activateWindow();
-}
-
 void AlbumWindow::changeEvent(QEvent* event)
 {
     FramedWindow::changeEvent(event);

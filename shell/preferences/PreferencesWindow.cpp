@@ -44,14 +44,6 @@ PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(Win
     tabs_->setCurrentIndex(0);
 }
 
-void PreferencesWindow::showEvent(QShowEvent* event)
-{
-    FramedWindow::showEvent(event);
-    // A shown window is the active one: its lists and previews are rebuilt, and a
-    // preview that cannot be loaded is reported, as it comes on screen.
-    activateWindow();
-}
-
 void PreferencesWindow::changeEvent(QEvent* event)
 {
     FramedWindow::changeEvent(event);

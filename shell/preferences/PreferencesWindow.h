@@ -26,7 +26,6 @@ public:
     QTabWidget* tabs() const { return tabs_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
