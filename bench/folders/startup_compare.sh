@@ -15,7 +15,7 @@ command -v dbus-run-session >/dev/null || missing+=(dbus-bin dbus-daemon)
 if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-cmake --build "$build" --target startup_compare_bench bare_qt_window brambleden
+cmake --build "$build" --target startup_compare_bench bare_qt_window bare_qt_five_windows brambleden
 # The programs measured talk on their error output at every start (tint2 about its
 # launcher entries and icons, Qt about the runtime folder); only the figures matter.
 quiet='tint2|[Ii]con path|QStandardPaths|Openbox-Message|dbus-daemon'

@@ -1,8 +1,9 @@
 // Start-up of the whole desktop with every folder window listing its root, the
 // Download folder holding 1,000 files and the Trash listed, against a bare Qt
 // program showing one window and against the tint2 panel, all on one private
-// Xvfb with a window manager running. Prints times to mapped windows and resident
-// memory. Run it through startup_compare.sh, which installs tint2 and the window
+// Xvfb with a window manager running. A bare Qt program showing the five kinds of
+// window the desktop shows at start, empty, runs beside them: the floor of five
+// windows. Prints times to mapped windows and resident memory. Run it through startup_compare.sh, which installs tint2 and the window
 // manager when missing: startup_compare_bench <window manager> [runs]
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
@@ -207,10 +208,11 @@ int main(int argc, char** argv)
 
     xcb_connection_t* c = xcb_connect(xvfb.display().c_str(), nullptr);
     WindowCounter counter(c);
-    Figures desktop, bare, panel;
+    Figures desktop, bare, bareFive, panel;
     for (int i = 0; i < runs; ++i) {
         if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
             !measure(counter, BARE_QT_WINDOW, program.scratchPath().toStdString(), 1, "", bare) ||
+            !measure(counter, BARE_QT_FIVE_WINDOWS, program.scratchPath().toStdString(), 5, "", bareFive) ||
             (!tint2.isEmpty() &&
              !measure(counter, tint2.toStdString(), program.scratchPath().toStdString(), 1, "tint2", panel))) {
             std::fprintf(stderr, "run %d: a program did not show its windows\n", i + 1);
@@ -233,9 +235,15 @@ int main(int argc, char** argv)
     };
     printRuns("desktop", desktop);
     printRuns("bare Qt", bare);
+    printRuns("bare Qt, five windows", bareFive);
     std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident (target 36 MB at most)\n", d,
                 desktop.medianMB());
     std::printf("  bare Qt program, one window mapped: %.1f ms, %.1f MB resident\n", b, bare.medianMB());
+    const double f = bareFive.medianMs();
+    std::printf("  bare Qt program, the desktop's five kinds of start window, empty: %.1f ms, %.1f MB resident\n", f,
+                bareFive.medianMB());
+    std::printf("  five bare windows / one: %.2f (the floor of five windows); desktop / five bare windows: %.2f\n",
+                f / b, d / f);
     std::printf("  desktop / bare Qt: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / b,
                 desktop.fastestMs(), bare.fastestMs(), desktop.fastestMs() / bare.fastestMs());
     if (!panel.ms.empty()) {
