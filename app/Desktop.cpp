@@ -39,7 +39,7 @@ using enum WindowId;
 
 constexpr int kOnScreenCheckMs = 20;
 
-// What the panels and the desktop icons show, decoded while the host is taken over.
+// What the panels and the desktop icons show (Desktop::startArtResources()).
 constexpr std::array kStartArt = {art::kProgramIcon, art::kPanelMinimizeAll, art::kDesktopComputer, art::kDesktopHome,
                                   art::kDesktopTrash};
 
@@ -98,10 +98,15 @@ const char* nameOf(MenuId id)
 }
 } // namespace
 
-Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession)
+std::vector<QString> Desktop::startArtResources()
+{
+    return {kStartArt.begin(), kStartArt.end()};
+}
+
+Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, ArtDecodedAhead startArt)
     : session_(std::move(host), std::move(places)),
       takeover_(session_, hostSession),
-      startArt_({kStartArt.begin(), kStartArt.end()})
+      startArt_(std::move(startArt))
 {
     session_.setWindowAccess(this);
     installControlAccessibility();
@@ -165,12 +170,15 @@ void Desktop::start()
     // Each is shown as soon as it is built: the window manager takes on one while
     // the next is being built.
     collectingFailures([this] {
-        // The host's docks are gone before the top panel shows.
-        guard([this] { takeover_.start(); });
+        // The host's windows are hidden on a worker meanwhile; its docks are gone
+        // before the top panel shows.
+        takeover_.beginHiding();
+        guard([this] { takeover_.readWallpaperList(); });
         // Decoded on a worker while the panels are built, for the icons to take.
         decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));
         startArt_.handOver();
         topPanel_ = create<TopPanel>(session_);
+        guard([this] { takeover_.finishHiding(); });
         topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
         bottomPanel_->show();
@@ -181,6 +189,8 @@ void Desktop::start()
                              &DesktopIcon::setBackground);
             icons_[i]->show();
         }
+        // The host puts the picture up once the desktop is idle.
+        guard([this] { takeover_.setHostWallpaper(); });
     });
     grabDesktopKeys(*this);
 

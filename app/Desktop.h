@@ -32,9 +32,11 @@ class TopPanel;
 class Desktop : public WindowDirectory {
 public:
     // The host the desktop runs on: the native one, or a recording one in tests; the
-    // places of its layout; whether a host desktop lies beneath it to take over.
+    // places of its layout; whether a host desktop lies beneath it to take over; the
+    // start windows' pictures, decoded from the program's start on (startArt()).
     explicit Desktop(platform::Host host, PlaceMap places = PlaceMap::programFolder(),
-                     HostSession hostSession = HostSession::OverHost);
+                     HostSession hostSession = HostSession::OverHost,
+                     ArtDecodedAhead startArt = ArtDecodedAhead(startArtResources()));
     ~Desktop() override;
 
     // Failures during start-up do not stop it: it completes with what could be had,
@@ -44,6 +46,10 @@ public:
     void finishStart();
     // Every window is built, and the start-up's first failure, if any, was shown.
     bool startDone() const { return nextWaiting_ == waiting_.size() && firstFailure_.isEmpty(); }
+
+    // What the panels and the desktop icons show: decoding it can begin before the
+    // QApplication is made, as the art resources are built in.
+    static std::vector<QString> startArtResources();
 
     DesktopSession& session() { return session_; }
 

@@ -3,23 +3,51 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 
-void HostTakeover::start()
+HostTakeover::~HostTakeover()
 {
+    // A desktop that failed while the host was being hidden still waits for it:
+    // the worker uses the session's host.
+    if (hiding_.valid())
+        hiding_.wait();
+}
+
+void HostTakeover::beginHiding()
+{
+    if (host_ != HostSession::OverHost)
+        return;
     platform::HostDesktop& host = *session_.host().desktop;
-    if (host_ == HostSession::OverHost) {
+    hiding_ = std::async(std::launch::async, [&host] {
         host.setDesktopIconsVisible(false);
         host.setTaskbarVisible(false);
-    }
-    Wallpapers& wallpapers = session_.wallpapers();
-    wallpapers.read();
-    host.setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(),
-                      platform::WallpaperScope::Session);
+    });
+}
+
+void HostTakeover::finishHiding()
+{
+    if (hiding_.valid())
+        hiding_.get();
+}
+
+void HostTakeover::readWallpaperList()
+{
+    session_.wallpapers().read();
+    wallpaperListRead_ = true;
+}
+
+void HostTakeover::setHostWallpaper()
+{
+    if (!wallpaperListRead_)
+        return;
+    const Wallpapers& wallpapers = session_.wallpapers();
+    session_.host().desktop->setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(),
+                                          platform::WallpaperScope::Session);
 }
 
 void HostTakeover::end()
 {
     if (host_ == HostSession::LogIn)
         return;
+    finishHiding();
     platform::HostDesktop& host = *session_.host().desktop;
     host.setTaskbarVisible(true);
     host.setDesktopIconsVisible(true);

@@ -4,6 +4,12 @@
 // Desktop 2's picture at start; at the end the taskbar and the icons show again.
 // As the log-in session itself there is no host desktop beneath: only the
 // wallpaper is set.
+//
+// The hiding is the host's window-system work (on X, a walk over every window of
+// the screen on a connection of its own): it runs on a worker while the top panel
+// is built, and is waited for before the panel shows.
+#include <future>
+
 class DesktopSession;
 
 enum class HostSession {
@@ -14,13 +20,22 @@ enum class HostSession {
 class HostTakeover {
 public:
     HostTakeover(DesktopSession& session, HostSession host) : session_(session), host_(host) {}
+    ~HostTakeover();
 
-    // Also reads the wallpaper list, which names the picture; raises EError when the
-    // list cannot be read, with the host's windows already hidden.
-    void start();
+    // Starts hiding the host's desktop icons and taskbar, icons first.
+    void beginHiding();
+    // Waits until they are hidden; rethrows what failed on the way.
+    void finishHiding();
+    // Reads the wallpaper list, which names the pictures; raises EError when it
+    // cannot be read.
+    void readWallpaperList();
+    // The host's wallpaper becomes Desktop 2's picture, once the list was read.
+    void setHostWallpaper();
     void end();
 
 private:
     DesktopSession& session_;
     HostSession host_;
+    std::future<void> hiding_;
+    bool wallpaperListRead_ = false;
 };

@@ -35,13 +35,16 @@ int main(int argc, char** argv)
     // As the log-in session there is nothing of another desktop to guard.
     if (hostSession == HostSession::OverHost)
         platform::startHostGuardian();
+    // The start windows' art is built in and read by libpng: its decoding needs no
+    // application and goes on while the QApplication connects to the window system.
+    initArtResources();
+    ArtDecodedAhead startArt(Desktop::startArtResources());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brambleden"));
-    initArtResources();
 
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
-    Desktop desktop(platform::makeNativeHost(), places, hostSession);
+    Desktop desktop(platform::makeNativeHost(), places, hostSession, std::move(startArt));
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     // Once the start windows are on their way to the screen: the icon goes to every

@@ -7,8 +7,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
+#include <QThread>
+
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <string_view>
 #include <system_error>
@@ -49,13 +54,25 @@ void Picture::paintPicture()
 }
 
 namespace {
-// Every picture compiled in is PNG. Said so, Qt reads it at once; left to guess, it
-// first loads every image plugin installed to ask each of them.
+// Every picture compiled in is PNG, read by libpng itself: Qt's image reader first
+// asks its plugin loader, which is slow the first time and must not run while the
+// QApplication is being made (ArtDecodedAhead may run then).
 QImage readArt(const QString& resource)
 {
-    QImageReader reader(resource, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QByteArray data = QResource(resource).uncompressedData();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.constData(), static_cast<std::size_t>(data.size())))
+        return {};
+    // QImage's ARGB32 is 0xAARRGGBB in the machine's byte order.
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
 }
 
 // The formats Qt reads itself, without a plugin.
@@ -80,6 +97,9 @@ QPixmap artPixmap(const QString& resource)
 
 ArtDecodedAhead::ArtDecodedAhead(const std::vector<QString>& resources)
 {
+    // Before any QCoreApplication, Qt takes the first thread that asks for its thread
+    // data as its main thread: the caller asks before the worker can.
+    QThread::currentThread();
     try {
         decoding_ = std::async(std::launch::async, [resources] {
             std::vector<std::pair<QString, QImage>> decoded;

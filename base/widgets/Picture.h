@@ -38,8 +38,9 @@ QPixmap artPixmap(const QString& resource);
 // decoding it. Images are decoded off the interface thread; pixmaps are not.
 class ArtDecodedAhead {
 public:
-    // Starts at once, once the QGuiApplication and the art resources are there (the
-    // image reader looks for plugins where the application says).
+    // Starts at once, once the art resources are there; the QGuiApplication may be
+    // made meanwhile (Qt reads PNG itself, without a plugin), on the thread that made
+    // this.
     explicit ArtDecodedAhead(const std::vector<QString>& resources);
     // Waits for the worker and hands its pictures over, once; on the interface thread.
     void handOver();
