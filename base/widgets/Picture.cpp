@@ -17,6 +17,7 @@
 #include <array>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 Picture::Picture(QWidget* parent, Fit fit) : EventLabel(parent), fit_(fit) {}
 
@@ -72,7 +73,9 @@ QImage readArt(const QString& resource)
         png_image_free(&png);
         return {};
     }
-    return image;
+    // The form a pixmap keeps, made here: on a worker, that work is off the
+    // interface thread.
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The formats Qt reads itself, without a plugin.
@@ -116,8 +119,8 @@ void ArtDecodedAhead::handOver()
 {
     if (!decoding_.valid())
         return;
-    for (const auto& [resource, image] : decoding_.get())
-        QPixmapCache::insert(resource, QPixmap::fromImage(image));
+    for (auto& [resource, image] : decoding_.get())
+        QPixmapCache::insert(resource, QPixmap::fromImage(std::move(image)));
 }
 
 QImage readPictureFile(const QString& file, QString* error, QSize size)
