@@ -16,10 +16,7 @@ void HostTakeover::beginHiding()
     if (host_ != HostSession::OverHost)
         return;
     platform::HostDesktop& host = *session_.host().desktop;
-    hiding_ = std::async(std::launch::async, [&host] {
-        host.setDesktopIconsVisible(false);
-        host.setTaskbarVisible(false);
-    });
+    hiding_ = std::async(std::launch::async, [&host] { host.hideDesktopIconsAndTaskbar(); });
 }
 
 void HostTakeover::finishHiding()

@@ -21,6 +21,14 @@ public:
     // Hides or shows back the window that draws the host's desktop icons.
     virtual void setDesktopIconsVisible(bool visible) = 0;
 
+    // Hides the desktop icons, then the taskbar: what the start does, which a
+    // backend may do in one go.
+    virtual void hideDesktopIconsAndTaskbar()
+    {
+        setDesktopIconsVisible(false);
+        setTaskbarVisible(false);
+    }
+
     // Sets the host wallpaper to the picture, stretched to the screen. An empty path
     // re-applies the wallpaper stored in the user's settings. False when the picture
     // cannot be read or the host refuses.

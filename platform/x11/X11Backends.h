@@ -68,13 +68,20 @@ class X11Desktop : public HostDesktop {
 public:
     void setTaskbarVisible(bool visible) override;
     void setDesktopIconsVisible(bool visible) override;
+    // Both in one walk over the screen's windows.
+    void hideDesktopIconsAndTaskbar() override;
     bool setWallpaper(const std::string& picturePath, WallpaperScope scope) override;
     void setScreenSaverActive(bool active) override;
     // The wallpaper is put on the screen in the background; this waits for it.
     void finishWallpaper() { wallpaper_.finish(); }
 
 private:
+    struct HiddenKind {
+        const char* windowType;
+        const char* hiddenList;
+    };
     void setWindowsVisible(const char* windowType, const char* hiddenList, bool visible);
+    void hideWindows(XConnection& x, const std::vector<HiddenKind>& kinds);
 
     std::unique_ptr<XConnection> x_;
     std::optional<std::int16_t> screenSaverTimeout_; // the one in force before we switched it off

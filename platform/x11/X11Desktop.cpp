@@ -44,6 +44,9 @@ std::vector<xcb_window_t> topLevelWindows(XConnection& x)
     return windows;
 }
 
+constexpr const char* kDockType = "_NET_WM_WINDOW_TYPE_DOCK";
+constexpr const char* kDesktopType = "_NET_WM_WINDOW_TYPE_DESKTOP";
+
 const std::string kDesktopKey = "Control Panel\\desktop";
 const std::string kWallpaperValue = "Wallpaper";
 
@@ -61,50 +64,71 @@ void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenLis
         giveBackHidden(*x, hiddenList);
         recordHidden(*x);
     } else {
-        std::vector<xcb_window_t> hidden;
-        const xcb_atom_t typeProperty = x->atom("_NET_WM_WINDOW_TYPE");
-        const xcb_atom_t type = x->atom(windowType);
-        const xcb_atom_t pidProperty = x->atom("_NET_WM_PID");
-        const auto ourPid = static_cast<std::uint32_t>(getpid());
-        // A window manager makes dozens of windows for each frame: everything is
-        // asked about at once, in a few round trips instead of three per window.
-        struct Asked {
-            xcb_window_t window;
-            xcb_get_property_cookie_t types, pid;
-            xcb_get_window_attributes_cookie_t attributes;
-        };
-        std::vector<Asked> windows;
-        for (xcb_window_t window : topLevelWindows(*x))
-            windows.push_back({window, x->askProperty32(window, typeProperty, XCB_ATOM_ATOM),
-                               x->askProperty32(window, pidProperty, XCB_ATOM_CARDINAL),
-                               xcb_get_window_attributes(x->get(), window)});
-        for (const Asked& asked : windows) {
-            const auto types = x->property32(asked.types, XCB_ATOM_ATOM);
-            const bool ours = x->property32(asked.pid, XCB_ATOM_CARDINAL) == std::vector{ourPid};
-            Reply<xcb_get_window_attributes_reply_t> attributes(
-                xcb_get_window_attributes_reply(x->get(), asked.attributes, nullptr));
-            const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-            if (std::find(types.begin(), types.end(), type) == types.end() || ours || !mapped)
-                continue;
-            hidden.push_back(asked.window);
-        }
-        // Written down before they go, so that an end at any moment leaves a note.
-        rememberHidden(*x, hiddenList, hidden);
-        recordHidden(*x);
-        for (xcb_window_t window : hidden)
-            xcb_unmap_window(x->get(), window);
+        hideWindows(*x, {{windowType, hiddenList}});
     }
+    x->sync();
+}
+
+void X11Desktop::hideWindows(XConnection& x, const std::vector<HiddenKind>& kinds)
+{
+    const xcb_atom_t typeProperty = x.atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t pidProperty = x.atom("_NET_WM_PID");
+    const auto ourPid = static_cast<std::uint32_t>(getpid());
+    // A window manager makes dozens of windows for each frame: everything is
+    // asked about at once, in a few round trips instead of three per window.
+    struct Asked {
+        xcb_window_t window;
+        xcb_get_property_cookie_t types, pid;
+        xcb_get_window_attributes_cookie_t attributes;
+    };
+    std::vector<Asked> windows;
+    for (xcb_window_t window : topLevelWindows(x))
+        windows.push_back({window, x.askProperty32(window, typeProperty, XCB_ATOM_ATOM),
+                           x.askProperty32(window, pidProperty, XCB_ATOM_CARDINAL),
+                           xcb_get_window_attributes(x.get(), window)});
+    std::vector<std::vector<xcb_window_t>> hidden(kinds.size());
+    for (const Asked& asked : windows) {
+        const auto types = x.property32(asked.types, XCB_ATOM_ATOM);
+        const bool ours = x.property32(asked.pid, XCB_ATOM_CARDINAL) == std::vector{ourPid};
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(x.get(), asked.attributes, nullptr));
+        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        if (ours || !mapped)
+            continue;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            if (std::ranges::find(types, x.atom(kinds[k].windowType)) != types.end()) {
+                hidden[k].push_back(asked.window);
+                break;
+            }
+    }
+    // Written down before they go, so that an end at any moment leaves a note.
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        rememberHidden(x, kinds[k].hiddenList, hidden[k]);
+    recordHidden(x);
+    for (const auto& windowsOfKind : hidden)
+        for (xcb_window_t window : windowsOfKind)
+            xcb_unmap_window(x.get(), window);
+}
+
+void X11Desktop::hideDesktopIconsAndTaskbar()
+{
+    XConnection* x = ensureConnected(x_);
+    if (!x)
+        return;
+    x->internAtoms({"_NET_WM_WINDOW_TYPE", kDesktopType, kDockType, "_NET_WM_PID", "_NET_CLIENT_LIST", kHiddenMark,
+                    kHiddenDocks, kHiddenDesktops});
+    hideWindows(*x, {{kDesktopType, kHiddenDesktops}, {kDockType, kHiddenDocks}});
     x->sync();
 }
 
 void X11Desktop::setTaskbarVisible(bool visible)
 {
-    setWindowsVisible("_NET_WM_WINDOW_TYPE_DOCK", kHiddenDocks, visible);
+    setWindowsVisible(kDockType, kHiddenDocks, visible);
 }
 
 void X11Desktop::setDesktopIconsVisible(bool visible)
 {
-    setWindowsVisible("_NET_WM_WINDOW_TYPE_DESKTOP", kHiddenDesktops, visible);
+    setWindowsVisible(kDesktopType, kHiddenDesktops, visible);
 }
 
 bool X11Desktop::setWallpaper(const std::string& picturePath, WallpaperScope scope)

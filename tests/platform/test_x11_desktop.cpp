@@ -183,6 +183,26 @@ private slots:
         QVERIFY(mapped(dock));
     }
 
+    // The start hides both in one walk over the windows, each kind on its own list:
+    // each comes back with its own show; ours and other kinds stay as they are.
+    void desktopIconsAndTaskbarHiddenInOneGo()
+    {
+        const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
+        const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", kOtherPid);
+        const xcb_window_t ourDock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOurPid);
+        const xcb_window_t normal = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_NORMAL", kOtherPid);
+        x11::X11Desktop desktop;
+
+        desktop.hideDesktopIconsAndTaskbar();
+        QVERIFY(!mapped(dock) && !mapped(icons));
+        QVERIFY(mapped(ourDock) && mapped(normal));
+        desktop.setTaskbarVisible(true);
+        QVERIFY(mapped(dock));
+        QVERIFY(!mapped(icons));
+        desktop.setDesktopIconsVisible(true);
+        QVERIFY(mapped(icons));
+    }
+
     // Written down in the user's folder, with an autostart entry that gives them
     // back at the next log-in, for exactly as long as anything is hidden.
     void hiddenWindowsAreWrittenDownWhileHidden()
