@@ -157,8 +157,8 @@ void MenuWindow::announceCurrent()
 
 void MenuWindow::openByKeyboard()
 {
-    // A fresh start: no entry stays highlighted from an earlier visit.
     buildContents();
+    // A fresh start: no entry stays highlighted from an earlier visit.
     for (const Row& row : rows_)
         row.caption->setHighlighted(false);
     current_ = -1;
