@@ -35,6 +35,16 @@ QString agentName()
 
 BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::Browser, session)
 {
+    for (int k = 1; k <= TabSet::kTabCount; ++k) {
+        bindEvent(&downloader(k), &PageDownloader::finished, this,
+                  [this, k](const PageRequest& request, const DownloadResult& result) {
+                      downloadFinished(k, request, result);
+                  });
+    }
+}
+
+void BrowserWindow::buildOwnContents()
+{
     buildControls();
     buildTabs();
     placeOwnControls(false);
@@ -43,12 +53,6 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
     bindEvent(newTab_, &QToolButton::clicked, this, &BrowserWindow::revealTab);
     bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
     bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
-    for (int k = 1; k <= TabSet::kTabCount; ++k) {
-        bindEvent(&downloader(k), &PageDownloader::finished, this,
-                  [this, k](const PageRequest& request, const DownloadResult& result) {
-                      downloadFinished(k, request, result);
-                  });
-    }
 }
 
 void BrowserWindow::buildControls()
@@ -141,6 +145,7 @@ void BrowserWindow::pickTab(int index)
 
 void BrowserWindow::revealTab()
 {
+    buildContents();
     if (tabs_.revealNext())
         showTabs();
     showDownloadState();
@@ -148,6 +153,7 @@ void BrowserWindow::revealTab()
 
 void BrowserWindow::closeTab()
 {
+    buildContents();
     if (tabs_.closeActive())
         showTabs();
     showDownloadState();
@@ -171,6 +177,7 @@ QString BrowserWindow::pagesFolder()
 
 void BrowserWindow::go()
 {
+    buildContents();
     const auto tab = tabs_.active();
     if (!tab)
         return;
@@ -186,6 +193,7 @@ void BrowserWindow::go()
 
 void BrowserWindow::stop()
 {
+    buildContents();
     if (const auto tab = tabs_.active())
         downloader(*tab).cancel();
     showDownloadState();
@@ -237,6 +245,7 @@ void BrowserWindow::downloadFinished(int tab, const PageRequest& request, const 
 
 void BrowserWindow::openPage(int tab, const QString& fileName)
 {
+    buildContents();
     const quint64 opening = ++openings_[static_cast<std::size_t>(tab - 1)];
     struct Read {
         PageText page;

@@ -43,15 +43,15 @@ public:
     PageDownloader& downloader(int tab) { return downloaders_[static_cast<std::size_t>(tab - 1)]; }
     const PageDownloader& downloader(int tab) const { return downloaders_[static_cast<std::size_t>(tab - 1)]; }
 
-    QLineEdit* addressField() const { return address_; }
-    QPushButton* goButton() const { return go_; }
-    QToolButton* newTabButton() const { return newTab_; }
-    QToolButton* closeTabButton() const { return closeTab_; }
-    QTabBar* tabBar() const { return tabBar_; }
-    QWidget* tabControl() const { return tabControl_; }
-    PageView* view(int tab) const { return views_[static_cast<std::size_t>(tab - 1)]; }
-    QLabel* previousLabel() const { return previous_; }
-    QLabel* nextLabel() const { return next_; }
+    QLineEdit* addressField() const { return built(address_); }
+    QPushButton* goButton() const { return built(go_); }
+    QToolButton* newTabButton() const { return built(newTab_); }
+    QToolButton* closeTabButton() const { return built(closeTab_); }
+    QTabBar* tabBar() const { return built(tabBar_); }
+    QWidget* tabControl() const { return built(tabControl_); }
+    PageView* view(int tab) const { return built(views_[static_cast<std::size_t>(tab - 1)]); }
+    QLabel* previousLabel() const { return built(previous_); }
+    QLabel* nextLabel() const { return built(next_); }
 
 signals:
     // A page handed to openPage is in its tab, or its failure has been shown.
@@ -59,6 +59,7 @@ signals:
 
 protected:
     void placeOwnControls(bool enlarged) override;
+    void buildOwnContents() override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

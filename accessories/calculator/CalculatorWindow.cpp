@@ -25,10 +25,11 @@ constexpr Key kKeypad[4][5] = {
 };
 } // namespace
 
-CalculatorWindow::CalculatorWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Calculator, session),
-      display_(new QLineEdit(this))
+CalculatorWindow::CalculatorWindow(DesktopSession& session) : FramedWindow(WindowId::Calculator, session) {}
+
+void CalculatorWindow::buildOwnContents()
 {
+    display_ = new QLineEdit(this);
     // Numbers are typed with the keys only; the text can still be selected and copied.
     display_->setReadOnly(true);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,6 +55,12 @@ CalculatorWindow::CalculatorWindow(DesktopSession& session)
             keys_[key] = button;
         }
     }
+}
+
+QPushButton* CalculatorWindow::keyButton(Key key) const
+{
+    buildContents();
+    return keys_.at(key);
 }
 
 void CalculatorWindow::press(Key key)

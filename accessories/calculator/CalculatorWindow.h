@@ -14,20 +14,21 @@ class CalculatorWindow : public FramedWindow {
 public:
     explicit CalculatorWindow(DesktopSession& session);
 
-    QLineEdit* display() const { return display_; }
-    QPushButton* keyButton(Calculator::Key key) const { return keys_.at(key); }
+    QLineEdit* display() const { return built(display_); }
+    QPushButton* keyButton(Calculator::Key key) const;
     const Calculator& calculator() const { return calculator_; }
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void press(Calculator::Key key);
     bool typeKey(const QKeyEvent& event); // false: no calculator key
 
     Calculator calculator_;
-    QLineEdit* display_;
+    QLineEdit* display_ = nullptr;
     std::map<Calculator::Key, QPushButton*> keys_;
 };

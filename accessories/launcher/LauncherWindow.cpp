@@ -16,12 +16,13 @@ constexpr QRect kOkButton{88, 168, 75, 25};
 constexpr QRect kCancelButton{232, 168, 75, 25};
 } // namespace
 
-LauncherWindow::LauncherWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Launcher, session),
-      path_(new QLineEdit(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Annulla"), this))
+LauncherWindow::LauncherWindow(DesktopSession& session) : FramedWindow(WindowId::Launcher, session) {}
+
+void LauncherWindow::buildOwnContents()
 {
+    path_ = new QLineEdit(this);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    cancel_ = new QPushButton(QStringLiteral("Annulla"), this);
     auto* label = new QLabel(QStringLiteral("Windows executable"), this);
     label->move(kPathLabel);
     auto* example = new QLabel(QStringLiteral("Example: C:\\Windows\\notepad.exe"), this);

@@ -11,17 +11,18 @@ class LauncherWindow : public FramedWindow {
 public:
     explicit LauncherWindow(DesktopSession& session);
 
-    QLineEdit* pathField() const { return path_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QLineEdit* pathField() const { return built(path_); }
+    QPushButton* okButton() const { return built(ok_); }
+    QPushButton* cancelButton() const { return built(cancel_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void launch();
 
-    QLineEdit* path_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
+    QLineEdit* path_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };

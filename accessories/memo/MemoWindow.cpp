@@ -31,13 +31,17 @@ QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
 
 MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
-      documents_(session.places().folder(PlaceFolder::Documents)),
-      name_(new QLineEdit(kInitialName, this)),
-      text_(new QPlainTextEdit(this)),
-      open_(pushButton(QStringLiteral("Open"), kOpenLeft, this)),
-      save_(pushButton(QStringLiteral("Save"), kSaveLeft, this)),
-      cancel_(pushButton(QStringLiteral("Cancel"), kCancelLeft, this))
+      documents_(session.places().folder(PlaceFolder::Documents))
 {
+}
+
+void MemoWindow::buildOwnContents()
+{
+    name_ = new QLineEdit(kInitialName, this);
+    text_ = new QPlainTextEdit(this);
+    open_ = pushButton(QStringLiteral("Open"), kOpenLeft, this);
+    save_ = pushButton(QStringLiteral("Save"), kSaveLeft, this);
+    cancel_ = pushButton(QStringLiteral("Cancel"), kCancelLeft, this);
     auto* label = new QLabel(QStringLiteral("Name"), this);
     label->move(kNameLabel);
     name_->setGeometry(kNameField);

@@ -13,23 +13,24 @@ class MemoWindow : public FramedWindow {
 public:
     explicit MemoWindow(DesktopSession& session);
 
-    QLineEdit* nameField() const { return name_; }
-    QPlainTextEdit* textField() const { return text_; }
-    QPushButton* openButton() const { return open_; }
-    QPushButton* saveButton() const { return save_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QLineEdit* nameField() const { return built(name_); }
+    QPlainTextEdit* textField() const { return built(text_); }
+    QPushButton* openButton() const { return built(open_); }
+    QPushButton* saveButton() const { return built(save_); }
+    QPushButton* cancelButton() const { return built(cancel_); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void save();
     void open();
 
     MemoDocuments documents_;
-    QLineEdit* name_;
-    QPlainTextEdit* text_;
-    QPushButton* open_;
-    QPushButton* save_;
-    QPushButton* cancel_;
+    QLineEdit* name_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QPushButton* open_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };

@@ -49,7 +49,7 @@ QAccessibleInterface* framedWindowFactory(const QString&, QObject* object)
 } // namespace
 
 FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       row_(windowRow(id)),
       session_(session)
 {
@@ -210,6 +210,7 @@ void FramedWindow::toggleEnlarged()
 {
     if (row_.enlarge == Enlarge::Nothing)
         return;
+    buildContents(); // its own controls are placed with the frame
     enlarged_ = !enlarged_;
     if (enlarged_)
         applyLayout(enlargedLayout(screenSize(), titleWidth()));

@@ -7,8 +7,7 @@
 #include "FrameLayout.h"
 #include "WindowDirectory.h"
 #include "base/session/WindowCatalog.h"
-
-#include <QWidget>
+#include "base/widgets/OnDemandWindow.h"
 
 class DesktopSession;
 class EventLabel;
@@ -16,7 +15,7 @@ class LinkLabel;
 class Panel;
 class Picture;
 
-class FramedWindow : public QWidget {
+class FramedWindow : public OnDemandWindow {
     Q_OBJECT
 public:
     FramedWindow(WindowId id, DesktopSession& session, QWidget* parent = nullptr);

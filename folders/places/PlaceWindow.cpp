@@ -86,6 +86,10 @@ PlaceWindow::PlaceWindow(WindowId id, DesktopSession& session)
     : FramedWindow(id, session),
       icons_(placeWindowRow(id).icons)
 {
+}
+
+void PlaceWindow::buildOwnContents()
+{
     if (!icons_.empty()) {
         QRect pictures;
         for (const PlaceIcon& icon : icons_)
@@ -101,6 +105,18 @@ PlaceWindow::PlaceWindow(WindowId id, DesktopSession& session)
     for (int i = 0; i < static_cast<int>(icons_.size()); ++i)
         addIcon(i, icons_[static_cast<std::size_t>(i)]);
     new FrameGrip(*this);
+}
+
+Picture* PlaceWindow::picture(int i) const
+{
+    buildContents();
+    return pictures_.at(static_cast<std::size_t>(i));
+}
+
+EventLabel* PlaceWindow::caption(int i) const
+{
+    buildContents();
+    return captions_.at(static_cast<std::size_t>(i));
 }
 
 void PlaceWindow::addIcon(int i, const PlaceIcon& icon)

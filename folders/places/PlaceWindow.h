@@ -34,9 +34,9 @@ class PlaceWindow : public FramedWindow {
 public:
     PlaceWindow(WindowId id, DesktopSession& session);
 
-    Picture* picture(int i) const { return pictures_[static_cast<std::size_t>(i)]; }
-    EventLabel* caption(int i) const { return captions_[static_cast<std::size_t>(i)]; }
-    int iconCount() const { return static_cast<int>(pictures_.size()); }
+    Picture* picture(int i) const;
+    EventLabel* caption(int i) const;
+    int iconCount() const { return static_cast<int>(icons_.size()); }
 
     // Highlights this icon's caption and no other.
     void select(int i);
@@ -45,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void addIcon(int i, const PlaceIcon& icon);

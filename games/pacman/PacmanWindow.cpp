@@ -59,6 +59,14 @@ PacmanWindow::PacmanWindow(DesktopSession& session)
     const QString pacmanFile = game_.pacmanPicture();
     pictures_.insert(pacmanFile, QPixmap::fromImage(readPictureFile(hostPath(session.places().icon(pacmanFile)))));
 
+    connect(&timer_, &QTimer::timeout, this, [this] { play([this] { game_.tick(); }); });
+    // After the frame's own fade-out and hide: the game stands frozen.
+    connect(pieces().closeButton, &EventLabel::clicked, this, [this] { play([this] { game_.close(); }); });
+    followTimer();
+}
+
+void PacmanWindow::buildOwnContents()
+{
     newLink_ = new LinkLabel(QStringLiteral("New"), toolbar());
     newLink_->setGeometry(kNewLink);
     highScore_ = caption(game_.highScoreText(), kHighScore, toolbar());
@@ -78,9 +86,6 @@ PacmanWindow::PacmanWindow(DesktopSession& session)
     message_->hide();
 
     connect(newLink_, &EventLabel::clicked, this, [this] { play([this] { game_.newGame(); }); });
-    connect(&timer_, &QTimer::timeout, this, [this] { play([this] { game_.tick(); }); });
-    // After the frame's own fade-out and hide: the game stands frozen.
-    connect(pieces().closeButton, &EventLabel::clicked, this, [this] { play([this] { game_.close(); }); });
     followGame();
 }
 
@@ -90,7 +95,7 @@ void PacmanWindow::play(const std::function<void()>& step)
     followGame();
 }
 
-void PacmanWindow::followGame()
+void PacmanWindow::followTimer()
 {
     if (timer_.interval() != game_.intervalMs())
         timer_.setInterval(game_.intervalMs());
@@ -98,6 +103,12 @@ void PacmanWindow::followGame()
         timer_.start();
     else if (!game_.timerEnabled())
         timer_.stop();
+}
+
+void PacmanWindow::followGame()
+{
+    buildContents();
+    followTimer();
     highScore_->setText(game_.highScoreText());
     fitHighScore();
     score_->setText(game_.scoreText());

@@ -20,21 +20,23 @@ public:
 
     const PacmanGame& game() const { return game_; }
     const QTimer& timer() const { return timer_; }
-    EventLabel* newLink() const { return newLink_; }
-    QLabel* scoreLabel() const { return score_; }
-    QLabel* highScoreLabel() const { return highScore_; }
-    QLabel* messageLabel() const { return message_; }
+    EventLabel* newLink() const { return built(newLink_); }
+    QLabel* scoreLabel() const { return built(score_); }
+    QLabel* highScoreLabel() const { return built(highScore_); }
+    QLabel* messageLabel() const { return built(message_); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     // Runs one step of the game under the failure model, then shows what it left.
     void play(const std::function<void()>& step);
     void followGame();
+    void followTimer(); // the timer runs while the game says so, at its pace
     void fitHighScore();
     void readPicture(const QString& fileName);
 

@@ -21,14 +21,17 @@ const QString kGivenText = QStringLiteral("blue");
 const QString kFreeText = QStringLiteral("black");
 } // namespace
 
-SudokuWindow::SudokuWindow(DesktopSession& session)
-    : FramedWindow(WindowId::Sudoku, session),
-      newPuzzle_(new LinkLabel(QStringLiteral("Nuovo"), toolbar()))
+SudokuWindow::SudokuWindow(DesktopSession& session) : FramedWindow(WindowId::Sudoku, session)
 {
     QPalette background = palette();
     background.setColor(QPalette::Window, kBackground);
     setPalette(background);
     setAutoFillBackground(true);
+}
+
+void SudokuWindow::buildOwnContents()
+{
+    newPuzzle_ = new LinkLabel(QStringLiteral("Nuovo"), toolbar());
 
     QFont cellFont = font();
     cellFont.setPointSize(kCellFontPoints);

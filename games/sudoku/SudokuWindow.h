@@ -15,11 +15,12 @@ public:
     explicit SudokuWindow(DesktopSession& session);
 
     const SudokuBoard& board() const { return board_; }
-    QLineEdit* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
-    LinkLabel* newPuzzleLink() const { return newPuzzle_; }
+    QLineEdit* cell(int index) const { return built(cells_.at(static_cast<std::size_t>(index))); }
+    LinkLabel* newPuzzleLink() const { return built(newPuzzle_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void nextPuzzle();
@@ -27,5 +28,5 @@ private:
 
     SudokuBoard board_;
     std::array<QLineEdit*, SudokuBoard::kCells> cells_{};
-    LinkLabel* newPuzzle_;
+    LinkLabel* newPuzzle_ = nullptr;
 };

@@ -32,6 +32,12 @@ TriaWindow::TriaWindow(DesktopSession& session)
     : FramedWindow(WindowId::Tria, session),
       game_([&s = this->session()](int n) { return s.random().below(n); })
 {
+    // The background closes the drop-down when the pointer crosses it.
+    setMouseTracking(true);
+}
+
+void TriaWindow::buildOwnContents()
+{
     QFont cellFont = font();
     cellFont.setPixelSize(kCellFontPixels);
     cellFont.setBold(true);
@@ -82,9 +88,6 @@ TriaWindow::TriaWindow(DesktopSession& session)
     }
     bindEvent(newGame_, &EventLabel::clicked, this, &TriaWindow::startNewGame);
     bindEvent(close_, &EventLabel::clicked, this, &TriaWindow::closeGame);
-
-    // The background closes the drop-down when the pointer crosses it.
-    setMouseTracking(true);
     showGame();
 }
 
@@ -118,6 +121,7 @@ void TriaWindow::openDropDown()
 
 void TriaWindow::closeDropDown()
 {
+    buildContents();
     dropDown_->hide();
     for (EventLabel* l : {fileTitle_, newGame_, close_})
         l->setHighlighted(false);

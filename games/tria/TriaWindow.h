@@ -17,20 +17,21 @@ public:
     explicit TriaWindow(DesktopSession& session);
 
     const TriaGame& game() const { return game_; }
-    TriaCell* cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
-    EventLabel* resultLabel() const { return result_; }
-    EventLabel* humanScoreLabel() const { return humanScore_; }
-    EventLabel* computerScoreLabel() const { return computerScore_; }
-    EventLabel* fileTitle() const { return fileTitle_; }
-    Panel* dropDown() const { return dropDown_; }
-    EventLabel* newGameEntry() const { return newGame_; }
-    EventLabel* closeEntry() const { return close_; }
+    TriaCell* cell(int index) const { return built(cells_.at(static_cast<std::size_t>(index))); }
+    EventLabel* resultLabel() const { return built(result_); }
+    EventLabel* humanScoreLabel() const { return built(humanScore_); }
+    EventLabel* computerScoreLabel() const { return built(computerScore_); }
+    EventLabel* fileTitle() const { return built(fileTitle_); }
+    Panel* dropDown() const { return built(dropDown_); }
+    EventLabel* newGameEntry() const { return built(newGame_); }
+    EventLabel* closeEntry() const { return built(close_); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void play(int index);
@@ -43,11 +44,11 @@ private:
 
     TriaGame game_;
     std::array<TriaCell*, TriaGame::kCells> cells_{};
-    EventLabel* result_;
-    EventLabel* humanScore_;
-    EventLabel* computerScore_;
-    EventLabel* fileTitle_;
-    Panel* dropDown_;
-    EventLabel* newGame_;
-    EventLabel* close_;
+    EventLabel* result_ = nullptr;
+    EventLabel* humanScore_ = nullptr;
+    EventLabel* computerScore_ = nullptr;
+    EventLabel* fileTitle_ = nullptr;
+    Panel* dropDown_ = nullptr;
+    EventLabel* newGame_ = nullptr;
+    EventLabel* close_ = nullptr;
 };

@@ -24,6 +24,10 @@ AlbumWindow::AlbumWindow(DesktopSession& session)
     : FramedWindow(WindowId::Album, session),
       browser_(session.places().folder(PlaceFolder::Pictures))
 {
+}
+
+void AlbumWindow::buildOwnContents()
+{
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);
     view_->setGeometry(kView);

@@ -16,14 +16,15 @@ public:
     explicit AlbumWindow(DesktopSession& session);
 
     const AlbumBrowser& browser() const { return browser_; }
-    Picture* view() const { return view_; }
-    QListWidget* list() const { return list_; }
-    Picture* previousButton() const { return previous_; }
-    Picture* nextButton() const { return next_; }
+    Picture* view() const { return built(view_); }
+    QListWidget* list() const { return built(list_); }
+    Picture* previousButton() const { return built(previous_); }
+    Picture* nextButton() const { return built(next_); }
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     void activated();

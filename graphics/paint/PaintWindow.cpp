@@ -88,7 +88,9 @@ QComboBox* colourList(const QString& name, const QRect& place, const QString& se
 
 } // namespace
 
-PaintWindow::PaintWindow(DesktopSession& session) : FramedWindow(WindowId::Paint, session)
+PaintWindow::PaintWindow(DesktopSession& session) : FramedWindow(WindowId::Paint, session) {}
+
+void PaintWindow::buildOwnContents()
 {
     buildFileBar();
     buildPalette();
@@ -155,7 +157,7 @@ void PaintWindow::buildPalette()
 
 QAbstractButton* PaintWindow::toolButton(PaintTool tool) const
 {
-    return tools_->button(static_cast<int>(tool));
+    return built(tools_)->button(static_cast<int>(tool));
 }
 
 void PaintWindow::pressArea(Qt::MouseButton, int x, int y)
@@ -178,12 +180,14 @@ void PaintWindow::releaseArea(Qt::MouseButton, int x, int y)
 
 void PaintWindow::save()
 {
+    buildContents();
     const QString pictures = session().places().folder(PlaceFolder::Pictures);
     canvas_.save(paintFilePath(pictures, saveName_->text(), QStringLiteral("Unable to create file")));
 }
 
 void PaintWindow::open()
 {
+    buildContents();
     const QString pictures = session().places().folder(PlaceFolder::Pictures);
     canvas_.open(paintFilePath(pictures, openName_->text(), QStringLiteral("Unable to open file")));
     area_->update();

@@ -17,15 +17,18 @@ public:
     explicit PaintWindow(DesktopSession& session);
 
     const PaintCanvas& canvas() const { return canvas_; }
-    EventLabel* drawingArea() const { return area_; }
+    EventLabel* drawingArea() const { return built(area_); }
     QAbstractButton* toolButton(PaintTool tool) const;
-    QComboBox* lineColours() const { return lineColours_; }
-    QComboBox* fillColours() const { return fillColours_; }
-    QLineEdit* saveName() const { return saveName_; }
-    QLineEdit* openName() const { return openName_; }
+    QComboBox* lineColours() const { return built(lineColours_); }
+    QComboBox* fillColours() const { return built(fillColours_); }
+    QLineEdit* saveName() const { return built(saveName_); }
+    QLineEdit* openName() const { return built(openName_); }
 
     void save();
     void open();
+
+protected:
+    void buildOwnContents() override;
 
 private:
     void buildFileBar();

@@ -31,7 +31,9 @@ QString installationNotes()
         "6. Restart the computer.");
 }
 
-AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWindow(WindowId::Administration, session)
+AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWindow(WindowId::Administration, session) {}
+
+void AdministrationWindow::buildOwnContents()
 {
     auto button = [this](const char* caption, int top) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -42,8 +44,8 @@ AdministrationWindow::AdministrationWindow(DesktopSession& session) : FramedWind
     uninstall_ = button("Uninstall Brambleden", 152);
     cancel_ = button("Cancel", 208);
     bindEvent(install_, &QPushButton::clicked, this,
-              [&host = session.host(), &places = session.places()] { installation::install(host, places); });
-    bindEvent(uninstall_, &QPushButton::clicked, this, [&host = session.host()] { installation::uninstall(host); });
+              [&host = session().host(), &places = session().places()] { installation::install(host, places); });
+    bindEvent(uninstall_, &QPushButton::clicked, this, [&host = session().host()] { installation::uninstall(host); });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 
     notes_ = new QPlainTextEdit(installationNotes(), this);

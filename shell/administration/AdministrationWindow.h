@@ -11,16 +11,19 @@ class AdministrationWindow : public FramedWindow {
 public:
     explicit AdministrationWindow(DesktopSession& session);
 
-    QPushButton* installButton() const { return install_; }
-    QPushButton* uninstallButton() const { return uninstall_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPlainTextEdit* notes() const { return notes_; }
+    QPushButton* installButton() const { return built(install_); }
+    QPushButton* uninstallButton() const { return built(uninstall_); }
+    QPushButton* cancelButton() const { return built(cancel_); }
+    QPlainTextEdit* notes() const { return built(notes_); }
+
+protected:
+    void buildOwnContents() override;
 
 private:
-    QPushButton* install_;
-    QPushButton* uninstall_;
-    QPushButton* cancel_;
-    QPlainTextEdit* notes_;
+    QPushButton* install_ = nullptr;
+    QPushButton* uninstall_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPlainTextEdit* notes_ = nullptr;
 };
 
 // The installation notes the window shows.

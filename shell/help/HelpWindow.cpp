@@ -41,7 +41,9 @@ LinkLabel* link(const char* caption, QPoint at, QWidget* parent)
 }
 } // namespace
 
-HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, session)
+HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, session) {}
+
+void HelpWindow::buildOwnContents()
 {
     picture_ = new Picture(this);
     picture_->setPicture(artPixmap(art::kHelpWelcome));
@@ -82,6 +84,7 @@ HelpWindow::HelpWindow(DesktopSession& session) : FramedWindow(WindowId::Help, s
 
 LinkLabel* HelpWindow::topic(int page) const
 {
+    buildContents();
     for (const Topic& t : topics_)
         if (t.page == page)
             return t.link;
@@ -113,6 +116,7 @@ void HelpWindow::openTopic(int page)
 
 void HelpWindow::showPage(int page)
 {
+    buildContents();
     if (page < kFirstHelpPage || page > kLastHelpPage)
         return;
     const HelpPage& shown = helpPage(page);

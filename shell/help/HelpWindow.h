@@ -19,15 +19,16 @@ public:
     void openTopic(int page);
 
     int page() const { return page_; }
-    EventLabel* heading() const { return heading_; }
-    QPlainTextEdit* text() const { return text_; }
-    Picture* picture() const { return picture_; }
+    EventLabel* heading() const { return built(heading_); }
+    QPlainTextEdit* text() const { return built(text_); }
+    Picture* picture() const { return built(picture_); }
     LinkLabel* topic(int page) const;
-    LinkLabel* nextLink() const { return next_; }
-    LinkLabel* previousLink() const { return previous_; }
+    LinkLabel* nextLink() const { return built(next_); }
+    LinkLabel* previousLink() const { return built(previous_); }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     // Shows page 1 to 5; any other number changes nothing.
@@ -38,10 +39,10 @@ private:
         LinkLabel* link;
     };
     int page_ = 0;
-    Picture* picture_;
-    EventLabel* heading_;
+    Picture* picture_ = nullptr;
+    EventLabel* heading_ = nullptr;
     std::vector<Topic> topics_;
-    QPlainTextEdit* text_;
-    LinkLabel* previous_;
-    LinkLabel* next_;
+    QPlainTextEdit* text_ = nullptr;
+    LinkLabel* previous_ = nullptr;
+    LinkLabel* next_ = nullptr;
 };

@@ -48,17 +48,36 @@ QFont menuFont(const QFont& base)
 }
 
 MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : OnDemandWindow(nullptr, Qt::Window | Qt::FramelessWindowHint),
       table_(table),
       session_(session)
 {
     setObjectName(QString::fromLatin1(table.name));
-    const int count = static_cast<int>(table.entries.size());
-    setGeometry(QRect(table.place, QSize(kMenuWidth, kRowHeight * count)));
-    setFont(menuFont(font()));
+    setGeometry(QRect(table.place, QSize(kMenuWidth, kRowHeight * entryCount())));
+}
 
-    for (int i = 0; i < count; ++i) {
-        const MenuEntry& entry = table.entries[static_cast<std::size_t>(i)];
+int MenuWindow::entryCount() const
+{
+    return static_cast<int>(table_.entries.size());
+}
+
+EventLabel* MenuWindow::caption(int entry) const
+{
+    buildContents();
+    return rows_.at(static_cast<std::size_t>(entry)).caption;
+}
+
+Picture* MenuWindow::icon(int entry) const
+{
+    buildContents();
+    return rows_.at(static_cast<std::size_t>(entry)).icon;
+}
+
+void MenuWindow::buildOwnContents()
+{
+    setFont(menuFont(font()));
+    for (int i = 0; i < entryCount(); ++i) {
+        const MenuEntry& entry = table_.entries[static_cast<std::size_t>(i)];
         Row row;
         row.caption = new EventLabel(this);
         row.caption->setText(captionText(entry));
@@ -123,7 +142,7 @@ void MenuWindow::moveHighlight(int entry)
 
 void MenuWindow::step(int rows)
 {
-    const int count = static_cast<int>(rows_.size());
+    const int count = entryCount();
     if (current_ < 0)
         moveHighlight(rows > 0 ? 0 : count - 1);
     else
@@ -138,6 +157,7 @@ void MenuWindow::announceCurrent()
 
 void MenuWindow::openByKeyboard()
 {
+    buildContents();
     // A fresh start: no entry stays highlighted from an earlier visit.
     for (const Row& row : rows_)
         row.caption->setHighlighted(false);

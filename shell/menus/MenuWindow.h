@@ -5,8 +5,7 @@
 // pointer highlights the entry under it, Up and Down move the highlight, Right or
 // Enter opens a submenu, Left or Escape goes back, Enter chooses.
 #include "MenuTables.h"
-
-#include <QWidget>
+#include "base/widgets/OnDemandWindow.h"
 
 class DesktopSession;
 class EventLabel;
@@ -19,7 +18,7 @@ enum class MenuExit {
     Next,     // Right on an entry without a submenu: the menu to the right opens
 };
 
-class MenuWindow : public QWidget {
+class MenuWindow : public OnDemandWindow {
     Q_OBJECT
 public:
     MenuWindow(const MenuTable& table, DesktopSession& session);
@@ -43,8 +42,8 @@ public:
     // The highlighted entry, under the pointer or moved to by the keys; -1: none.
     int current() const { return current_; }
 
-    EventLabel* caption(int entry) const { return rows_.at(static_cast<std::size_t>(entry)).caption; }
-    Picture* icon(int entry) const { return rows_.at(static_cast<std::size_t>(entry)).icon; }
+    EventLabel* caption(int entry) const;
+    Picture* icon(int entry) const;
 
 signals:
     // An entry was chosen; the top panel makes the title plain.
@@ -58,8 +57,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The entries' rows, with the font that fits every caption of every menu.
+    void buildOwnContents() override;
 
 private:
+    int entryCount() const;
     // Highlights the entry (-1: none) in place of the one highlighted before.
     void highlight(int entry);
     // The same from the keys: submenus left open close, and assistive tools hear of it.

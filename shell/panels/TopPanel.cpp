@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTime>
 #include <QTimer>
 
@@ -39,16 +38,53 @@ constexpr TitleRow kTitles[] = {
 };
 } // namespace
 
+namespace {
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// One unquoted part of a format: each zone field with its blanks becomes one blank.
+QString dropZoneFields(const QString& part)
+{
+    QString kept;
+    qsizetype copiedFrom = 0; // the blanks of a field start after the last one dropped
+    qsizetype i = 0;
+    while (i < part.size()) {
+        qsizetype end = i;
+        while (end < part.size() && part[end] == QLatin1Char('t'))
+            ++end;
+        const bool field =
+            end > i && (i == 0 || !isWordCharacter(part[i - 1])) && (end == part.size() || !isWordCharacter(part[end]));
+        if (!field) {
+            kept += part[i++];
+            continue;
+        }
+        qsizetype start = i;
+        while (start > copiedFrom && part[start - 1].isSpace())
+            --start;
+        kept.chop(i - start);
+        while (end < part.size() && part[end].isSpace())
+            ++end;
+        kept += QLatin1Char(' ');
+        i = copiedFrom = end;
+    }
+    return kept;
+}
+} // namespace
+
+QString withoutTimeZone(const QString& timeFormat)
+{
+    // Quoted text stays as it is: the parts at even places lie outside quotes.
+    QStringList parts = timeFormat.split(QLatin1Char('\''));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i] = dropZoneFields(parts[i]);
+    return parts.join(QLatin1Char('\'')).trimmed();
+}
+
 QString clockText(const QTime& time)
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    // Drop the time-zone field ("t") with the blanks around it; quoted text stays.
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    QStringList parts = format.split(QLatin1Char('\''));
-    for (int i = 0; i < parts.size(); i += 2)
-        parts[i].replace(zone, QStringLiteral(" "));
-    format = parts.join(QLatin1Char('\'')).trimmed();
-    return QLocale::system().toString(time, format);
+    return QLocale::system().toString(time, withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat)));
 }
 
 TopPanel::TopPanel(DesktopSession& session)

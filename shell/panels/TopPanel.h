@@ -67,3 +67,7 @@ private:
 
 // The time of day as the user's locale writes it, with seconds, without date or zone.
 QString clockText(const QTime& time);
+// A time format without its time-zone field: every run of "t" that stands as a word
+// of its own outside quotes goes, with the blanks around it, for one blank; the ends
+// are trimmed.
+QString withoutTimeZone(const QString& timeFormat);

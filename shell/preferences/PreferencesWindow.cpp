@@ -17,7 +17,9 @@ constexpr QRect kTabsPlace{25, 128, 264, 144};
 constexpr QRect kListPlace{3, 0, 248, 115};
 } // namespace
 
-PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(WindowId::Preferences, session)
+PreferencesWindow::PreferencesWindow(DesktopSession& session) : FramedWindow(WindowId::Preferences, session) {}
+
+void PreferencesWindow::buildOwnContents()
 {
     for (int k = 1; k <= 4; ++k) {
         auto* preview = new Picture(this);
@@ -61,6 +63,7 @@ void PreferencesWindow::hideEvent(QHideEvent* event)
 
 void PreferencesWindow::refresh()
 {
+    buildContents();
     const QStringList names = session().wallpapers().pictureNames();
     if (names.isEmpty())
         return;

@@ -21,17 +21,18 @@ public:
     // The name chosen in Desktop k's list becomes its picture.
     void choose(int desktop);
 
-    Picture* preview(int desktop) const { return previews_.at(std::size_t(desktop - 1)); }
-    QListWidget* list(int desktop) const { return lists_.at(std::size_t(desktop - 1)); }
-    QTabWidget* tabs() const { return tabs_; }
+    Picture* preview(int desktop) const { return built(previews_.at(std::size_t(desktop - 1))); }
+    QListWidget* list(int desktop) const { return built(lists_.at(std::size_t(desktop - 1))); }
+    QTabWidget* tabs() const { return built(tabs_); }
 
 protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void buildOwnContents() override;
 
 private:
     std::array<Picture*, 4> previews_{};
     std::array<QListWidget*, 4> lists_{};
-    QTabWidget* tabs_;
+    QTabWidget* tabs_ = nullptr;
     ActivationHandler activation_;
 };

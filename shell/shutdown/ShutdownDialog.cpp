@@ -24,7 +24,10 @@ ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId:
     // The dialog shows no title; assistive tools call it after the entry that opens it.
     setAccessibleName(kAccessibleTitle);
     pieces().titleStrip->setAccessibleName(kAccessibleTitle);
+}
 
+void ShutdownDialog::buildOwnContents()
+{
     picture_ = new Picture(this);
     picture_->setPicture(artPixmap(art::kShutdownPicture));
     picture_->setGeometry(kPicturePlace);

@@ -15,18 +15,19 @@ public:
     void restartComputer();
     void returnToHost();
 
-    QPushButton* shutDownButton() const { return shutDown_; }
-    QPushButton* restartButton() const { return restart_; }
-    QPushButton* returnButton() const { return return_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* shutDownButton() const { return built(shutDown_); }
+    QPushButton* restartButton() const { return built(restart_); }
+    QPushButton* returnButton() const { return built(return_); }
+    QPushButton* cancelButton() const { return built(cancel_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void buildOwnContents() override;
 
 private:
-    Picture* picture_;
-    QPushButton* shutDown_;
-    QPushButton* restart_;
-    QPushButton* return_;
-    QPushButton* cancel_;
+    Picture* picture_ = nullptr;
+    QPushButton* shutDown_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    QPushButton* return_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };

@@ -105,6 +105,29 @@ private slots:
         QVERIFY2(!t.contains(zone) && !t.contains("UTC"), qPrintable(t));
     }
 
+    // The zone field goes with its blanks wherever the locale puts it; quoted text
+    // and words that merely hold a "t" stay.
+    void theClockFormatDropsOnlyTheZoneField()
+    {
+        const struct {
+            const char* format;
+            const char* shown;
+        } cases[] = {
+            {"HH:mm:ss t", "HH:mm:ss"},
+            {"h:mm:ss AP t", "h:mm:ss AP"},
+            {"t HH:mm:ss", "HH:mm:ss"},
+            {"HH:mm:ss tttt", "HH:mm:ss"},
+            {"HH 'h' mm t ss", "HH 'h' mm ss"},
+            {"HH:mm:ss 'at t'", "HH:mm:ss 'at t'"},
+            {"HH:mm:ss", "HH:mm:ss"},
+            {"HH:mm:sst", "HH:mm:sst"},
+            {"HH t t mm", "HH  mm"},
+            {"", ""},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(withoutTimeZone(QString::fromLatin1(c.format)), QString::fromLatin1(c.shown));
+    }
+
     // Every taskbar button: where it stands, what it brings back and how.
     void everyTaskbarButtonRestoresItsWindow()
     {

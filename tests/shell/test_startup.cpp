@@ -4,12 +4,16 @@
 #include "base/frame/FramedWindow.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
+#include "accessories/memo/MemoWindow.h"
+#include "graphics/paint/PaintWindow.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -214,6 +218,50 @@ private slots:
     }
 
     // Only "Return to Windows" gives the host's desktop back.
+    // A window hidden since start has only its frame: its own controls come with its
+    // first show, or with the first accessor that hands one out, and stay after.
+    void hiddenWindowsBuildTheirOwnControlsWhenFirstNeeded()
+    {
+        DesktopFixture desktop;
+        using Accessor = QWidget* (*)(QWidget&);
+        const struct {
+            QWidget& window;
+            const char* controlClass; // of the window's own controls, not the frame's
+            Accessor ask;             // hands one out; none: the window is shown
+        } cases[] = {
+            {desktop.window(WindowId::Sudoku), "QLineEdit", nullptr},
+            {desktop.window(WindowId::Browser), "QTabBar", nullptr},
+            {desktop.window(WindowId::Memo), "QPlainTextEdit",
+             [](QWidget& w) -> QWidget* { return static_cast<MemoWindow&>(w).textField(); }},
+            {desktop.window(WindowId::Paint), "QComboBox",
+             [](QWidget& w) -> QWidget* { return static_cast<PaintWindow&>(w).lineColours(); }},
+            {desktop.desktop().menuWindow(MenuId::Places), "Picture",
+             [](QWidget& w) -> QWidget* { return static_cast<MenuWindow&>(w).icon(0); }},
+        };
+        const auto owned = [](QWidget& window, const char* controlClass) {
+            QList<QWidget*> found;
+            for (QWidget* w : window.findChildren<QWidget*>())
+                if (w->inherits(controlClass))
+                    found << w;
+            return found;
+        };
+        for (const auto& c : cases) {
+            const QByteArray name = c.window.objectName().toLatin1();
+            QVERIFY2(owned(c.window, c.controlClass).isEmpty(), name);
+            if (c.ask)
+                QVERIFY2(c.ask(c.window) != nullptr, name);
+            else
+                c.window.show();
+            const QList<QWidget*> built = owned(c.window, c.controlClass);
+            QVERIFY2(!built.isEmpty(), name);
+            c.window.show();
+            c.window.hide();
+            c.window.show();
+            QCOMPARE(owned(c.window, c.controlClass), built);
+            c.window.hide();
+        }
+    }
+
     void closingTheMainWindowEndsTheProgramLeavingTheHostDesktopHidden()
     {
         DesktopFixture desktop;
