@@ -1,5 +1,7 @@
 #include "LargeBlocks.h"
 
+#include <cstddef> // any C++ library header says which C library this is (__GLIBC__)
+
 #ifdef __GLIBC__
 #include <malloc.h>
 
