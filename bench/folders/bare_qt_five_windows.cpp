@@ -29,8 +29,8 @@ int main(int argc, char** argv)
     bottom.show();
     std::vector<std::unique_ptr<QWidget>> icons;
     for (const QPoint& place : kIconPlaces) {
-        icons.push_back(std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint |
-                                                               Qt::X11BypassWindowManagerHint));
+        icons.push_back(
+            std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
         icons.back()->setGeometry(QRect(place, kIconSize));
         icons.back()->show();
     }

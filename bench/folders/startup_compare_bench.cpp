@@ -3,8 +3,9 @@
 // program showing one window and against the tint2 panel, all on one private
 // Xvfb with a window manager running. A bare Qt program showing the five kinds of
 // window the desktop shows at start, empty, runs beside them: the floor of five
-// windows. Prints times to mapped windows and resident memory. Run it through startup_compare.sh, which installs tint2 and the window
-// manager when missing: startup_compare_bench <window manager> [runs]
+// windows. Prints times to mapped windows and resident memory. Run it through
+// startup_compare.sh, which installs tint2 and the window manager when missing:
+// startup_compare_bench <window manager> [runs]
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
 #include "support/PrivateXvfb.h"
