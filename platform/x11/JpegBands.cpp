@@ -74,9 +74,12 @@ BandedRead decode(Decoder& d, std::FILE* file, QSize size, int bandRows, std::ui
         const int count = std::min(bandRows, size.height() - top);
         for (int r = 0; r < count; ++r)
             rows[r] = reinterpret_cast<JSAMPROW>(pixels + static_cast<std::ptrdiff_t>(r) * size.width());
-        int read = 0;
-        while (read < count)
-            read += static_cast<int>(jpeg_read_scanlines(&d.info, rows + read, static_cast<JDIMENSION>(count - read)));
+        for (int read = 0; read < count;) {
+            const auto got = jpeg_read_scanlines(&d.info, rows + read, static_cast<JDIMENSION>(count - read));
+            if (got == 0) // a file source never waits for more: nothing more is coming
+                return d.handedOn ? BandedRead::Failed : BandedRead::NotBanded;
+            read += static_cast<int>(got);
+        }
         take(top, count, pixels);
         d.handedOn = true;
     }
