@@ -3,7 +3,7 @@
 // where it works on the user's own folders. "brambleden --help" tells the rest.
 #include "CommandLine.h"
 #include "Desktop.h"
-#include "LargeBlocks.h"
+#include "Allocator.h"
 #include "base/core/Places.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     }
     if (line.request != CommandLineRequest::RunDesktop)
         return answerCommandLine(line, std::cout, std::cerr);
-    giveLargeBlocksBackWhenFreed();
+    setUpAllocator();
     const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
     // As the log-in session there is nothing of another desktop to guard.
     if (hostSession == HostSession::OverHost)

@@ -10,6 +10,8 @@ packages=(
   libcurl4-openssl-dev curl
   # The Album reads large PNGs row by row; the tests write PNGs of every kind.
   libpng-dev
+  # The root wallpaper is decoded band by band.
+  libjpeg-dev
   xvfb xdotool x11-utils
   g++-mingw-w64-x86-64
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in

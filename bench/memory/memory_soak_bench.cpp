@@ -8,7 +8,7 @@
 // [rounds] (200 by default)
 #include "LoopbackHttpServer.h"
 #include "app/Desktop.h"
-#include "app/LargeBlocks.h"
+#include "app/Allocator.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
@@ -81,7 +81,7 @@ bool showPage(BrowserWindow& browser, const std::string& url)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
-    giveLargeBlocksBackWhenFreed(); // as the program does
+    setUpAllocator(); // as the program does
     const benchsupport::ProgramOnXvfb program;
     if (!program.ok())
         return 1;

@@ -1,3 +1,4 @@
+#include "JpegBands.h"
 #include "X11Backends.h"
 
 #include <QAbstractEventDispatcher>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cstring>
 
 namespace platform::x11 {
 
@@ -26,6 +26,7 @@ namespace {
 constexpr int kWorkerNiceness = 10;
 constexpr std::chrono::milliseconds kSettleTime{250};
 constexpr std::chrono::milliseconds kLongestWait{2000};
+constexpr int kBandRows = 16; // 80 KB a band on a 1280-pixel-wide screen
 
 const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
 {
@@ -44,38 +45,64 @@ struct Channel {
     std::uint32_t max;
 };
 
-// Sends the picture in strips, each small enough for one request.
-void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, const xcb_visualtype_t& visual)
+// At most this many bytes go in one request.
+std::uint32_t requestBytes(XConnection& x)
+{
+    return std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
+}
+
+std::uint8_t bitsPerPixel(XConnection& x, std::uint8_t depth)
+{
+    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(x.get())); f.rem; xcb_format_next(&f))
+        if (f.data->depth == depth)
+            return f.data->bits_per_pixel;
+    return 0;
+}
+
+// Whether the server takes QImage's RGB32 rows (0xffRRGGBB in native byte order)
+// as they are, as the usual 24-bit visual does on this machine.
+bool takesRgb32Rows(XConnection& x, const xcb_visualtype_t& visual)
+{
+    return std::endian::native == std::endian::little && visual.red_mask == 0xff0000 && visual.green_mask == 0xff00 &&
+           visual.blue_mask == 0xff && xcb_get_setup(x.get())->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST &&
+           bitsPerPixel(x, x.screen()->root_depth) == 32;
+}
+
+// Sends rows already in the server's layout, straight from where they are, in
+// requests small enough for the server.
+void putRows(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int width, int top, int rows,
+             const std::uint32_t* pixels)
+{
+    const auto rowBytes = static_cast<std::uint32_t>(width) * 4;
+    const int perRequest = std::max<int>(1, static_cast<int>(requestBytes(x) / rowBytes));
+    for (int done = 0; done < rows; done += perRequest) {
+        const int count = std::min(perRequest, rows - done);
+        xcb_put_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(count), 0, static_cast<std::int16_t>(top + done), 0,
+                      x.screen()->root_depth, static_cast<std::uint32_t>(count) * rowBytes,
+                      reinterpret_cast<const std::uint8_t*>(pixels + static_cast<std::ptrdiff_t>(done) * width));
+    }
+}
+
+// Sends a picture the server does not take as it is, in strips of its own layout,
+// each small enough for one request.
+void putConverted(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, const QImage& picture,
+                  const xcb_visualtype_t& visual)
 {
     const Channel red(visual.red_mask), green(visual.green_mask), blue(visual.blue_mask);
     const auto width = static_cast<std::uint16_t>(picture.width());
     const std::uint8_t depth = x.screen()->root_depth;
-
-    const xcb_gcontext_t gc = xcb_generate_id(x.get());
-    xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
     xcb_image_t* probe =
         xcb_image_create_native(x.get(), width, 1, XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
     const std::uint32_t stride = probe->stride;
     xcb_image_destroy(probe);
-    const std::uint32_t requestBytes =
-        std::min<std::uint32_t>(xcb_get_maximum_request_length(x.get()), 1u << 20) * 4 - 64;
-    const int stripRows = std::max<int>(1, static_cast<int>(requestBytes / stride));
-    // QImage's RGB32 is 0xffRRGGBB in native byte order.
-    const bool rowsCopy = std::endian::native == std::endian::little && visual.red_mask == 0xff0000 &&
-                          visual.green_mask == 0xff00 && visual.blue_mask == 0xff &&
-                          xcb_get_setup(x.get())->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const int stripRows = std::max<int>(1, static_cast<int>(requestBytes(x) / stride));
 
     for (int top = 0; top < picture.height(); top += stripRows) {
         const int rows = std::min(stripRows, picture.height() - top);
         xcb_image_t* strip = xcb_image_create_native(x.get(), width, static_cast<std::uint16_t>(rows),
                                                      XCB_IMAGE_FORMAT_Z_PIXMAP, depth, nullptr, 0, nullptr);
-        const bool sameLayout = rowsCopy && strip->bpp == 32;
         for (int row = 0; row < rows; ++row) {
-            if (sameLayout) { // the common case: a scanline is already what the server wants
-                std::memcpy(strip->data + static_cast<std::size_t>(row) * strip->stride,
-                            picture.constScanLine(top + row), static_cast<std::size_t>(width) * 4);
-                continue;
-            }
             const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(top + row));
             for (std::uint32_t column = 0; column < width; ++column) {
                 const QRgb c = line[column];
@@ -86,7 +113,45 @@ void putPicture(XConnection& x, xcb_pixmap_t pixmap, const QImage& picture, cons
         xcb_image_put(x.get(), pixmap, gc, strip, 0, static_cast<std::int16_t>(top), 0);
         xcb_image_destroy(strip);
     }
+}
+
+// The picture stretched to `size` in QImage's RGB32; null when it cannot be read.
+QImage readStretched(const QString& pictureFile, QSize size)
+{
+    QImageReader reader(pictureFile);
+    reader.setScaledSize(size); // JPEG scales while decoding, much faster than afterwards
+    QImage stretched = reader.read();
+    if (stretched.isNull())
+        return {};
+    if (stretched.size() != size)
+        stretched = stretched.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::move(stretched).convertToFormat(QImage::Format_RGB32);
+}
+
+// Draws the picture, stretched to the pixmap's `size`. A JPEG made for the screen
+// goes to the server band by band as it is decoded, so that no screenful is ever
+// held here; any other picture is decoded whole first. False when it cannot be read.
+bool drawPicture(XConnection& x, xcb_pixmap_t pixmap, const QString& pictureFile, QSize size,
+                 const xcb_visualtype_t& visual)
+{
+    const xcb_gcontext_t gc = xcb_generate_id(x.get());
+    xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
+    const bool asTheyAre = takesRgb32Rows(x, visual);
+    bool drawn =
+        asTheyAre && readJpegInBands(pictureFile, size, kBandRows, [&](int top, int rows, const std::uint32_t* pixels) {
+                         putRows(x, pixmap, gc, size.width(), top, rows, pixels);
+                     }) == BandedRead::Done;
+    if (!drawn) { // a JPEG that broke off on the way is drawn again whole, as far as it goes
+        const QImage picture = readStretched(pictureFile, size);
+        drawn = !picture.isNull();
+        if (drawn && asTheyAre)
+            putRows(x, pixmap, gc, size.width(), 0, size.height(),
+                    reinterpret_cast<const std::uint32_t*>(picture.constBits()));
+        else if (drawn)
+            putConverted(x, pixmap, gc, picture, visual);
+    }
     xcb_free_gc(x.get(), gc);
+    return drawn;
 }
 
 } // namespace
@@ -99,18 +164,12 @@ bool setRootWallpaper(const QString& pictureFile)
         return false;
     const xcb_screen_t& screen = *x.screen();
     const QSize size(screen.width_in_pixels, screen.height_in_pixels);
-    QImageReader reader(pictureFile);
-    reader.setScaledSize(size); // JPEG scales while decoding, much faster than afterwards
-    QImage stretched = reader.read();
-    if (stretched.isNull())
-        return false;
-    if (stretched.size() != size)
-        stretched = stretched.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    stretched = std::move(stretched).convertToFormat(QImage::Format_RGB32);
-
     const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
     xcb_create_pixmap(x.get(), screen.root_depth, pixmap, screen.root, screen.width_in_pixels, screen.height_in_pixels);
-    putPicture(x, pixmap, stretched, *visual);
+    if (!drawPicture(x, pixmap, pictureFile, size, *visual)) {
+        xcb_free_pixmap(x.get(), pixmap);
+        return false;
+    }
 
     // The previous root-setter's connection was kept only to hold its pixmap.
     const xcb_atom_t rootPixmap = x.atom("_XROOTPMAP_ID");

@@ -156,8 +156,8 @@ LoopbackHttpServer::~LoopbackHttpServer()
 {
     stopping_ = true;
     acceptor_.join();
-    for (std::thread& t : connections_)
-        t.join();
+    for (Connection& c : connections_)
+        c.thread.join();
     ::close(listener_);
 }
 
@@ -182,9 +182,25 @@ void LoopbackHttpServer::acceptLoop()
 {
     while (waitReady(listener_, stopping_)) {
         const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client >= 0)
-            connections_.emplace_back([this, client] { serve(client); });
+        if (client < 0)
+            continue;
+        joinServed();
+        Connection& connection = connections_.emplace_back();
+        connection.thread = std::thread([this, client, &connection] {
+            serve(client);
+            connection.served = true;
+        });
     }
+}
+
+void LoopbackHttpServer::joinServed()
+{
+    connections_.remove_if([](Connection& c) {
+        if (!c.served)
+            return false;
+        c.thread.join();
+        return true;
+    });
 }
 
 void LoopbackHttpServer::serve(int client)

@@ -2,9 +2,11 @@
 // A small HTTP server on 127.0.0.1 and a port the system picks, started by a test
 // or a benchmark: every path it knows has a scripted reply, which goes out byte for
 // byte. Each connection is served on a thread of its own, so a reply that never
-// ends does not hold up the next client.
+// ends does not hold up the next client; a thread is joined once its connection has
+// been served, so that a long run of requests leaves no stacks behind.
 #include <atomic>
 #include <chrono>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -62,7 +64,13 @@ public:
     int flowing() const { return flowing_; }
 
 private:
+    struct Connection {
+        std::thread thread;
+        std::atomic<bool> served{false};
+    };
+
     void acceptLoop();
+    void joinServed();
     void serve(int client);
 
     int listener_ = -1;
@@ -72,7 +80,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Reply> routes_;
     std::vector<std::string> requests_;
-    std::vector<std::thread> connections_;
+    std::list<Connection> connections_; // the acceptor's, then the destructor's
     std::thread acceptor_;
 };
 

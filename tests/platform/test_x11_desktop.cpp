@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -31,6 +34,18 @@ QImage halves(QColor left, QColor right)
     QPainter painter(&picture);
     painter.fillRect(0, 0, 32, 32, left);
     painter.fillRect(32, 0, 32, 32, right);
+    return picture;
+}
+
+// Detail everywhere, so that any difference in decoding shows.
+QImage speckled(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 3) & 0xff, (x ^ y) & 0xff, (x * y / 5) & 0xff);
+    }
     return picture;
 }
 
@@ -96,6 +111,19 @@ private:
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, xcb_get_image_data(image.get()), sizeof pixel);
         return QColor::fromRgb(pixel & 0xffffff);
+    }
+
+    // The whole published wallpaper.
+    QImage publishedWallpaper(QSize screen)
+    {
+        Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+            x_->get(),
+            xcb_get_image(x_->get(), XCB_IMAGE_FORMAT_Z_PIXMAP, rootPixmap("_XROOTPMAP_ID"), 0, 0,
+                          static_cast<std::uint16_t>(screen.width()), static_cast<std::uint16_t>(screen.height()), ~0u),
+            nullptr));
+        if (!image)
+            return {};
+        return QImage(xcb_get_image_data(image.get()), screen.width(), screen.height(), QImage::Format_RGB32).copy();
     }
 
     QString savePicture(const QImage& picture, const QString& name)
@@ -280,6 +308,45 @@ private slots:
             QVERIFY(near(wallpaperAt(680, y), Qt::blue));
             QVERIFY(near(wallpaperAt(1279, y), Qt::blue));
         }
+    }
+
+    // A JPEG made for the screen is decoded band by band; every picture comes out
+    // as Qt reads it, stretched to the screen.
+    void jpegIsPublishedAsQtReadsIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("as large as the screen") << QSize(1280, 1024) << "colour";
+        QTest::newRow("twice as large, halved while decoding") << QSize(2560, 2048) << "colour";
+        QTest::newRow("a little off, stretched") << QSize(1290, 1000) << "colour";
+        QTest::newRow("grey") << QSize(1280, 1024) << "grey";
+        QTest::newRow("progressive") << QSize(1280, 1024) << "progressive";
+        QTest::newRow("cut off halfway") << QSize(1280, 1024) << "cut";
+    }
+
+    void jpegIsPublishedAsQtReadsIt()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, kind);
+        const QString path = dir_.filePath("speckled.jpg");
+        QImageWriter writer(path, "jpeg");
+        writer.setProgressiveScanWrite(kind == "progressive");
+        const QImage picture = speckled(size);
+        QVERIFY(writer.write(kind == "grey" ? picture.convertToFormat(QImage::Format_Grayscale8) : picture));
+        if (kind == "cut")
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        const QSize screen(1280, 1024);
+        QImageReader reader(path);
+        reader.setScaledSize(screen);
+        const QImage expected = reader.read()
+                                    .scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+
+        x11::X11Desktop desktop;
+        QVERIFY(desktop.setWallpaper(path.toStdString(), WallpaperScope::Session));
+        desktop.finishWallpaper();
+        QVERIFY(publishedWallpaper(screen) == expected);
     }
 
     void replacedWallpaperIsFreed()
