@@ -51,8 +51,8 @@ void PlaceIconList::paintEvent(QPaintEvent*)
     if (!icon)
         return;
     QPainter painter(this);
-    constexpr int w = theme::kFocusMarkWidth;
-    theme::drawFocusMark(painter, icon->geometry().adjusted(-w, -w, w - 1, w - 1));
+    constexpr int kMark = theme::kFocusMarkWidth;
+    theme::drawFocusMark(painter, icon->geometry().adjusted(-kMark, -kMark, kMark - 1, kMark - 1));
 }
 
 void PlaceIconList::focusInEvent(QFocusEvent* event)

@@ -148,8 +148,8 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     // A ligature may make the text a fraction wider than its measure: never cut it.
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
     if (pair.selected && hasFocus()) {
-        constexpr int w = theme::kFocusMarkWidth;
-        theme::drawFocusMark(painter, caption.adjusted(-w, -w, w, w));
+        constexpr int kMark = theme::kFocusMarkWidth;
+        theme::drawFocusMark(painter, caption.adjusted(-kMark, -kMark, kMark, kMark));
     }
     // Drawn at its own size from the picture's corner; a picture that failed to
     // load has already been reported.

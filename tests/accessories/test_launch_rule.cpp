@@ -65,7 +65,9 @@ private slots:
         const QString empty = QStringLiteral("Type the path of a program or a file to start");
         for (const auto& [name, host] :
              {std::pair{"with Wine", kLinuxWithWine}, std::pair{"without Wine", kLinuxWithoutWine}}) {
-            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
+            // Structured bindings are not captured by every compiler yet.
+            const char* const hostName = name;
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, hostName); };
             row("program") << "app.exe" << host << "";
             row("document") << "picture.png" << host << "";
             row("folder") << "archive.exe" << host << "";
