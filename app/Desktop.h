@@ -33,7 +33,7 @@ class Desktop : public WindowDirectory {
 public:
     // The host the desktop runs on: the native one, or a recording one in tests; the
     // places of its layout; whether a host desktop lies beneath it to take over; the
-    // start windows' pictures, decoded from the program's start on (startArt()).
+    // start windows' pictures, decoded from the program's start on (startArtResources()).
     explicit Desktop(platform::Host host, PlaceMap places = PlaceMap::programFolder(),
                      HostSession hostSession = HostSession::OverHost,
                      ArtDecodedAhead startArt = ArtDecodedAhead(startArtResources()));

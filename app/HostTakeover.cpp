@@ -3,14 +3,6 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 
-HostTakeover::~HostTakeover()
-{
-    // A desktop that failed while the host was being hidden still waits for it:
-    // the worker uses the session's host.
-    if (hiding_.valid())
-        hiding_.wait();
-}
-
 void HostTakeover::beginHiding()
 {
     if (host_ != HostSession::OverHost)

@@ -20,7 +20,6 @@ enum class HostSession {
 class HostTakeover {
 public:
     HostTakeover(DesktopSession& session, HostSession host) : session_(session), host_(host) {}
-    ~HostTakeover();
 
     // Starts hiding the host's desktop icons and taskbar, icons first.
     void beginHiding();
@@ -36,6 +35,8 @@ public:
 private:
     DesktopSession& session_;
     HostSession host_;
+    // From std::async: an end while the host is being hidden waits for the worker,
+    // which uses the session's host.
     std::future<void> hiding_;
     bool wallpaperListRead_ = false;
 };

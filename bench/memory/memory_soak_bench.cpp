@@ -63,7 +63,8 @@ std::string pageBody(int n)
 void openAndClose(QWidget& window)
 {
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) // measured all the same, but said
+        std::fprintf(stderr, "memory_soak_bench: %s was not shown in time\n", qPrintable(window.objectName()));
     QCoreApplication::processEvents();
     window.hide();
     QCoreApplication::processEvents();

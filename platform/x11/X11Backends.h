@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -80,6 +81,9 @@ private:
         const char* windowType;
         const char* hiddenList;
     };
+    // The connection, with the names of the window types given and of the hidden
+    // lists interned; null without a server.
+    XConnection* connectedFor(std::initializer_list<const char*> windowTypes);
     void setWindowsVisible(const char* windowType, const char* hiddenList, bool visible);
     void hideWindows(XConnection& x, const std::vector<HiddenKind>& kinds);
 

@@ -52,14 +52,25 @@ const std::string kWallpaperValue = "Wallpaper";
 
 } // namespace
 
-void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenList, bool visible)
+XConnection* X11Desktop::connectedFor(std::initializer_list<const char*> windowTypes)
 {
     XConnection* x = ensureConnected(x_);
     if (!x)
+        return nullptr;
+    // Every name the hiding and the giving back need, the hidden lists' included, in
+    // one round trip.
+    std::vector<std::string> names{"_NET_WM_WINDOW_TYPE", "_NET_WM_PID", "_NET_CLIENT_LIST",
+                                   kHiddenMark,           kHiddenDocks,  kHiddenDesktops};
+    names.insert(names.end(), windowTypes.begin(), windowTypes.end());
+    x->internAtoms(names);
+    return x;
+}
+
+void X11Desktop::setWindowsVisible(const char* windowType, const char* hiddenList, bool visible)
+{
+    XConnection* x = connectedFor({windowType});
+    if (!x)
         return;
-    // Every name this needs, the hidden lists' included, in one round trip.
-    x->internAtoms({"_NET_WM_WINDOW_TYPE", windowType, "_NET_WM_PID", "_NET_CLIENT_LIST", kHiddenMark, kHiddenDocks,
-                    kHiddenDesktops});
     if (visible) {
         giveBackHidden(*x, hiddenList);
         recordHidden(*x);
@@ -112,11 +123,9 @@ void X11Desktop::hideWindows(XConnection& x, const std::vector<HiddenKind>& kind
 
 void X11Desktop::hideDesktopIconsAndTaskbar()
 {
-    XConnection* x = ensureConnected(x_);
+    XConnection* x = connectedFor({kDesktopType, kDockType});
     if (!x)
         return;
-    x->internAtoms({"_NET_WM_WINDOW_TYPE", kDesktopType, kDockType, "_NET_WM_PID", "_NET_CLIENT_LIST", kHiddenMark,
-                    kHiddenDocks, kHiddenDesktops});
     hideWindows(*x, {{kDesktopType, kHiddenDesktops}, {kDockType, kHiddenDocks}});
     x->sync();
 }
