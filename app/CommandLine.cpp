@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
 // Started by the desktop itself on Windows, to watch over it.
-constexpr std::string_view kGuardianOption = "--host-guardian";
 
 // Qt's own options, which Qt also takes with two dashes; some carry "=value".
 // clang-format off
@@ -66,7 +65,8 @@ CommandLine readCommandLine(int argc, const char* const argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (!argument.starts_with("--") || argument == "--" || isQtOption(argument) || argument == kGuardianOption)
+        if (!argument.starts_with("--") || argument == "--" || isQtOption(argument) ||
+            argument == platform::kGuardianArgument)
             continue;
         if (argument == kHelpOption)
             return {.request = CommandLineRequest::Help};

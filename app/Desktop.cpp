@@ -167,28 +167,34 @@ void Desktop::collectingFailures(Work work)
 
 void Desktop::start()
 {
-    // Each is shown as soon as it is built: the window manager takes on one while
-    // the next is being built.
     collectingFailures([this] {
+        // Every start window is shown before any is built. A window manager takes
+        // the panels on one after the other, each for a while, so the top panel goes
+        // to it before anything else is made; the controls are built meanwhile and
+        // everything comes to the screen with the first paint.
+        topPanel_ = create<TopPanel>(session_);
+        topPanel_->showBeforeBuilding();
         // The host's windows are hidden on a worker meanwhile; its docks are gone
-        // before the top panel shows.
+        // before anything of ours is painted.
         takeover_.beginHiding();
         guard([this] { takeover_.readWallpaperList(); });
         // Decoded on a worker while the panels are built, for the icons to take.
         decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));
-        startArt_.handOver();
-        topPanel_ = create<TopPanel>(session_);
-        guard([this] { takeover_.finishHiding(); });
-        topPanel_->show();
         bottomPanel_ = create<BottomPanel>(session_);
-        bottomPanel_->show();
+        bottomPanel_->showBeforeBuilding();
         for (std::size_t i = 0; i < icons_.size(); ++i) {
             icons_[i] = create<DesktopIcon>(desktopIconTable()[i], session_);
             // Computer first, then Home, then Trash.
             QObject::connect(bottomPanel_, &BottomPanel::desktopBackgroundChanged, icons_[i],
                              &DesktopIcon::setBackground);
-            icons_[i]->show();
+            icons_[i]->showBeforeBuilding();
         }
+        std::vector<OnDemandWindow*> startWindows{topPanel_, bottomPanel_};
+        startWindows.insert(startWindows.end(), icons_.begin(), icons_.end());
+        guard([this] { takeover_.finishHiding(); });
+        startArt_.handOver();
+        for (OnDemandWindow* window : startWindows)
+            window->buildContents();
         // The host puts the picture up once the desktop is idle.
         guard([this] { takeover_.setHostWallpaper(); });
     });

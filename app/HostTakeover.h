@@ -6,8 +6,8 @@
 // wallpaper is set.
 //
 // The hiding is the host's window-system work (on X, a walk over every window of
-// the screen on a connection of its own): it runs on a worker while the top panel
-// is built, and is waited for before the panel shows.
+// the screen on a connection of its own): it runs on a worker while the start
+// windows are made and shown, and is waited for before any of them is painted.
 #include <future>
 
 class DesktopSession;

@@ -33,8 +33,9 @@ int main(int argc, char** argv)
     setUpAllocator();
     const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
     // As the log-in session there is nothing of another desktop to guard.
+    platform::GuardianStart guardian;
     if (hostSession == HostSession::OverHost)
-        platform::startHostGuardian();
+        guardian = platform::startHostGuardian(argc, argv);
     // The start windows' art is built in and read by libpng: its decoding needs no
     // application and goes on while the QApplication connects to the window system.
     initArtResources();
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession, std::move(startArt));
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
+    guardian.waitUntilRunning(); // long since: the start hides the host's windows
     desktop.start();
     // Once the start windows are on their way to the screen: the icon goes to every
     // window then, those shown already included.

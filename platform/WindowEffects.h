@@ -1,5 +1,6 @@
 #pragma once
-// Translucency of our own top-level windows, used by the fade-in and fade-out.
+// How our own top-level windows show on the host: their translucency, used by the
+// fade-in and fade-out, and the kind of window the panels are.
 #include <cstdint>
 
 namespace platform {
@@ -15,6 +16,10 @@ public:
     virtual void setOpacity(WindowHandle window, int alpha) = 0;
     // The pause between two fade steps; blocks the calling thread.
     virtual void pause(int milliseconds) = 0;
+    // Tells the window manager that this window, made but not yet shown, is a panel:
+    // kept above the others, never given the focus by the manager, left out of its
+    // window lists. A window manager reads a window's kind when it first maps it.
+    virtual void markAsPanel(WindowHandle window) = 0;
 };
 
 } // namespace platform

@@ -10,11 +10,17 @@ class OnDemandWindow : public QWidget {
 public:
     using QWidget::QWidget;
 
-    // Builds the window's own controls now, unless they are built already.
+    // Builds the window's own controls now, unless they are built already; in a
+    // window shown already they are shown as they would be with the window.
     void buildContents() const;
 
     // Showing builds them first, so that they are shown with the window.
     void setVisible(bool visible) override;
+
+    // For the windows the desktop shows at start: shows the window with its controls
+    // still to build, so that a window manager takes the window on while they are.
+    // Built before the event loop turns again, they come with its first paint.
+    void showBeforeBuilding();
 
 protected:
     // Builds the window's own controls, once; a window with none builds nothing.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
@@ -209,8 +210,18 @@ int main(int argc, char** argv)
 
     xcb_connection_t* c = xcb_connect(xvfb.display().c_str(), nullptr);
     WindowCounter counter(c);
-    Figures desktop, bare, bareFive, panel;
+    Figures desktop, bare, bareFive, panel, other;
+    // A second build's desktop, to time a change side by side with the same references.
+    const char* otherDesktop = std::getenv("STARTUP_OTHER_DESKTOP");
+    if (otherDesktop)
+        QFile::copy(QString::fromLocal8Bit(otherDesktop), folder + "/brambleden-other");
     for (int i = 0; i < runs; ++i) {
+        if (otherDesktop &&
+            !measure(counter, folder.toStdString() + "/brambleden-other", folder.toStdString(), 5, "", other)) {
+            std::fprintf(stderr, "run %d: the other desktop did not show its windows\n", i + 1);
+            stop(wm);
+            return 1;
+        }
         if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
             !measure(counter, BARE_QT_WINDOW, program.scratchPath().toStdString(), 1, "", bare) ||
             !measure(counter, BARE_QT_FIVE_WINDOWS, program.scratchPath().toStdString(), 5, "", bareFive) ||
@@ -236,6 +247,11 @@ int main(int argc, char** argv)
     };
     printRuns("desktop", desktop);
     printRuns("bare Qt", bare);
+    if (otherDesktop) {
+        printRuns("other desktop", other);
+        std::printf("  other desktop: %.1f ms, / bare Qt: %.2f, / this desktop: %.2f\n", other.medianMs(),
+                    other.medianMs() / b, other.medianMs() / d);
+    }
     printRuns("bare Qt, five windows", bareFive);
     std::printf("  desktop, five start windows mapped: %.1f ms, %.1f MB resident (target 36 MB at most)\n", d,
                 desktop.medianMB());

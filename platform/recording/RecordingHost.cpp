@@ -17,9 +17,12 @@ std::vector<std::string> CallLog::matching(const std::string& prefix) const
 
 void CallLog::record(std::string call)
 {
-    calls.push_back(std::move(call));
+    {
+        const std::lock_guard written(recording);
+        calls.push_back(call);
+    }
     if (onCall)
-        onCall(calls.back());
+        onCall(call);
 }
 
 bool CallLog::press(const std::string& chord)
@@ -132,6 +135,7 @@ public:
         if (log_->realPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(log_->realPauseMs));
     }
+    void markAsPanel(WindowHandle w) override { log_->record("panel " + std::to_string(w)); }
 
 private:
     LogPtr log_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,12 @@ struct CallLog {
     std::vector<std::string> chordsTakenElsewhere;
     // What every grabbed chord does, by its name, while its grab lasts.
     std::map<std::string, std::function<void()>> grabbedChords;
+    std::mutex recording; // held while a call is written down
 
     // The calls that begin with the given prefix, in order.
     std::vector<std::string> matching(const std::string& prefix) const;
     void clear() { calls.clear(); }
+    // From any thread: the start hides the host's windows on a worker.
     void record(std::string call);
     // The user presses the chord ("Alt+F1"): what grabbed it runs at once. False
     // when nothing holds it.

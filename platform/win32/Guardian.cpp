@@ -15,7 +15,8 @@ namespace platform {
 
 namespace {
 
-constexpr const wchar_t* kGuardianArgument = L"--host-guardian";
+// kGuardianArgument as Windows passes it.
+constexpr const wchar_t* kWideGuardianArgument = L"--host-guardian";
 
 // A process named by its id and the moment it started: once a process has ended,
 // Windows may give its id to another.
@@ -40,7 +41,7 @@ std::optional<ProcessName> guardedDesktop()
     if (!arguments)
         return std::nullopt;
     std::optional<ProcessName> desktop;
-    if (count == 4 && std::wcscmp(arguments[1], kGuardianArgument) == 0)
+    if (count == 4 && std::wcscmp(arguments[1], kWideGuardianArgument) == 0)
         desktop = ProcessName{static_cast<DWORD>(std::wcstoul(arguments[2], nullptr, 10)),
                               std::wcstoull(arguments[3], nullptr, 10)};
     LocalFree(arguments);
@@ -71,7 +72,7 @@ void startGuardian()
     const std::wstring executable = ownExecutable();
     if (executable.empty())
         return;
-    std::wstring commandLine = L"\"" + executable + L"\" " + kGuardianArgument + L" " +
+    std::wstring commandLine = L"\"" + executable + L"\" " + kWideGuardianArgument + L" " +
                                std::to_wstring(GetCurrentProcessId()) + L" " +
                                std::to_wstring(startTime(GetCurrentProcess()));
     STARTUPINFOW startup{};
@@ -102,11 +103,13 @@ void giveBackHostDesktop()
     win32::giveBackHidden(win32::HiddenWindow::DesktopIcons);
 }
 
-void startHostGuardian()
+GuardianStart startHostGuardian(int, char**)
 {
+    // The arguments are read from the wide command line, as they were given.
     if (const std::optional<ProcessName> desktop = guardedDesktop())
         watchAndGiveBack(*desktop);
     startGuardian();
+    return {};
 }
 
 } // namespace platform

@@ -37,6 +37,8 @@ public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
+    // A panel is a topmost window, as every window of the desktop's is; nothing more.
+    void markAsPanel(WindowHandle) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

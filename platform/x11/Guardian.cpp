@@ -2,24 +2,31 @@
 #include "GiveBackRecord.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <spawn.h>
+#include <thread>
 #include <unistd.h>
 
+extern char** environ;
+
+// The guardian is the program's own executable started again with an argument and
+// the read end of a pipe as its descriptor 3; the desktop holds the write end.
 namespace platform {
 
 namespace {
 constexpr int kWatchFd = 3;
+constexpr const char* kOwnExecutable = "/proc/self/exe";
 
 // In the guardian: waits until every copy of the pipe's write end is closed, which
 // happens when the desktop ends in any way, then maps back what it hid.
-[[noreturn]] void watchAndGiveBack(int watch)
+[[noreturn]] void watchAndGiveBack()
 {
     setsid(); // a Ctrl-C or a closed terminal reaches the desktop, not the guardian
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGHUP, SIG_IGN);
     // Nothing of the desktop's stays open here: no terminal, no pipe a caller
     // waits on, nothing but the watched pipe.
-    dup2(watch, kWatchFd);
     const int nothing = open("/dev/null", O_RDWR);
     for (int fd = 0; fd <= 2; ++fd)
         dup2(nothing, fd);
@@ -32,23 +39,38 @@ constexpr int kWatchFd = 3;
     x11::giveBackServer(x11::serverName());
     _exit(0);
 }
+
+// Runs the guardian with the pipe's read end; returns once it runs, or failed to.
+void spawnGuardian(int watch)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The write end is closed in the guardian by its close-on-exec; the read end
+    // goes to the descriptor the guardian watches, without close-on-exec.
+    posix_spawn_file_actions_adddup2(&actions, watch, kWatchFd);
+    // posix_spawn takes the arguments as C's main does, and changes none of them.
+    char* const arguments[] = {const_cast<char*>("brambleden"), const_cast<char*>(kGuardianArgument), nullptr};
+    pid_t guardian = 0;
+    posix_spawn(&guardian, kOwnExecutable, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(watch);
+}
+struct SpawningThread final : GuardianStart::Starting {
+    explicit SpawningThread(int watch) : thread(spawnGuardian, watch) {}
+    std::jthread thread; // joined as it goes
+};
 } // namespace
 
-void startHostGuardian()
+GuardianStart startHostGuardian(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kGuardianArgument) == 0)
+        watchAndGiveBack();
     int ends[2];
     // Close-on-exec: programs the desktop starts must not keep the pipe open.
     if (pipe2(ends, O_CLOEXEC) != 0)
-        return;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ends[1]);
-        watchAndGiveBack(ends[0]);
-    }
-    close(ends[0]);
-    if (pid < 0)
-        close(ends[1]);
+        return {};
     // The write end stays open in the desktop until it ends.
+    return GuardianStart(std::make_unique<SpawningThread>(ends[0]));
 }
 
 void giveBackHostDesktop()

@@ -122,15 +122,21 @@ private:
 };
 
 // Translucency needs a compositing manager; opacity is set through Qt and sent to
-// the server at once, since a fade blocks the event loop that would send it.
+// the server at once, since a fade blocks the event loop that would send it. A
+// panel is a dock window (_NET_WM_WINDOW_TYPE_DOCK), set through Qt's connection so
+// that the server has it before Qt's request to map the window.
 class X11WindowEffects : public WindowEffects {
 public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
+    void markAsPanel(WindowHandle window) override;
 
 private:
     std::unique_ptr<XConnection> x_;
+    // _NET_WM_WINDOW_TYPE and its dock value, asked for at the first panel.
+    xcb_atom_t windowType_ = XCB_ATOM_NONE;
+    xcb_atom_t dockType_ = XCB_ATOM_NONE;
 };
 
 // Chords are grabbed on the root window through Qt's own connection to the

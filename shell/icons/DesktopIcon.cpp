@@ -106,13 +106,18 @@ void decodeDesktopBackgroundAhead(PictureCache& pictures, const QString& path)
 // list them, and each stays under every other window (showEvent). It also takes them
 // to the screen at once, without the work of managing a window.
 DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint),
+    : OnDemandWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint),
       row_(row),
       session_(session)
 {
     setObjectName(QString::fromLatin1(row.name));
     setWindowTitle(QString::fromUtf8(row.caption));
     setGeometry(QRect(row.place, kIconWindowSize));
+}
+
+void DesktopIcon::buildOwnContents()
+{
+    const DesktopIconRow& row = row_;
 
     background_ = new Picture(this, Picture::Fit::Natural);
     picture_ = new Picture(this);
@@ -149,6 +154,7 @@ DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
 
 void DesktopIcon::setBackground(const QPixmap& iconsArea)
 {
+    buildContents();
     // The picture's pixel for a point of the screen stands on that point.
     background_->setGeometry(QRect(desktopIconsArea().topLeft() - pos(), iconsArea.size()));
     background_->setPicture(iconsArea);

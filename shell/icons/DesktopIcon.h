@@ -6,7 +6,7 @@
 #include "base/session/WindowId.h"
 
 #include <QPixmap>
-#include <QWidget>
+#include "base/widgets/OnDemandWindow.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ struct DesktopIconRow {
 // Computer, Home and Trash, in the order start-up creates them.
 const std::array<DesktopIconRow, 3>& desktopIconTable();
 
-class DesktopIcon : public QWidget {
+class DesktopIcon : public OnDemandWindow {
     Q_OBJECT
 public:
     DesktopIcon(const DesktopIconRow& row, DesktopSession& session);
@@ -38,20 +38,21 @@ public:
     // Shows the icon's window plainly, where it is.
     void openWindow();
 
-    Picture* background() const { return background_; }
-    Picture* picture() const { return picture_; }
-    EventLabel* caption() const { return caption_; }
+    Picture* background() const { return built(background_); }
+    Picture* picture() const { return built(picture_); }
+    EventLabel* caption() const { return built(caption_); }
 
 protected:
+    void buildOwnContents() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     const DesktopIconRow& row_;
     DesktopSession& session_;
-    Picture* background_;
-    Picture* picture_;
-    EventLabel* caption_;
-    EventLabel* captionShadow_;
+    Picture* background_ = nullptr;
+    Picture* picture_ = nullptr;
+    EventLabel* caption_ = nullptr;
+    EventLabel* captionShadow_ = nullptr;
 };
 
 // The part of the screen the three icons stand on.

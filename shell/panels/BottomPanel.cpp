@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kHeight = 23;
-constexpr QRect kDesignPlace{0, 73, 1264, kHeight};
 constexpr QRect kMinimizeAllPlace{0, 0, 28, kHeight};
 constexpr int kButtonHeight = 24;
 constexpr int kFirstSlotLeft = 40;
@@ -38,12 +37,19 @@ constexpr DesktopButtonRow kDesktopButtons[] = {
 } // namespace
 
 BottomPanel::BottomPanel(DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       session_(session)
 {
     setObjectName(QStringLiteral("BottomPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    setGeometry(kDesignPlace);
+    // Across the screen's foot; the controls keep their design places in it.
+    const QSize screen = screenSize();
+    setGeometry(0, screen.height() - kHeight, screen.width(), kHeight);
+    session_.host().effects->markAsPanel(winId());
+}
+
+void BottomPanel::buildOwnContents()
+{
 
     // Drawn whole inside the panel's height, keeping its proportions.
     minimizeAll_ = new Picture(this, Picture::Fit::KeepProportions);
@@ -74,19 +80,18 @@ BottomPanel::BottomPanel(DesktopSession& session)
     }
 
     connect(&session_.taskbar(), &Taskbar::changed, this, &BottomPanel::layOutTaskbar);
-
-    const QSize screen = screenSize();
-    setGeometry(0, screen.height() - kHeight, screen.width(), kHeight);
 }
 
 TaskbarButton* BottomPanel::taskbarButton(WindowId window) const
 {
+    buildContents();
     const auto it = buttons_.find(window);
     return it == buttons_.end() ? nullptr : it->second;
 }
 
 EventLabel* BottomPanel::desktopButton(int desktop) const
 {
+    buildContents();
     return desktopButtons_.at(desktop);
 }
 

@@ -5,7 +5,7 @@
 #include "base/session/WindowId.h"
 
 #include <QPixmap>
-#include <QWidget>
+#include "base/widgets/OnDemandWindow.h"
 
 #include <map>
 
@@ -14,7 +14,7 @@ class EventLabel;
 class Picture;
 class TaskbarButton;
 
-class BottomPanel : public QWidget {
+class BottomPanel : public OnDemandWindow {
     Q_OBJECT
 public:
     explicit BottomPanel(DesktopSession& session);
@@ -29,17 +29,20 @@ public:
 
     TaskbarButton* taskbarButton(WindowId window) const;
     EventLabel* desktopButton(int desktop) const;
-    Picture* minimizeAllPicture() const { return minimizeAll_; }
+    Picture* minimizeAllPicture() const { return built(minimizeAll_); }
 
 signals:
     // The part of the new wallpaper that lies under the desktop icons.
     void desktopBackgroundChanged(const QPixmap& iconsArea);
 
+protected:
+    void buildOwnContents() override;
+
 private:
     void layOutTaskbar();
 
     DesktopSession& session_;
-    Picture* minimizeAll_;
+    Picture* minimizeAll_ = nullptr;
     std::map<WindowId, TaskbarButton*> buttons_;
     std::map<int, EventLabel*> desktopButtons_;
 };

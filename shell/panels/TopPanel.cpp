@@ -7,6 +7,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
+#include "platform/Host.h"
 #include "shell/menus/MenuWindow.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr int kHeight = 23;
-constexpr int kDesignWidth = 1135;
 constexpr int kClockWidth = 67;
 constexpr int kTickMs = 1000;
 // The titles' leading blanks and fixed widths are made for a small font.
@@ -88,16 +88,21 @@ QString clockText(const QTime& time)
 }
 
 TopPanel::TopPanel(DesktopSession& session)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       session_(session)
 {
     setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    setGeometry(0, 0, kDesignWidth, kHeight);
+    // Across the whole screen.
+    setGeometry(0, 0, screenSize().width(), kHeight);
+    session_.host().effects->markAsPanel(winId());
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);
+}
 
+void TopPanel::buildOwnContents()
+{
     icon_ = new Picture(this, Picture::Fit::KeepProportions);
     icon_->setPicture(artPixmap(art::kProgramIcon));
     icon_->setGeometry(kIconPlace);
@@ -124,17 +129,12 @@ TopPanel::TopPanel(DesktopSession& session)
     clock_ = new EventLabel(this);
     clock_->setText(QStringLiteral("Applications")); // until the first tick
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setGeometry(kDesignWidth - kClockWidth, 0, kClockWidth, kHeight);
+    clock_->setGeometry(width() - kClockWidth, 0, kClockWidth, kHeight); // at the right end
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(kTickMs);
     bindEvent(clockTimer_, &QTimer::timeout, this, &TopPanel::tick);
     clockTimer_->start();
-
-    // Across the whole screen, the clock at its right end.
-    const QSize screen = screenSize();
-    clock_->move(screen.width() - clock_->width(), 0);
-    resize(screen.width(), height());
 }
 
 void TopPanel::tick()
@@ -144,6 +144,7 @@ void TopPanel::tick()
 
 EventLabel* TopPanel::title(MenuId menu) const
 {
+    buildContents();
     for (const Title& t : titles_)
         if (t.menu == menu)
             return t.label;

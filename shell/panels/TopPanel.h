@@ -5,7 +5,7 @@
 // Right move between the titles, Down or Enter opens the highlighted title's menu.
 #include "base/session/WindowId.h"
 
-#include <QWidget>
+#include "base/widgets/OnDemandWindow.h"
 
 class DesktopSession;
 class EventLabel;
@@ -14,7 +14,7 @@ enum class MenuExit;
 class QTime;
 class QTimer;
 
-class TopPanel : public QWidget {
+class TopPanel : public OnDemandWindow {
     Q_OBJECT
 public:
     explicit TopPanel(DesktopSession& session);
@@ -37,10 +37,11 @@ public:
     void takeKeys(MenuId menu);
 
     EventLabel* title(MenuId menu) const;
-    EventLabel* clock() const { return clock_; }
-    QTimer* clockTimer() const { return clockTimer_; }
+    EventLabel* clock() const { return built(clock_); }
+    QTimer* clockTimer() const { return built(clockTimer_); }
 
 protected:
+    void buildOwnContents() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,11 +59,11 @@ private:
     };
 
     DesktopSession& session_;
-    Picture* icon_;
+    Picture* icon_ = nullptr;
     std::vector<Title> titles_;
     MenuId keyTitle_ = MenuId::Applications; // the title Left, Right and Down start from
-    EventLabel* clock_;
-    QTimer* clockTimer_;
+    EventLabel* clock_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
 };
 
 // The time of day as the user's locale writes it, with seconds, without date or zone.

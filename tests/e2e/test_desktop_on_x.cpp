@@ -27,13 +27,15 @@ void pointer(const QStringList& actions)
 }
 
 // The processes `pid` started that still run or wait to be reaped.
+// Of every thread: a child started by a thread that has ended passes to another.
 QList<pid_t> childrenOf(qint64 pid)
 {
-    const QString path = QStringLiteral("/proc/%1/task/%1/children").arg(pid);
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     QList<pid_t> children;
-    for (const QByteArray& child : testsupport::fileContents(path).split(' '))
-        if (const int id = child.trimmed().toInt(); id > 0)
-            children << id;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QByteArray& child : testsupport::fileContents(tasks + "/" + task + "/children").split(' '))
+            if (const int id = child.trimmed().toInt(); id > 0)
+                children << id;
     return children;
 }
 

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -173,7 +175,14 @@ private slots:
             "grab Alt+F1",          "grab Alt+F2",  "grab Super+D",
             "grab Ctrl+Alt+Delete",
         };
-        QCOMPARE(desktop.log->calls, expected);
+        // The panels are told to the host as panels meanwhile, from the desktop's own thread.
+        const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()),
+                                              "panel " + std::to_string(desktop.bottomPanel().winId())};
+        QCOMPARE(desktop.log->matching("panel "), panels);
+        std::vector<std::string> takeover;
+        std::ranges::copy_if(desktop.log->calls, std::back_inserter(takeover),
+                             [](const std::string& call) { return !call.starts_with("panel "); });
+        QCOMPARE(takeover, expected);
         QCOMPARE(desktop.session().cascade().left(), 300);
         QCOMPARE(desktop.session().cascade().top(), 100);
         QVERIFY(desktop.session().taskbar().windows().empty());

@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    platform::startHostGuardian();
+    platform::startHostGuardian(argc, argv).waitUntilRunning();
     if (argc != 2)
         return 100;
     platform::win32::Win32Desktop desktop;
