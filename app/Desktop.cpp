@@ -168,15 +168,16 @@ void Desktop::collectingFailures(Work work)
 void Desktop::start()
 {
     collectingFailures([this] {
+        // The host's windows are hidden on a worker meanwhile, its traffic with the
+        // window system out of the way before the window manager's begins; its docks
+        // are gone before anything of ours is painted.
+        takeover_.beginHiding();
         // Every start window is shown before any is built. A window manager takes
         // the panels on one after the other, each for a while, so the top panel goes
         // to it before anything else is made; the controls are built meanwhile and
         // everything comes to the screen with the first paint.
         topPanel_ = create<TopPanel>(session_);
         topPanel_->showBeforeBuilding();
-        // The host's windows are hidden on a worker meanwhile; its docks are gone
-        // before anything of ours is painted.
-        takeover_.beginHiding();
         guard([this] { takeover_.readWallpaperList(); });
         // Decoded on a worker while the panels are built, for the icons to take.
         decodeDesktopBackgroundAhead(session_.pictures(), session_.wallpapers().picture(Wallpapers::kStartDesktop));

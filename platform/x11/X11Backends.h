@@ -127,6 +127,9 @@ private:
 // that the server has it before Qt's request to map the window.
 class X11WindowEffects : public WindowEffects {
 public:
+    // Asks for the names a panel needs at once, so that the first panel does not
+    // wait for them.
+    X11WindowEffects();
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
@@ -134,7 +137,11 @@ public:
 
 private:
     std::unique_ptr<XConnection> x_;
-    // _NET_WM_WINDOW_TYPE and its dock value, asked for at the first panel.
+    // _NET_WM_WINDOW_TYPE and its dock value, on Qt's connection.
+    void askForPanelAtoms();
+    xcb_connection_t* qtConnection_ = nullptr;
+    xcb_intern_atom_cookie_t windowTypeAsked_{};
+    xcb_intern_atom_cookie_t dockTypeAsked_{};
     xcb_atom_t windowType_ = XCB_ATOM_NONE;
     xcb_atom_t dockType_ = XCB_ATOM_NONE;
 };

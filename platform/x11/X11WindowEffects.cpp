@@ -33,28 +33,43 @@ void X11WindowEffects::setOpacity(WindowHandle window, int alpha)
         xcb_flush(x11->connection());
 }
 
-void X11WindowEffects::markAsPanel(WindowHandle window)
+X11WindowEffects::X11WindowEffects()
+{
+    askForPanelAtoms();
+}
+
+void X11WindowEffects::askForPanelAtoms()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    if (!x11 || qtConnection_)
         return;
-    xcb_connection_t* c = x11->connection();
+    qtConnection_ = x11->connection();
+    const auto ask = [this](std::string_view name) {
+        return xcb_intern_atom(qtConnection_, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    };
+    windowTypeAsked_ = ask("_NET_WM_WINDOW_TYPE");
+    dockTypeAsked_ = ask("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_flush(qtConnection_);
+}
+
+void X11WindowEffects::markAsPanel(WindowHandle window)
+{
+    askForPanelAtoms();
+    if (!qtConnection_)
+        return;
     if (dockType_ == XCB_ATOM_NONE) {
-        // Both asked for before either answer is awaited: one round trip.
-        const auto ask = [c](std::string_view name) {
-            return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data());
-        };
-        const xcb_intern_atom_cookie_t type = ask("_NET_WM_WINDOW_TYPE");
-        const xcb_intern_atom_cookie_t dock = ask("_NET_WM_WINDOW_TYPE_DOCK");
-        Reply<xcb_intern_atom_reply_t> typeReply(xcb_intern_atom_reply(c, type, nullptr));
-        Reply<xcb_intern_atom_reply_t> dockReply(xcb_intern_atom_reply(c, dock, nullptr));
-        if (!typeReply || !dockReply)
+        Reply<xcb_intern_atom_reply_t> type(xcb_intern_atom_reply(qtConnection_, windowTypeAsked_, nullptr));
+        Reply<xcb_intern_atom_reply_t> dock(xcb_intern_atom_reply(qtConnection_, dockTypeAsked_, nullptr));
+        if (!type || !dock) {
+            qtConnection_ = nullptr; // asked again at the next panel
             return;
-        windowType_ = typeReply->atom;
-        dockType_ = dockReply->atom;
+        }
+        windowType_ = type->atom;
+        dockType_ = dock->atom;
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), windowType_, XCB_ATOM_ATOM, 32, 1,
-                        &dockType_);
+    // Qt's request to map the window follows on the same connection.
+    xcb_change_property(qtConnection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), windowType_,
+                        XCB_ATOM_ATOM, 32, 1, &dockType_);
 }
 
 void X11WindowEffects::pause(int milliseconds)

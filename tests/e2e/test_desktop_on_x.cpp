@@ -152,6 +152,19 @@ private slots:
         QTRY_VERIFY(near(x_.wallpaperPixel(at).value_or(QColor()), desktop2));
     }
 
+    // The panels are docks to a window manager: kept above, never given the focus
+    // by it, in none of its window lists. Nothing else of the desktop's is.
+    void thePanelsAreDocks()
+    {
+        QList<QRect> docks;
+        for (const XWindows::Window& w : x_.windowsOf(pid()))
+            if (w.dock)
+                docks << w.geometry;
+        QCOMPARE(docks.size(), 2);
+        QVERIFY(docks.contains(QRect(0, 0, kSw, 23)));
+        QVERIFY(docks.contains(QRect(0, kSh - 23, kSw, 23)));
+    }
+
     void placesImagesOpensAtTheCascadePosition()
     {
         pointer({"mousemove", "130", "11"}); // over "Places"

@@ -6,6 +6,7 @@
 #include "base/session/WindowCatalog.h"
 #include "accessories/memo/MemoWindow.h"
 #include "graphics/paint/PaintWindow.h"
+#include "shell/icons/DesktopIcon.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
@@ -121,6 +122,26 @@ private slots:
             if (row.taskbar.caption)
                 QVERIFY(!desktop.bottomPanel().taskbarButton(row.id)->isVisible());
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Shown before their controls are built, the start windows show every control
+    // once it is built, but the ones hidden on purpose (the taskbar's, above).
+    void theStartWindowsShowTheirControlsOnceBuilt()
+    {
+        DesktopFixture desktop;
+        TopPanel& top = desktop.topPanel();
+        for (const MenuId menu : {MenuId::Applications, MenuId::Places, MenuId::System})
+            QVERIFY(top.title(menu)->isVisible());
+        QVERIFY(top.clock()->isVisible());
+        BottomPanel& bottom = desktop.bottomPanel();
+        QVERIFY(bottom.minimizeAllPicture()->isVisible());
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(bottom.desktopButton(k)->isVisible());
+        for (const DesktopIcon* icon : desktop.desktop().icons()) {
+            QVERIFY(icon->background()->isVisible());
+            QVERIFY(icon->picture()->isVisible());
+            QVERIFY(icon->caption()->isVisible());
+        }
     }
 
     void windowsAskedForBeforeTheirTurnAreBuiltThenAndTheRestFollowInTheEventLoop()

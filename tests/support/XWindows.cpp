@@ -38,6 +38,8 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
 {
     std::vector<Window> out;
     const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    const xcb_atom_t typeAtom = atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dockAtom = atom("_NET_WM_WINDOW_TYPE_DOCK");
     auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, root_), nullptr));
     if (!tree)
         return out;
@@ -53,13 +55,17 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
             conn_, xcb_get_property(conn_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
         auto attrs = reply(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
         auto geo = reply(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr));
+        auto type =
+            reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 1), nullptr));
         if (!attrs || !geo)
             continue;
         Window win{w,
                    {},
                    QRect(geo->x, geo->y, geo->width, geo->height),
                    attrs->map_state == XCB_MAP_STATE_VIEWABLE,
-                   attrs->override_redirect != 0};
+                   attrs->override_redirect != 0,
+                   type && xcb_get_property_value_length(type.get()) == 4 &&
+                       *static_cast<xcb_atom_t*>(xcb_get_property_value(type.get())) == dockAtom};
         if (name)
             win.title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
                                           xcb_get_property_value_length(name.get()));

@@ -25,6 +25,7 @@ public:
         QRect geometry;
         bool mapped;
         bool unmanaged; // override-redirect: no window manager takes it on
+        bool dock;      // of type _NET_WM_WINDOW_TYPE_DOCK: a panel to a window manager
     };
     // Top-level windows of the process `pid` (its _NET_WM_PID), bottom one first.
     std::vector<Window> windowsOf(qint64 pid);
