@@ -6,6 +6,8 @@
 // windows. Prints times to mapped windows and resident memory. Run it through
 // startup_compare.sh, which installs tint2 and the window manager when missing:
 // startup_compare_bench <window manager> [runs]
+// With STARTUP_OTHER_DESKTOP naming another build's desktop program, that one is
+// timed too, in turn with this one, against the same references.
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
 #include "support/PrivateXvfb.h"
