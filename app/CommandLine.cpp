@@ -10,7 +10,6 @@
 namespace {
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
-// Started by the desktop itself on Windows, to watch over it.
 
 // Qt's own options, which Qt also takes with two dashes; some carry "=value".
 // clang-format off

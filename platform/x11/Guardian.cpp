@@ -1,10 +1,12 @@
 #include "../Guardian.h"
 #include "GiveBackRecord.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -16,12 +18,17 @@ namespace platform {
 
 namespace {
 constexpr int kWatchFd = 3;
+constexpr int kNotStartedByTheDesktop = 2;
 constexpr const char* kOwnExecutable = "/proc/self/exe";
 
 // In the guardian: waits until every copy of the pipe's write end is closed, which
 // happens when the desktop ends in any way, then maps back what it hid.
 [[noreturn]] void watchAndGiveBack()
 {
+    // Run by hand, without the desktop's pipe, there is nothing to watch.
+    struct stat watched {};
+    if (fstat(kWatchFd, &watched) != 0 || !S_ISFIFO(watched.st_mode))
+        _exit(kNotStartedByTheDesktop);
     setsid(); // a Ctrl-C or a closed terminal reaches the desktop, not the guardian
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGHUP, SIG_IGN);
@@ -33,8 +40,12 @@ constexpr const char* kOwnExecutable = "/proc/self/exe";
     close_range(kWatchFd + 1, ~0U, 0);
 
     char byte;
-    while (read(kWatchFd, &byte, 1) != 0) {
-        // Nothing is ever written; only the end (0) or an interruption comes.
+    // Nothing is ever written: the end (0) comes, an interruption, or an error when
+    // the pipe is gone, which is an end too.
+    for (;;) {
+        const ssize_t got = read(kWatchFd, &byte, 1);
+        if (got == 0 || (got < 0 && errno != EINTR))
+            break;
     }
     x11::giveBackServer(x11::serverName());
     _exit(0);
@@ -55,6 +66,7 @@ void spawnGuardian(int watch)
     posix_spawn_file_actions_destroy(&actions);
     close(watch);
 }
+
 struct SpawningThread final : GuardianStart::Starting {
     explicit SpawningThread(int watch) : thread(spawnGuardian, watch) {}
     std::jthread thread; // joined as it goes
