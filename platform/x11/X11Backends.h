@@ -136,10 +136,11 @@ public:
     void markAsPanel(WindowHandle window) override;
 
 private:
-    std::unique_ptr<XConnection> x_;
-    // _NET_WM_WINDOW_TYPE and its dock value, on Qt's connection.
+    // _NET_WM_WINDOW_TYPE and its dock value, asked for on Qt's connection.
     void askForPanelAtoms();
-    xcb_connection_t* qtConnection_ = nullptr;
+
+    std::unique_ptr<XConnection> x_;
+    xcb_connection_t* qtConnection_ = nullptr; // set once the names are asked for
     xcb_intern_atom_cookie_t windowTypeAsked_{};
     xcb_intern_atom_cookie_t dockTypeAsked_{};
     xcb_atom_t windowType_ = XCB_ATOM_NONE;

@@ -4,9 +4,9 @@
 // under it, so the icon seems to lie on the wallpaper. A click on the picture shows
 // the icon's window.
 #include "base/session/WindowId.h"
+#include "base/widgets/OnDemandWindow.h"
 
 #include <QPixmap>
-#include "base/widgets/OnDemandWindow.h"
 
 #include <array>
 

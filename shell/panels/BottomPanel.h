@@ -3,9 +3,9 @@
 // window on the session's taskbar list, and the four desktop buttons that switch
 // the wallpaper.
 #include "base/session/WindowId.h"
+#include "base/widgets/OnDemandWindow.h"
 
 #include <QPixmap>
-#include "base/widgets/OnDemandWindow.h"
 
 #include <map>
 

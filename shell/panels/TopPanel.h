@@ -4,7 +4,6 @@
 // it ends the program, leaving the host's desktop as it is. With the keys, Left and
 // Right move between the titles, Down or Enter opens the highlighted title's menu.
 #include "base/session/WindowId.h"
-
 #include "base/widgets/OnDemandWindow.h"
 
 class DesktopSession;
