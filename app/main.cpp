@@ -15,11 +15,18 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // A file-size limit (`ulimit -f` in the shell that started the desktop) makes a
+    // write past it fail like a full disk, with its error box, instead of ending the
+    // whole desktop. From the first moment: the guardian is this program too.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const CommandLine line = readCommandLine(argc, argv);
     // "brambleden --give-back": shows again what a desktop that died with its
     // guardian left hidden; the autostart entry written while anything is hidden

@@ -2,10 +2,10 @@
 
 #include "Error.h"
 #include "platform/Paths.h"
+#include "platform/file/FileReplacement.h"
+#include "platform/file/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 QString hostPath(const QString& path)
 {
@@ -19,6 +19,11 @@ QString existingHostPath(const QString& path)
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
+
+EError unableToOpen(const QString& path)
+{
+    return EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+}
 
 enum class LineEnd { None, Feed, EndOfFile };
 
@@ -48,12 +53,22 @@ LineEnd readLine(QFile& file, qsizetype keep, QByteArray& line)
 }
 } // namespace
 
+QByteArray readFileStart(const QString& path, qint64 maxBytes)
+{
+    QFile file(hostPath(path));
+    if (!platform::file::openRegularFile(file))
+        throw unableToOpen(path);
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
+    return bytes;
+}
+
 QStringList readTextLines(const QString& path, LineLimits limits)
 {
     QFile file(hostPath(path));
-    // Only a regular file: a folder cannot be read and a pipe would never end.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+    if (!platform::file::openRegularFile(file))
+        throw unableToOpen(path);
 
     QStringList lines;
     QByteArray line;
@@ -77,13 +92,7 @@ QStringList readTextLines(const QString& path, LineLimits limits)
 
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
-    // The bytes go to a temporary file that is put in place only when all of them
-    // were written. QSaveFile itself puts it in place even after a write or the flush
-    // before it failed (a full disk, a file-size limit), so both are checked first;
-    // a file given up on is removed and the old one stays.
-    QSaveFile file(hostPath(path));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (!written || !file.commit())
+    if (!platform::file::replaceWholeFile(hostPath(path), bytes))
         throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
 }
 
