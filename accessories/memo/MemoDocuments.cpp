@@ -22,13 +22,15 @@ const QString kDocumentsFolder = QStringLiteral("Documents folder");
 constexpr qint64 kLargestDocument = qint64(1) << 20;
 constexpr qsizetype kLongestLine = qsizetype(8) << 10;
 
+// Lines end at LF; a CR before it is no part of the line.
 bool holdsLineLongerThan(const QByteArray& bytes, qsizetype limit)
 {
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        if (end - start > limit)
+        const bool crBeforeFeed = end < bytes.size() && end > start && bytes[end - 1] == '\r';
+        if (end - start - (crBeforeFeed ? 1 : 0) > limit)
             return true;
         start = end + 1;
     }
@@ -77,7 +79,7 @@ QString MemoDocuments::open(const QString& name) const
     };
     if (bytes.size() > kLargestDocument)
         throw refuse(QStringLiteral("the file is too large (more than %1 MiB)").arg(kLargestDocument >> 20));
-    if (holdsLineLongerThan(bytes, kLongestLine + 1)) // the CR before its LF is no part of a line
+    if (holdsLineLongerThan(bytes, kLongestLine))
         throw refuse(QStringLiteral("a line of the file is too long (more than %1 KiB)").arg(kLongestLine >> 10));
 
     // The decoder drops a byte-order mark another editor may have written, so a

@@ -132,9 +132,19 @@ private slots:
     void firstStartCopiesDefaultsAndLaterStartsKeepChanges()
     {
         const InstalledLayout layout;
+        // An install's files are read-only; the user's copies are the user's to
+        // change. Tests run as root, who may write anyway: the mode bits tell.
+        const QStringList copied = {"settings/pacman.txt", "settings/wallpaper.txt", "settings/welcomebrambleden.bmp",
+                                    "web/brambleden.html"};
+        for (const QString& file : copied)
+            QVERIFY(QFile::setPermissions(layout.dataFolder() + file, QFile::ReadOwner | QFile::ReadGroup));
         const auto installedBefore = layout.installedFiles();
         const PlaceMap places = layout.map();
         places.prepare();
+        for (const QString& copy :
+             {places.file(PlaceFile::HighScore), places.file(PlaceFile::WallpaperList),
+              places.file(PlaceFile::WelcomePicture), places.folder(PlaceFolder::Web) + "brambleden.html"})
+            QVERIFY2(QFile::permissions(copy).testFlags(QFile::ReadOwner | QFile::WriteOwner), qPrintable(copy));
         for (const char* folder : {"Papers", "Photos", "Music", "Videos", "Downloads", "data/brambleden/Web",
                                    "cache/brambleden", "data/Trash/files", "data/Trash/info"})
             QVERIFY2(QFileInfo(layout.home(folder)).isDir(), folder);
