@@ -13,8 +13,10 @@ const QStringList kKeptTags = {QStringLiteral("b"), QStringLiteral("i"), QString
 // Tags whose text stays but whose own markup goes.
 const QStringList kTextOnlyTags = {QStringLiteral("a"), QStringLiteral("img")};
 
-// A tag at the place searched from: its slash, its name and its attributes.
-const QRegularExpression kTagPattern(QStringLiteral(R"(\G<\s*(/?)\s*([A-Za-z]+)\b([^<>]*)>)"));
+// A tag at the place searched from, as XML writes one: its slash, its name and its
+// attributes (quoted values may hold any character but their quote).
+const QRegularExpression kTagPattern(QStringLiteral(
+    R"re(\G<(/?)([A-Za-z]+)((?:\s+[A-Za-z_:][-\w:.]*(?:\s*=\s*(?:"[^"]*"|'[^']*'|[^\s"'<>]+))?)*)\s*/?>)re"));
 // The entities rich text knows, which stay as they are.
 const QRegularExpression
     kEntityPattern(QStringLiteral(R"(\G&(amp|lt|gt|quot|apos|#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6});)"));

@@ -65,13 +65,13 @@ QImage imageFromRaw(int width, int height, int rowStride, bool hasAlpha, int bit
 
 struct Notification {
     unsigned id = 0;
-    QString appName;
-    QString summary;
-    QString body; // as rich text
-    NotificationPicture picture;
+    QString appName = {};
+    QString summary = {};
+    QString body = {}; // as rich text
+    NotificationPicture picture = {};
     Urgency urgency = Urgency::Normal;
-    std::vector<NotificationAction> actions;
-    std::optional<int> expiryMs;
+    std::vector<NotificationAction> actions = {};
+    std::optional<int> expiryMs = {};
     bool resident = false; // stays after an action is invoked
 };
 
