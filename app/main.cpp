@@ -57,6 +57,6 @@ int main(int argc, char** argv)
     // Ends before the desktop's windows, the top panel that holds the tray among them.
     std::unique_ptr<DesktopServices> services;
     if (offersServices(line, hostSession))
-        services = startDesktopServices(desktop.topPanel());
+        services = startDesktopServices(desktop.topPanel(), *desktop.session().host().effects);
     return QApplication::exec();
 }

@@ -17,8 +17,8 @@
 namespace {
 class BusServices : public DesktopServices {
 public:
-    BusServices(TopPanel& panel, const QDBusConnection& bus)
-        : center_(panel.geometry().bottom() + 1),
+    BusServices(TopPanel& panel, platform::WindowEffects& effects, const QDBusConnection& bus)
+        : center_(panel.geometry().bottom() + 1, effects),
           notifications_(center_, bus),
           host_(bus)
     {
@@ -49,12 +49,12 @@ private:
 };
 } // namespace
 
-std::unique_ptr<DesktopServices> startDesktopServices(TopPanel& panel)
+std::unique_ptr<DesktopServices> startDesktopServices(TopPanel& panel, platform::WindowEffects& effects)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()) {
         std::fputs("brambleden: no session bus: no notifications and no tray\n", stderr);
         return nullptr;
     }
-    return std::make_unique<BusServices>(panel, bus);
+    return std::make_unique<BusServices>(panel, effects, bus);
 }

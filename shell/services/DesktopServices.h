@@ -6,6 +6,9 @@
 #include <memory>
 
 class TopPanel;
+namespace platform {
+class WindowEffects;
+}
 
 class DesktopServices {
 public:
@@ -13,5 +16,6 @@ public:
 };
 
 // Starts them, the tray left of the top panel's clock and the notifications under
-// the panel. Null where the system has none or no session bus answers.
-std::unique_ptr<DesktopServices> startDesktopServices(TopPanel& panel);
+// the panel, their popups shown through the host's `effects`. Null where the
+// system has none or no session bus answers.
+std::unique_ptr<DesktopServices> startDesktopServices(TopPanel& panel, platform::WindowEffects& effects);

@@ -6,7 +6,12 @@
 #include <QScreen>
 #include <QTimer>
 
-NotificationCenter::NotificationCenter(int panelBottom, QObject* parent) : QObject(parent), panelBottom_(panelBottom) {}
+NotificationCenter::NotificationCenter(int panelBottom, platform::WindowEffects& effects, QObject* parent)
+    : QObject(parent),
+      panelBottom_(panelBottom),
+      effects_(effects)
+{
+}
 
 NotificationCenter::~NotificationCenter() = default;
 
@@ -18,7 +23,7 @@ unsigned NotificationCenter::notify(unsigned replacesId, Notification notificati
     if (shown.popup) {
         shown.popup->present(notification);
     } else {
-        shown.popup = std::make_unique<NotificationPopup>(notification);
+        shown.popup = std::make_unique<NotificationPopup>(notification, effects_);
         connect(shown.popup.get(), &NotificationPopup::clicked, this, [this](unsigned id) {
             invoke(id, kDefaultActionKey);
             if (book_.find(id))

@@ -13,12 +13,16 @@
 
 class NotificationPopup;
 class QTimer;
+namespace platform {
+class WindowEffects;
+}
 
 class NotificationCenter : public QObject {
     Q_OBJECT
 public:
     // `panelBottom`: the first row under the top panel, where the stack starts.
-    explicit NotificationCenter(int panelBottom, QObject* parent = nullptr);
+    // `effects`: the host's, for the popups.
+    NotificationCenter(int panelBottom, platform::WindowEffects& effects, QObject* parent = nullptr);
     ~NotificationCenter() override;
 
     // Shows a notification, or replaces the one shown under `replacesId`; its id.
@@ -46,6 +50,7 @@ private:
     QRect stackArea() const;
 
     int panelBottom_;
+    platform::WindowEffects& effects_;
     NotificationBook book_;
     std::map<unsigned, Shown> shown_;
 };

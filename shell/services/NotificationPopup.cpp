@@ -2,6 +2,7 @@
 
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Theme.h"
+#include "platform/WindowEffects.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,12 +51,11 @@ void NotificationPopup::installAccessibility()
     QAccessible::installFactory(&popupAccessible);
 }
 
-NotificationPopup::NotificationPopup(const Notification& notification)
+NotificationPopup::NotificationPopup(const Notification& notification, platform::WindowEffects& effects)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("NotificationPopup"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     QFont small = font();
@@ -97,6 +97,7 @@ NotificationPopup::NotificationPopup(const Notification& notification)
 
     setFixedWidth(kWidth);
     present(notification);
+    effects.markAsNotification(winId());
 }
 
 void NotificationPopup::present(const Notification& notification)

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 class EventLabel;
+namespace platform {
+class WindowEffects;
+}
 class QHBoxLayout;
 class QLabel;
 
@@ -16,7 +19,8 @@ class NotificationPopup : public QWidget {
 public:
     static constexpr int kWidth = 320;
 
-    explicit NotificationPopup(const Notification& notification);
+    // `effects`: the host's, which tells the window manager what the popup is.
+    NotificationPopup(const Notification& notification, platform::WindowEffects& effects);
 
     // Shows another notification in its place (a replacement).
     void present(const Notification& notification);
