@@ -6,6 +6,7 @@
 #include "StatusNotifierWatcher.h"
 #include "TrayArea.h"
 #include "TrayHost.h"
+#include "XEmbedTray.h"
 #include "shell/panels/TopPanel.h"
 
 #include <QDBusConnectionInterface>
@@ -19,8 +20,7 @@ class BusServices : public DesktopServices {
 public:
     BusServices(TopPanel& panel, platform::WindowEffects& effects, const QDBusConnection& bus)
         : center_(panel.geometry().bottom() + 1, effects),
-          notifications_(center_, bus),
-          host_(bus)
+          notifications_(center_, bus)
     {
         NotificationPopup::installAccessibility();
         if (!notifications_.start())
@@ -33,19 +33,41 @@ public:
             if (!watcher_->start())
                 watcher_.reset(); // another came first
         }
-        host_.start();
-        tray_ = new TrayArea(host_, &panel, panel.height());
+        // The host hears of the watcher's name changing hands from here on.
+        host_.emplace(bus);
+        host_->start();
+        tray_ = new TrayArea(*host_, &panel, panel.height());
         panel.addBesideClock(tray_);
+        startXEmbedTray();
     }
 
-    ~BusServices() override { delete tray_; }
+    ~BusServices() override
+    {
+        xembed_.stop();
+        delete tray_;
+    }
 
 private:
+    // Programs that found no watcher when they started (Qt's status icons fall
+    // back to it then) dock their icons over XEmbed, where no other tray runs.
+    void startXEmbedTray()
+    {
+        QObject::connect(&xembed_, &XEmbedTray::iconArrived, tray_, [this](xcb_window_t icon) {
+            xembed_.dock(icon, *tray_->addPlace(icon), TrayArea::kIconSide + kXEmbedMargin);
+        });
+        QObject::connect(&xembed_, &XEmbedTray::iconLeft, tray_,
+                         [this](xcb_window_t icon) { tray_->removePlace(icon); });
+        xembed_.start();
+    }
+
+    static constexpr int kXEmbedMargin = 4; // an icon that draws itself has no button's padding
+
     NotificationCenter center_;
     NotificationBus notifications_;
     std::optional<StatusNotifierWatcher> watcher_;
-    TrayHost host_;
+    std::optional<TrayHost> host_;
     QPointer<TrayArea> tray_; // a child of the panel, gone before the host
+    XEmbedTray xembed_;       // its icons handed back before the tray goes
 };
 } // namespace
 

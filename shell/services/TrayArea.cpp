@@ -209,9 +209,32 @@ void TrayArea::showMenu(TrayItem* item, const ItemMenuEntry& root)
     menu_->popup(below(item));
 }
 
+QWidget* TrayArea::addPlace(quintptr key)
+{
+    auto* place = new QWidget(this);
+    place->setObjectName(QStringLiteral("TrayPlace"));
+    place->setAttribute(Qt::WA_NativeWindow);
+    place->setFixedSize(kButtonWidth, height_);
+    row_->addWidget(place);
+    places_.emplace(key, place);
+    place->show();
+    resizeToButtons();
+    return place;
+}
+
+void TrayArea::removePlace(quintptr key)
+{
+    const auto it = places_.find(key);
+    if (it == places_.end())
+        return;
+    delete it->second;
+    places_.erase(it);
+    resizeToButtons();
+}
+
 void TrayArea::resizeToButtons()
 {
-    int shown = 0;
+    int shown = static_cast<int>(places_.size());
     for (const auto& [item, button] : buttons_)
         shown += button->isVisibleTo(this) ? 1 : 0;
     setFixedSize(shown * kButtonWidth, height_);

@@ -28,6 +28,11 @@ public:
     ~TrayArea() override;
 
     EventLabel* button(const TrayItem* item) const;
+
+    // A place for an icon that draws itself (an XEmbed icon's window): a native
+    // window of a button's size, after the items' buttons; `key` names it.
+    QWidget* addPlace(quintptr key);
+    void removePlace(quintptr key);
     QMenu* openMenu() const { return menu_; }
 
 private:
@@ -42,6 +47,7 @@ private:
     int height_;
     QHBoxLayout* row_ = nullptr;
     std::map<const TrayItem*, EventLabel*> buttons_;
+    std::map<quintptr, QWidget*> places_;
     QMenu* menu_ = nullptr;
 };
 

@@ -374,6 +374,48 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!findColour(panel, Qt::magenta), kShownLimitMs);
     }
 
+    // A program that started before the tray found no watcher: Qt's status icon
+    // then waits for an XEmbed tray, which docks it; it outlives the desktop.
+    void showsAStatusIconStartedBeforeTheTray()
+    {
+        desktop_.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!bus().interface()->isServiceRegistered("org.kde.StatusNotifierWatcher"),
+                                 kShownLimitMs);
+        testsupport::ChildProcess program =
+            xvfb_.start(QStringLiteral(BRAMBLEDEN_TRAY_FIXTURE), {}, folder_.path(), busEnvironment_);
+        QCOMPARE(firstLine(*program), QStringLiteral("shown"));
+        QVERIFY(startDesktop());
+        const QRect panel(0, 0, kSw, kPanelHeight);
+        std::optional<QPoint> icon;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = findColour(panel, Qt::magenta)).has_value(), kShownLimitMs);
+        const QPoint on = *icon + QPoint(4, 4);
+        clickAt(on, 1);
+        QCOMPARE(firstLine(*program), QStringLiteral("activated 3"));
+        // The program opens its menu itself.
+        clickAt(on, 3);
+        QCOMPARE(firstLine(*program), QStringLiteral("activated 1")); // Qt's Context
+        std::optional<XWindows::Window> menu;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const auto& w : x_.windowsOf(program->processId()))
+                    if (w.mapped && w.unmanaged)
+                        menu = w;
+                return menu.has_value();
+            }(),
+            kShownLimitMs);
+        clickAt(menu->geometry.center());
+        QCOMPARE(firstLine(*program), QStringLiteral("entry"));
+
+        // Handed back when the desktop ends, the icon docks again in the next one.
+        desktop_.reset();
+        QTest::qWait(kSettleMs / 3);
+        QCOMPARE(program->state(), QProcess::Running);
+        QVERIFY(startDesktop());
+        QTRY_VERIFY_WITH_TIMEOUT(findColour(panel, Qt::magenta).has_value(), kShownLimitMs);
+        program.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!findColour(panel, Qt::magenta), kShownLimitMs);
+    }
+
     // Over another desktop's session its notification server keeps the name.
     void leavesAnotherServerAlone()
     {
