@@ -2,7 +2,6 @@
 
 #include "NotificationCenter.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusError>
 
 namespace {
@@ -13,37 +12,18 @@ const QStringList kCapabilities = {QStringLiteral("actions"), QStringLiteral("bo
 
 NotificationBus::NotificationBus(NotificationCenter& center, QDBusConnection connection)
     : center_(center),
-      connection_(std::move(connection))
+      claim_(std::move(connection), QLatin1String(kService), QLatin1String(kPath))
 {
     connect(&center_, &NotificationCenter::closed, this,
             [this](unsigned id, CloseReason reason) { emit NotificationClosed(id, static_cast<uint>(reason)); });
     connect(&center_, &NotificationCenter::actionInvoked, this, &NotificationBus::ActionInvoked);
 }
 
-NotificationBus::~NotificationBus()
-{
-    if (!registered_)
-        return;
-    connection_.unregisterService(QLatin1String(kService));
-    connection_.unregisterObject(QLatin1String(kPath));
-}
+NotificationBus::~NotificationBus() = default;
 
 bool NotificationBus::start()
 {
-    if (!connection_.isConnected() || !connection_.interface())
-        return false;
-    if (!connection_.registerObject(QLatin1String(kPath), this,
-                                    QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals))
-        return false;
-    const auto reply =
-        connection_.interface()->registerService(QLatin1String(kService), QDBusConnectionInterface::DontQueueService,
-                                                 QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-        connection_.unregisterObject(QLatin1String(kPath));
-        return false;
-    }
-    registered_ = true;
-    return true;
+    return claim_.claim(this, QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals);
 }
 
 QStringList NotificationBus::GetCapabilities()

@@ -4,6 +4,8 @@
 // turns the calls into the center's notifications and its closes and actions
 // into the protocol's signals. It takes the name only when no other server holds
 // it, and never waits in line for it.
+#include "BusClaim.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
@@ -43,6 +45,5 @@ signals:
 
 private:
     NotificationCenter& center_;
-    QDBusConnection connection_;
-    bool registered_ = false;
+    BusClaim claim_;
 };

@@ -5,36 +5,18 @@
 
 StatusNotifierWatcher::StatusNotifierWatcher(QDBusConnection connection)
     : connection_(std::move(connection)),
-      owners_(QString(), connection_, QDBusServiceWatcher::WatchForUnregistration)
+      owners_(QString(), connection_, QDBusServiceWatcher::WatchForUnregistration),
+      claim_(connection_, QLatin1String(kService), QLatin1String(kPath))
 {
     connect(&owners_, &QDBusServiceWatcher::serviceUnregistered, this, &StatusNotifierWatcher::serviceLeft);
 }
 
-StatusNotifierWatcher::~StatusNotifierWatcher()
-{
-    if (!registered_)
-        return;
-    connection_.unregisterService(QLatin1String(kService));
-    connection_.unregisterObject(QLatin1String(kPath));
-}
+StatusNotifierWatcher::~StatusNotifierWatcher() = default;
 
 bool StatusNotifierWatcher::start()
 {
-    if (!connection_.isConnected() || !connection_.interface())
-        return false;
-    if (!connection_.registerObject(QLatin1String(kPath), this,
-                                    QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |
-                                        QDBusConnection::ExportScriptableProperties))
-        return false;
-    const auto reply =
-        connection_.interface()->registerService(QLatin1String(kService), QDBusConnectionInterface::DontQueueService,
-                                                 QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-        connection_.unregisterObject(QLatin1String(kPath));
-        return false;
-    }
-    registered_ = true;
-    return true;
+    return claim_.claim(this, QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |
+                                  QDBusConnection::ExportScriptableProperties);
 }
 
 void StatusNotifierWatcher::watch(const QString& service)

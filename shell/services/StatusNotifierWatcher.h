@@ -3,6 +3,7 @@
 // /StatusNotifierWatcher, for a session where none runs: items and hosts register
 // with it, and it tells the hosts when an item comes or goes, an item going with
 // the bus name that registered it.
+#include "BusClaim.h"
 #include "TrayRules.h"
 
 #include <QDBusConnection>
@@ -52,5 +53,5 @@ private:
     QDBusServiceWatcher owners_; // the bus names of the items and hosts
     ItemRegistry items_;
     QStringList hosts_;
-    bool registered_ = false;
+    BusClaim claim_;
 };
