@@ -11,6 +11,7 @@
 #include "data/artwork/ArtResources.h"
 #include "platform/Guardian.h"
 #include "platform/Host.h"
+#include "shell/services/DesktopServices.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,5 +61,9 @@ int main(int argc, char** argv)
     // window then, those shown already included.
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
     QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
+    // Ends before the desktop's windows, the top panel that holds the tray among them.
+    std::unique_ptr<DesktopServices> services;
+    if (offersServices(line, hostSession))
+        services = startDesktopServices(desktop.topPanel(), *desktop.session().host().effects);
     return QApplication::exec();
 }

@@ -20,6 +20,9 @@ public:
     // kept above the others, never given the focus by the manager, left out of its
     // window lists. A window manager reads a window's kind when it first maps it.
     virtual void markAsPanel(WindowHandle window) = 0;
+    // Tells the window manager that this window, made but not yet shown, is a
+    // notification's popup: shown above the others without taking the focus.
+    virtual void markAsNotification(WindowHandle window) = 0;
 };
 
 } // namespace platform

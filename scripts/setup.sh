@@ -26,6 +26,8 @@ packages=(
   # The screen-reader test: a private session bus, the accessibility bus on it,
   # and Python's AT-SPI client.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The notification and tray tests: notify-send on a private session bus.
+  libnotify-bin
 )
 
 missing=()

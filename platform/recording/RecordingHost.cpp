@@ -136,6 +136,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(log_->realPauseMs));
     }
     void markAsPanel(WindowHandle w) override { log_->record("panel " + std::to_string(w)); }
+    void markAsNotification(WindowHandle w) override { log_->record("notification " + std::to_string(w)); }
 
 private:
     LogPtr log_;

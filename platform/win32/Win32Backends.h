@@ -39,6 +39,7 @@ public:
     void pause(int milliseconds) override;
     // A panel is a topmost window, as every window of the desktop's is; nothing more.
     void markAsPanel(WindowHandle) override {}
+    void markAsNotification(WindowHandle) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

@@ -134,6 +134,8 @@ public:
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
     void markAsPanel(WindowHandle window) override;
+    // A _NET_WM_WINDOW_TYPE_NOTIFICATION window, its names asked for when needed.
+    void markAsNotification(WindowHandle window) override;
 
 private:
     // _NET_WM_WINDOW_TYPE and its dock value, asked for on Qt's connection.

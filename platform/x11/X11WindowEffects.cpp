@@ -72,6 +72,25 @@ void X11WindowEffects::markAsPanel(WindowHandle window)
                         XCB_ATOM_ATOM, 32, 1, &dockType_);
 }
 
+void X11WindowEffects::markAsNotification(WindowHandle window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](std::string_view name) {
+        Reply<xcb_intern_atom_reply_t> named(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+        return named ? named->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t notification = atom("_NET_WM_WINDOW_TYPE_NOTIFICATION");
+    if (type == XCB_ATOM_NONE || notification == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), type, XCB_ATOM_ATOM, 32,
+                        1, &notification);
+}
+
 void X11WindowEffects::pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -137,6 +137,22 @@ void TopPanel::buildOwnContents()
     clockTimer_->start();
 }
 
+void TopPanel::addBesideClock(QWidget* strip)
+{
+    besideClock_ = strip;
+    strip->setParent(this);
+    strip->installEventFilter(this);
+    strip->move(width() - kClockWidth - strip->width(), 0);
+    strip->show();
+}
+
+bool TopPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == besideClock_ && event->type() == QEvent::Resize)
+        besideClock_->move(width() - kClockWidth - besideClock_->width(), 0);
+    return OnDemandWindow::eventFilter(watched, event);
+}
+
 void TopPanel::tick()
 {
     clock_->setText(clockText(QTime::currentTime()));
