@@ -178,6 +178,16 @@ private slots:
         QTRY_VERIFY(slotPixels(0) != slotPixels(kFarSlot) && slotPixels(1) != slotPixels(kFarSlot));
         QCOMPARE(slotPixels(2), slotPixels(kFarSlot));
 
+        // Its own icon, of the sizes it has the one nearest the glyph's 16 pixels.
+        std::vector<uint32_t> icons;
+        for (const auto& [side, colour] : {std::pair{32u, 0xff0000ffu}, {16u, 0xffff0000u}, {8u, 0xff00ff00u}}) {
+            icons.insert(icons.end(), {side, side});
+            icons.insert(icons.end(), std::size_t{side} * side, colour);
+        }
+        x_.setProperty32(second, "_NET_WM_ICON", XCB_ATOM_CARDINAL, icons);
+        const QPoint glyph(kFirstSlotLeft + kSlotSpacing + 2 + 8, kSh - kPanelHeight + 4 + 8);
+        QTRY_COMPARE(x_.screenPixels(QRect(glyph, QSize(1, 1))), QByteArray("\x00\x00\xff\xff", 4)); // red, as BGRA
+
         clickAt(slot(0));
         QTRY_COMPARE(active(), first);
         clickAt(slot(0));
