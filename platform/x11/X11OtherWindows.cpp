@@ -216,6 +216,7 @@ bool X11OtherWindows::readWindow(xcb_window_t window, OtherWindow& into, bool wi
     const auto ask = [&](xcb_atom_t property, xcb_atom_t type, std::uint32_t longest) {
         return xcb_get_property(c, 0, window, property, type, 0, longest);
     };
+    const auto attributesAsked = xcb_get_window_attributes(c, window);
     const auto pidAsked = ask(atoms_.wmPid, XCB_ATOM_CARDINAL, 1);
     const auto typeAsked = ask(atoms_.windowType, XCB_ATOM_ATOM, UINT32_MAX / 4);
     const auto stateAsked = ask(atoms_.wmState, XCB_ATOM_ATOM, UINT32_MAX / 4);
@@ -224,6 +225,9 @@ bool X11OtherWindows::readWindow(xcb_window_t window, OtherWindow& into, bool wi
     const auto nameAsked = ask(XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kLongestTitle / 4);
     const auto iconAsked = ask(atoms_.wmIcon, XCB_ATOM_CARDINAL, withIcon ? UINT32_MAX / 4 : 0);
 
+    // Without attributes the window is gone, and its properties read as missing.
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
     const Values pid = x_->property32(pidAsked, XCB_ATOM_CARDINAL);
     const Values types = x_->property32(typeAsked, XCB_ATOM_ATOM);
     const Values states = x_->property32(stateAsked, XCB_ATOM_ATOM);
@@ -234,7 +238,7 @@ bool X11OtherWindows::readWindow(xcb_window_t window, OtherWindow& into, bool wi
 
     const bool ours = !pid.empty() && pid.front() == static_cast<std::uint32_t>(::getpid());
     const bool normal = types.empty() || holds(types, atoms_.typeNormal);
-    if (ours || !normal || holds(states, atoms_.stateSkipTaskbar))
+    if (!attributes || ours || !normal || holds(states, atoms_.stateSkipTaskbar))
         return false;
     into.id = window;
     into.minimized = holds(states, atoms_.stateHidden) || (!iccm.empty() && iccm.front() == kIconicState);
