@@ -1,8 +1,8 @@
 #pragma once
 // The taskbar list: the windows whose buttons the bottom panel shows, oldest first.
 // The bottom panel lays the buttons out from it; the frame and minimize-all add to
-// it, the buttons remove from it. After the desktop's own minimized windows come
-// every window of the host's other programs, as the host lists them.
+// it, the buttons remove from it. After the desktop's own minimized windows come the
+// windows of the host's other programs, as the host lists them.
 #include "WindowId.h"
 #include "platform/OtherWindows.h"
 
