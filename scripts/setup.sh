@@ -13,6 +13,8 @@ packages=(
   # The root wallpaper is decoded band by band.
   libjpeg-dev
   xvfb xdotool x11-utils
+  # Other programs' windows in the end-to-end tests of the taskbar and the struts.
+  xterm
   g++-mingw-w64-x86-64
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in
   # the tests; with no recommends it brings no desktop session along.

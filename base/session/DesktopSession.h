@@ -34,11 +34,19 @@ public:
     };
     Q_ENUM(HostAtEnd)
 
+    // How the framed windows stand among the other programs' windows.
+    enum class FramedWindows {
+        KeptAbove, // over a host's desktop: above every other program's window
+        Ordinary,  // as the log-in session: other programs' windows are raised above them
+    };
+
     // The host is the native one in the program, a recording one in the tests; the
     // places are the layout the program found itself in.
-    explicit DesktopSession(platform::Host host, PlaceMap places = PlaceMap::programFolder())
+    explicit DesktopSession(platform::Host host, PlaceMap places = PlaceMap::programFolder(),
+                            FramedWindows framed = FramedWindows::KeptAbove)
         : host_(std::move(host)),
-          places_(std::move(places))
+          places_(std::move(places)),
+          framed_(framed)
     {
     }
 
@@ -52,6 +60,7 @@ public:
     RandomGenerator& random() { return random_; }
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
+    FramedWindows framedWindows() const { return framed_; }
 
     WindowAccess& windowAccess() { return *windows_; }
     void setWindowAccess(WindowAccess* windows) { windows_ = windows; }
@@ -65,6 +74,7 @@ signals:
 private:
     platform::Host host_;
     PlaceMap places_;
+    FramedWindows framed_;
     Taskbar taskbar_;
     FileClipboard clipboard_;
     AlbumRequest album_;

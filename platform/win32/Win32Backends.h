@@ -3,6 +3,7 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../OtherWindows.h"
 #include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
@@ -37,9 +38,18 @@ public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
-    // A panel is a topmost window, as every window of the desktop's is; nothing more.
-    void markAsPanel(WindowHandle) override {}
+    // A panel is a topmost window, as every window of the desktop's is; nothing more:
+    // the Windows taskbar, whose edge an application bar would share, is hidden.
+    void markAsPanel(WindowHandle, ScreenEdge) override {}
     void markAsNotification(WindowHandle) override {}
+};
+
+// Lists none: on Windows the taskbar shows the desktop's own windows only.
+class Win32OtherWindows : public OtherWindows {
+public:
+    void watch(Changed) override {}
+    void activate(WindowHandle) override {}
+    void minimize(WindowHandle) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

@@ -95,7 +95,7 @@ TopPanel::TopPanel(DesktopSession& session)
     setWindowTitle(QStringLiteral("Brambleden"));
     // Across the whole screen.
     setGeometry(0, 0, screenSize().width(), kHeight);
-    session_.host().effects->markAsPanel(winId());
+    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Top);
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);

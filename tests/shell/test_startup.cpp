@@ -197,8 +197,8 @@ private slots:
             "grab Ctrl+Alt+Delete",
         };
         // The panels are told to the host as panels meanwhile, from the desktop's own thread.
-        const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()),
-                                              "panel " + std::to_string(desktop.bottomPanel().winId())};
+        const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()) + " top",
+                                              "panel " + std::to_string(desktop.bottomPanel().winId()) + " bottom"};
         QCOMPARE(desktop.log->matching("panel "), panels);
         std::vector<std::string> takeover;
         std::ranges::copy_if(desktop.log->calls, std::back_inserter(takeover),
