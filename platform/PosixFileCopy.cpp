@@ -25,13 +25,14 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
-// A name beside `file` that nothing holds: "<file>.<six characters>".
+// A name beside `file` that nothing holds: ".copy-<six characters>" in its folder,
+// short whatever the file's name, which may already be as long as names go.
 std::string besideName(const fs::path& file, unsigned salt)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                 (static_cast<unsigned long long>(getpid()) << 32) ^ salt * 0x9E3779B97F4A7C15ULL;
-    std::string name = file.string() + '.';
+    std::string name = (file.parent_path() / ".copy-").string();
     for (int i = 0; i < 6; ++i, seed /= sizeof kLetters - 1)
         name += kLetters[seed % (sizeof kLetters - 1)];
     return name;

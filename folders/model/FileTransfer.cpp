@@ -3,12 +3,10 @@
 #include "FolderScan.h"
 #include "TrashRecords.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "platform/FileCopy.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QUuid>
 
 #include <filesystem>
@@ -20,7 +18,7 @@ namespace {
 
 fs::path fsPath(const QString& path)
 {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return hostFsPath(path);
 }
 
 // Writes the bytes of `source` into `out`, not yet put in place. Returns the
@@ -41,8 +39,8 @@ QString writeCopy(const QString& source, qint64 expectedSize, platform::PendingC
 // short whatever the source's name, which may already be as long as names go.
 QString asidePath(const QString& path)
 {
-    const QFileInfo entry(path);
-    return entry.dir().filePath(QStringLiteral(".moving-%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const QString name = QStringLiteral(".moving-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    return fromHostFsPath(fsPath(path).parent_path() / fsPath(name));
 }
 
 // Puts the copy in place for a move: the source is first renamed aside in its own
@@ -80,18 +78,19 @@ TransferResult transferFile(const Transfer& transfer, const CopyProgress& progre
                                   .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"), transfer.source,
                                        transfer.destination, reason)};
     };
-    const QFileInfo from(transfer.source);
-    const QFileInfo to(transfer.destination);
-    if (!from.exists())
+    std::error_code unknown;
+    const fs::file_status from = fs::status(fsPath(transfer.source), unknown);
+    if (!fs::exists(from))
         return failed(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)));
-    if (!from.isFile())
+    if (!fs::is_regular_file(from))
         return failed(QStringLiteral("only files are copied, not folders"));
     if (isSameFile(transfer.source, transfer.destination))
         return {CopyOutcome::SameFile, {}};
-    if (to.isDir())
+    if (fs::is_directory(fs::status(fsPath(transfer.destination), unknown)))
         return failed(QStringLiteral("a folder of that name is in the way"));
-    platform::PendingCopy out(fsPath(to.filePath()));
-    QString reason = writeCopy(from.filePath(), from.size(), out, progress);
+    platform::PendingCopy out(fsPath(transfer.destination));
+    const auto size = static_cast<qint64>(fs::file_size(fsPath(transfer.source), unknown));
+    QString reason = writeCopy(transfer.source, unknown ? 0 : size, out, progress);
     if (!reason.isEmpty()) {
         out.cancel();
         return failed(reason);
@@ -116,8 +115,8 @@ QString systemReason(const std::error_code& error)
 
 bool entryExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(fsPath(path), unknown));
 }
 
 void requireEntry(const QString& path)
@@ -132,9 +131,8 @@ void requireEntry(const QString& path)
 
 bool isSameFile(const QString& source, const QString& destination)
 {
-    const QFileInfo from(source);
-    const QFileInfo to(destination);
-    return to.exists() && from.canonicalFilePath() == to.canonicalFilePath();
+    std::error_code unknown;
+    return fs::equivalent(fsPath(source), fsPath(destination), unknown);
 }
 
 TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress)
@@ -152,11 +150,13 @@ namespace {
 TransferResult recordedRemoval(Transfer transfer, const CopyProgress& progress)
 {
     const TrashRecords records(transfer.trashRecords);
-    const QFileInfo source(transfer.source);
-    const QString files = QFileInfo(transfer.destination).path() + QLatin1Char('/');
+    const fs::path source = fsPath(transfer.source);
+    const QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    std::error_code unknown;
+    const QString origin = fromHostFsPath(fs::absolute(source, unknown).lexically_normal());
     QString name;
     try {
-        name = records.claim(files, source.fileName(), source.absoluteFilePath(), QDateTime::currentDateTime());
+        name = records.claim(files, fromHostFsPath(source.filename()), origin, QDateTime::currentDateTime());
     } catch (const EError& error) {
         return {CopyOutcome::Failed, QString::fromStdString(error.what())};
     }
@@ -173,14 +173,15 @@ TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progres
     if (!transfer.trashRecords.isEmpty())
         return recordedRemoval(transfer, progress);
     const TransferResult result = transferFile(transfer, progress);
+    std::error_code unknown;
     if (result.outcome == CopyOutcome::Copied && !transfer.restoredRecord.isEmpty())
-        QFile::remove(transfer.restoredRecord);
+        fs::remove(fsPath(transfer.restoredRecord), unknown);
     return result;
 }
 
 QString transferredName(const Transfer& transfer)
 {
-    return QFileInfo(transfer.source).fileName();
+    return shownName(fromHostFsPath(fsPath(transfer.source).filename()));
 }
 
 namespace {
@@ -190,14 +191,14 @@ constexpr qsizetype kNameMaxBytes = 255;
 
 qsizetype nameBytes(const QString& name)
 {
-    return QFile::encodeName(name).size();
+    return toHostBytes(name).size();
 }
 
 // `stem` shortened by whole characters until `stem` + `tail` fits in a name.
 QString fitStem(QString stem, const QString& tail)
 {
     while (!stem.isEmpty() && nameBytes(stem + tail) > kNameMaxBytes)
-        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() && stem[stem.size() - 2].isHighSurrogate() ? 2 : 1);
     return stem;
 }
 

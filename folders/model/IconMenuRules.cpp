@@ -88,6 +88,11 @@ std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask, cons
     return paste;
 }
 
+std::optional<Transfer> IconMenuRules::pasteIntoTrashTransfer(const AskReplace& ask, const QString& trashRecords) const
+{
+    return planPasteIntoTrash(clipboard_, folder_.folderOnHost(), hostFolder(trashRecords), ask);
+}
+
 std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder, const QString& trashRecords) const
 {
     const std::optional<int> pair = target();

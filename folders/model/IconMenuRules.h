@@ -75,6 +75,10 @@ public:
     // `trashRecords` is restored: its record goes with the move.
     std::optional<Transfer> pasteTransfer(const AskReplace& ask, const QString& trashFolder = {},
                                           const QString& trashRecords = {}) const;
+    // A Paste in the Trash window, whose folder is the Trash: where it keeps records
+    // in `trashRecords` (as the window writes it), the entry is recorded as it
+    // enters (planPasteIntoTrash()).
+    std::optional<Transfer> pasteIntoTrashTransfer(const AskReplace& ask, const QString& trashRecords) const;
     // Moves the target into the Trash folder `trashFolder` (as the window writes
     // it), under a free name if its own is taken there; none without a target. A
     // source that cannot be removed leaves no copy in the Trash. A Trash that keeps

@@ -1,9 +1,25 @@
 #include "TransferPlan.h"
 
 #include "TrashRecords.h"
+#include "base/core/HostBytes.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+
+namespace {
+namespace fs = std::filesystem;
+
+// A folder's absolute path in one form, ending with a separator, for comparing.
+fs::path folderKey(const fs::path& folder)
+{
+    std::error_code unknown;
+    return (fs::absolute(folder, unknown) / "").lexically_normal();
+}
+
+bool liesIn(const QString& entry, const QString& folder)
+{
+    return folderKey(hostFsPath(entry).parent_path()) == folderKey(hostFsPath(folder));
+}
+} // namespace
 
 std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
 {
@@ -36,7 +52,19 @@ void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, cons
 {
     if (!paste || !paste->move || trashRecords.isEmpty())
         return;
-    const QFileInfo source(paste->source);
-    if (QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(QFileInfo(trash).absoluteFilePath()))
-        paste->restoredRecord = TrashRecords(trashRecords).recordOf(source.fileName());
+    if (liesIn(paste->source, trash))
+        paste->restoredRecord =
+            TrashRecords(trashRecords).recordOf(fromHostFsPath(hostFsPath(paste->source).filename()));
+}
+
+std::optional<Transfer> planPasteIntoTrash(const FileClipboard& clipboard, const QString& trash,
+                                           const QString& trashRecords, const AskReplace& ask)
+{
+    // An entry cut in the Trash and pasted there stays as it is, with its record.
+    if (trashRecords.isEmpty() || clipboard.path.isEmpty() || (clipboard.cut && liesIn(clipboard.pathOnHost, trash)))
+        return planPaste(clipboard, trash, ask);
+    return Transfer{.source = clipboard.pathOnHost,
+                    .destination = trash + clipboard.name,
+                    .move = clipboard.cut,
+                    .trashRecords = trashRecords};
 }

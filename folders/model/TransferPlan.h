@@ -27,6 +27,14 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
 Transfer planRemoval(const QString& source, const QString& name, const QString& trash,
                      const QString& trashRecords = {});
 
+// A Paste into the Trash folder `trash` itself. Where the Trash keeps records
+// (`trashRecords`, "" for none), the entry enters it as a removal does: under the
+// first name free in both the Trash and its records, with a record of where it came
+// from, never replacing anything, so nothing is asked. Without records it is a
+// Paste as into any folder. Both as the host names them, ending with a separator.
+std::optional<Transfer> planPasteIntoTrash(const FileClipboard& clipboard, const QString& trash,
+                                           const QString& trashRecords, const AskReplace& ask);
+
 // A Paste that moves an entry out of the Trash folder `trash` restores it: where
 // the Trash keeps records (`trashRecords`, "" for none), the entry's record goes
 // once the move is done. Both as the host names them, ending with a separator.

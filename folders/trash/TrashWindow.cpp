@@ -1,5 +1,6 @@
 #include "TrashWindow.h"
 
+#include "base/core/HostBytes.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -65,7 +66,7 @@ void TrashWindow::relist()
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        session().host().shell->open(listing_.openPath(pair).toStdString());
+        session().host().shell->open(toHostBytes(listing_.openPath(pair)).toStdString());
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)
@@ -96,7 +97,8 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
         menuRules_.cutTarget();
         break;
     case IconEntry::Paste:
-        if (const std::optional<Transfer> transfer = menuRules_.pasteTransfer(replaceQuestion()))
+        if (const std::optional<Transfer> transfer =
+                menuRules_.pasteIntoTrashTransfer(replaceQuestion(), session().places().folder(PlaceFolder::TrashInfo)))
             transfers_->run(*transfer, [this] { relist(); });
         break;
     case IconEntry::Rename:

@@ -2,6 +2,7 @@
 
 #include "IconView.h"
 #include "TransferRunner.h"
+#include "base/core/HostBytes.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
@@ -159,7 +160,7 @@ void FolderWindow::handleOpen(const OpenResult& result)
         showInAlbum(result);
         break;
     case OpenAction::HostOpen:
-        session().host().shell->open(result.pathOnHost.toStdString());
+        session().host().shell->open(toHostBytes(result.pathOnHost).toStdString());
         break;
     }
 }
@@ -314,7 +315,7 @@ void FolderWindow::showListing()
 {
     if (!rename_.active())
         closeRenameField();
-    view()->setAccessibleName(folderName(navigator_.currentFolder()));
+    view()->setAccessibleName(shownName(folderName(navigator_.currentFolder())));
     listed();
 }
 

@@ -19,14 +19,14 @@ std::error_code lastError()
 }
 
 // A name beside `file` that is hidden from nothing but unlikely to be taken:
-// "<file>.<six characters>".
+// ".copy-<six characters>" in its folder, short whatever the file's name.
 std::wstring besideName(const fs::path& file, unsigned salt)
 {
     static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^
                               (static_cast<unsigned long long>(GetCurrentThreadId()) << 16) ^
                               salt * 0x9E3779B97F4A7C15ULL;
-    std::wstring name = file.wstring() + L'.';
+    std::wstring name = (file.parent_path() / L".copy-").wstring();
     for (int i = 0; i < 6; ++i, seed /= sizeof kLetters / sizeof kLetters[0] - 1)
         name += kLetters[seed % (sizeof kLetters / sizeof kLetters[0] - 1)];
     return name;

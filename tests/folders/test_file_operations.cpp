@@ -6,12 +6,15 @@
 #include "folders/model/IconMenus.h"
 #include "folders/trash/TrashListing.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 #include "tests/support/TestHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -25,6 +28,33 @@ struct UnremovableFile {
     QString linkName() const { return QString::number(file.handle()); }
     QString link() const { return linkFolder() + linkName(); }
 };
+
+// Files named by bytes, which need not be valid UTF-8: Qt's own file classes
+// cannot reach such a name.
+std::filesystem::path bytePath(const QString& folder, const QByteArray& name)
+{
+    return std::filesystem::path((QFile::encodeName(folder) + name).toStdString());
+}
+bool writeByteNamed(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    std::ofstream file(bytePath(folder, name), std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    return bool(file.flush());
+}
+QByteArray readByteNamed(const QString& folder, const QByteArray& name)
+{
+    std::ifstream file(bytePath(folder, name), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return file ? QByteArray::fromStdString(bytes) : QByteArray("<missing>");
+}
+QList<QByteArray> byteEntriesOf(const QString& folder)
+{
+    QList<QByteArray> names;
+    for (const auto& entry : std::filesystem::directory_iterator(bytePath(folder, {})))
+        names << QByteArray::fromStdString(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A folder window's rules, wired as the window wires them.
 struct FolderRules {
@@ -603,6 +633,95 @@ private slots:
         bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash_), QStringList());
+    }
+
+    // A name is carried as the file system's bytes: valid UTF-8 comes back as it
+    // went, a byte outside it is kept on its own and shown as U+FFFD.
+    void namesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("a.txt") << "a.txt";
+        QTest::newRow("UTF-8") << QByteArray("citt\xc3\xa0 \xf0\x90\x82\x80")
+                               << QString::fromUtf8("citt\u00e0 \U00010080");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QString::fromUtf8("caf\ufffd.txt");
+        QTest::newRow("cut short") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\ufffd\ufffd");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QString::fromUtf8("\ufffd\ufffd");
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\ufffd\ufffd\ufffd");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80z")
+                                       << QString::fromUtf8("\ufffd\ufffd\ufffd\ufffdz");
+    }
+    void namesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString carried = fromHostBytes(bytes);
+        QCOMPARE(toHostBytes(carried), bytes);
+        QCOMPARE(shownName(carried), shown);
+        QCOMPARE(hostPath("./a\\" + carried), "./a/" + carried);
+    }
+
+    // A name that is not valid UTF-8 is listed, copied, renamed, removed into a
+    // Trash with records and deleted from it under its own bytes.
+    void namesThatAreNotUtf8AreReachedByTheirBytes()
+    {
+        const QByteArray name = "caf\xe9 \xff.txt";
+        const QString records = tmp_->path() + "/info/";
+        QVERIFY(writeByteNamed(download_, name, "latin"));
+        auto listing = listingOf(download_);
+        const int i = indexOf(listing->navigator.grid(), fromHostBytes(name));
+        QVERIFY(i >= 0);
+        QCOMPARE(shownName(listing->navigator.grid().pair(i).caption), QString::fromUtf8("caf\ufffd \ufffd.txt"));
+
+        listing->menu.pressIcon(i);
+        listing->menu.copyTarget();
+        QCOMPARE(paste(*listingOf(documents_), noQuestion()).error, QString());
+        QCOMPARE(readByteNamed(documents_, name), QByteArray("latin"));
+
+        auto docs = listingOf(documents_);
+        press(*docs, fromHostBytes(name));
+        const std::optional<RenameField> field = docs->startRename();
+        QVERIFY(field);
+        QVERIFY(!docs->rename.finish(field->text)); // left as shown: unchanged
+        QCOMPARE(byteEntriesOf(documents_), QList<QByteArray>{name});
+        QVERIFY(docs->startRename());
+        QVERIFY(docs->rename.finish("plain.txt"));
+        QCOMPARE(readFile(documents_ + "plain.txt"), QByteArray("latin"));
+
+        listing->menu.pressIcon(i);
+        const std::optional<Transfer> removal = listing->menu.removeTransfer(trash_, records);
+        QCOMPARE(runAndList(removal, listing->navigator).error, QString());
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
+        QCOMPARE(byteEntriesOf(trash_), QList<QByteArray>{name});
+        QCOMPARE(byteEntriesOf(records), QList<QByteArray>{name + ".trashinfo"});
+        QVERIFY(readByteNamed(records, name + ".trashinfo")
+                    .contains("\nPath=" + QFile::encodeName(download_) + "caf%E9%20%FF.txt\n"));
+
+        TrashListing bin(trash_, kDesignSize, measureCaption, records);
+        bin.deleteEntry(indexOf(bin.grid(), fromHostBytes(name)));
+        QCOMPARE(byteEntriesOf(trash_), QList<QByteArray>{});
+        QCOMPARE(byteEntriesOf(records), QList<QByteArray>{});
+    }
+
+    // A name as long as names go leaves no room for a temporary name of its own
+    // beside it: Replace still puts the copy in place, with nothing left over.
+    void replaceOfTheLongestNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("249 bytes") << QString(245, 'r') + ".txt";
+        QTest::newRow("255 bytes") << QString(251, 'r') + ".txt";
+        QTest::newRow("255 bytes, two per character") << QString(125, QChar(0xe9)) + "r.txt";
+    }
+    void replaceOfTheLongestNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(writeFile(download_ + name, "new") && writeFile(documents_ + name, "old and longer"));
+        auto from = listingOf(download_);
+        press(*from, name);
+        from->menu.copyTarget();
+        QCOMPARE(paste(*listingOf(documents_), answer(ReplaceChoice::Replace)).error, QString());
+        QCOMPARE(readFile(documents_ + name), QByteArray("new"));
+        QCOMPARE(entriesOf(documents_), QStringList{name});
     }
 
     // Entries that act on a file are offered only with a file under the pointer in

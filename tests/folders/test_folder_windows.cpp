@@ -2,6 +2,7 @@
 // desktop with the recording host: the table of differences, Go, opening, the
 // context menu's file operations, the Trash and the places' routing.
 #include "support/DesktopFixture.h"
+#include "support/InstalledLayout.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
@@ -322,6 +323,36 @@ private slots:
         QCOMPARE(readFile(kHome + "Documents/letter (2).txt"), QByteArray("dear"));
         QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"letter.txt"});
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // In the installed layout the Trash is the one other programs share: a Paste in
+    // the Trash window gives what it brings in a record, as a removal does.
+    void pasteInTheSharedTrashRecordsTheEntry()
+    {
+        const InstalledLayout layout;
+        const PlaceMap places = layout.map();
+        places.prepare();
+        QStringList errors;
+        collectErrorBoxes(&errors);
+        auto desktop = startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
+        writeFile(layout.home("Papers/note.txt"), "kept");
+        auto& documents = dynamic_cast<FolderWindow&>(desktop->window(DocumentsFolder));
+        auto& trash = dynamic_cast<TrashWindow&>(desktop->window(Trash));
+        documents.navigator().list();
+        trash.show();
+
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "note.txt"), FolderMenuEntry::Cut);
+        trash.pressFreeArea(QPoint());
+        trash.contextMenu()->hide();
+        trash.chooseIconEntry(TrashWindow::IconEntry::Paste);
+        QTRY_VERIFY(!trash.transferring());
+
+        const QString trashFolder = layout.home("data/Trash/");
+        QCOMPARE(entriesOf(trashFolder + "files"), QStringList{"note.txt"});
+        QCOMPARE(readFile(trashFolder + "info/note.txt.trashinfo").split('\n').value(1),
+                 "Path=" + QFile::encodeName(layout.home("Papers/note.txt")));
+        QCOMPARE(captions(trash.listing().grid()), QStringList{"note.txt"});
+        QVERIFY(errors.isEmpty());
     }
 
     // Paste over a file of the same name asks through the window's question; a

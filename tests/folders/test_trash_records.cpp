@@ -80,6 +80,66 @@ private slots:
         QCOMPARE(entriesOf(info_), QStringList{"b (2).txt.trashinfo"});
         QVERIFY(readFile(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
     }
+
+    // What a Paste in the Trash window brings in is recorded like a removal: under
+    // a name free in both folders, never replacing and so never asking; a copy of
+    // an entry already there keeps where that entry came from; a cut entry pasted
+    // back into the Trash stays as it was.
+    void pasteIntoTheTrashRecordsEachEntry()
+    {
+        QVERIFY(writeFile(home_ + "c.txt", "copied"));
+        QVERIFY(writeFile(home_ + "m.txt", "moved"));
+        const auto noQuestion = [](const QString&) {
+            QTest::qFail("nothing is replaced in the Trash, so nothing is asked", __FILE__, __LINE__);
+            return ReplaceChoice::Cancel;
+        };
+        const auto paste = [&](const QString& folder, const QString& name, bool cut) {
+            const FileClipboard picked{.path = folder + name, .name = name, .cut = cut, .pathOnHost = folder + name};
+            const std::optional<Transfer> transfer = planPasteIntoTrash(picked, files_, info_, noQuestion);
+            return transfer ? runTransfer(*transfer).outcome : CopyOutcome::Failed;
+        };
+        const auto origin = [&](const QString& name) { return TrashRecords(info_).recordedOrigin(name); };
+
+        QCOMPARE(paste(home_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(home_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(home_, "m.txt", true), CopyOutcome::Copied);
+        QCOMPARE(paste(files_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(files_, "m.txt", true), CopyOutcome::SameFile);
+
+        QCOMPARE(entriesOf(home_), QStringList{"c.txt"});
+        const QStringList names{"c (2).txt", "c (3).txt", "c.txt", "m.txt"};
+        QCOMPARE(entriesOf(files_), names);
+        for (const QString& name : names) {
+            QVERIFY2(readFile(info_ + name + ".trashinfo").startsWith("[Trash Info]\nPath=/"), qPrintable(name));
+            QCOMPARE(origin(name), QDir::cleanPath(home_ + name.left(1) + ".txt"));
+        }
+        QCOMPARE(entriesOf(info_).size(), names.size());
+        QCOMPARE(readFile(files_ + "m.txt"), QByteArray("moved"));
+    }
+
+    // A restore whose move fails (here a folder stands where it would go) keeps the
+    // entry in the Trash with its record, so another program can still restore it.
+    void failedRestoreKeepsEntryAndRecord()
+    {
+        QVERIFY(writeFile(home_ + "r.txt", "bytes"));
+        QCOMPARE(runTransfer(planRemoval(home_ + "r.txt", "r.txt", files_, info_)).outcome, CopyOutcome::Copied);
+        QVERIFY(QDir().mkpath(home_ + "r.txt"));
+        const FileClipboard picked{
+            .path = files_ + "r.txt", .name = "r.txt", .cut = true, .pathOnHost = files_ + "r.txt"};
+        std::optional<Transfer> restore =
+            planPaste(picked, home_, [](const QString&) { return ReplaceChoice::Replace; });
+        restoreFromTrash(restore, files_, info_);
+        QVERIFY(restore && !restore->restoredRecord.isEmpty());
+        QCOMPARE(runTransfer(*restore).outcome, CopyOutcome::Failed);
+        QCOMPARE(readFile(files_ + "r.txt"), QByteArray("bytes"));
+        QCOMPARE(entriesOf(info_), QStringList{"r.txt.trashinfo"});
+
+        QVERIFY(QDir(home_ + "r.txt").removeRecursively());
+        QCOMPARE(runTransfer(*restore).outcome, CopyOutcome::Copied);
+        QCOMPARE(readFile(home_ + "r.txt"), QByteArray("bytes"));
+        QCOMPARE(entriesOf(files_), QStringList{});
+        QCOMPARE(entriesOf(info_), QStringList{});
+    }
 };
 
 QTEST_GUILESS_MAIN(TrashRecordsTest)
