@@ -66,7 +66,7 @@ void TrashWindow::relist()
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        session().host().shell->open(toHostBytes(listing_.openPath(pair)).toStdString());
+        openOnHost(listing_.openPath(pair));
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)

@@ -160,7 +160,7 @@ void FolderWindow::handleOpen(const OpenResult& result)
         showInAlbum(result);
         break;
     case OpenAction::HostOpen:
-        session().host().shell->open(toHostBytes(result.pathOnHost).toStdString());
+        openOnHost(result.pathOnHost);
         break;
     }
 }

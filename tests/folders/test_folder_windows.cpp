@@ -181,8 +181,8 @@ private slots:
         documents.openPair(indexOf(grid, "report.pdf"));
         documents.openPair(indexOf(grid, "photo.JPG"));
         QCOMPARE(desktop.log->matching("open "),
-                 (std::vector<std::string>{"open ./Users/User1/Home/Documents/report.pdf",
-                                           "open ./Users/User1/Home/Documents/photo.JPG"}));
+                 (std::vector<std::string>{"open document ./Users/User1/Home/Documents/report.pdf",
+                                           "open document ./Users/User1/Home/Documents/photo.JPG"}));
         QVERIFY(!desktop.window(Album).isVisible());
 
         documents.openPair(indexOf(grid, "Letters"));
@@ -193,6 +193,55 @@ private slots:
         QVERIFY(desktop.session().album().pending);
         QVERIFY(desktop.window(Album).isVisible());
         QCOMPARE(desktop.log->matching("open ").size(), std::size_t(2));
+    }
+
+    // A double-click runs a file only when it is a program by its content and the
+    // user says so; a file that merely has the execute permission is a document.
+    // The Trash asks the same.
+    void programsRunOnlyAfterAYes_data()
+    {
+        QTest::addColumn<RunChoice>("answer");
+        QTest::addColumn<QString>("logged"); // what the host is asked for the program
+        QTest::newRow("run") << RunChoice::Run << "open ";
+        QTest::newRow("open") << RunChoice::Open << "open document ";
+        QTest::newRow("cancel") << RunChoice::Cancel << "";
+    }
+    void programsRunOnlyAfterAYes()
+    {
+        QFETCH(RunChoice, answer);
+        QFETCH(QString, logged);
+        DesktopFixture desktop;
+        const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString& folder : {kHome + "Documents/", kHome + "Trash/"}) {
+            writeFile(folder + "report.pdf", "#!/bin/sh\necho ran\n");
+            writeFile(folder + "notes.txt", "plain text\n");
+            QVERIFY(QFile::setPermissions(folder + "report.pdf", executable));
+            QVERIFY(QFile::setPermissions(folder + "notes.txt", executable));
+        }
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        QStringList asked;
+        for (IconWindow* window : std::initializer_list<IconWindow*>{&documents, &trash})
+            window->setRunQuestion([&](const QString& name) {
+                asked << name;
+                return answer;
+            });
+        documents.navigator().list();
+        trash.show();
+        desktop.log->clear();
+
+        documents.openPair(indexOf(documents.navigator().grid(), "notes.txt"));
+        documents.openPair(indexOf(documents.navigator().grid(), "report.pdf"));
+        trash.openPair(indexOf(trash.listing().grid(), "report.pdf"));
+        QCOMPARE(asked, (QStringList{"report.pdf", "report.pdf"}));
+        std::vector<std::string> expected{"open document ./Users/User1/Home/Documents/notes.txt"};
+        if (!logged.isEmpty()) {
+            expected.push_back(logged.toStdString() + "./Users/User1/Home/Documents/report.pdf");
+            expected.push_back(logged.toStdString() +
+                               hostPath(".\\Users\\User1\\Home\\Trash\\report.pdf").toStdString());
+        }
+        QCOMPARE(desktop.log->matching("open "), expected);
+        QVERIFY(desktop.errors.isEmpty());
     }
 
     // The menu through the view: a right press on a drawn pair targets it, a click
@@ -427,7 +476,7 @@ private slots:
         desktop.log->clear();
         QTest::mouseDClick(trash.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "a.png")));
         const QString opened = hostPath(".\\Users\\User1\\Home\\Trash\\a.png");
-        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open " + opened.toStdString()});
+        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open document " + opened.toStdString()});
         QVERIFY(!desktop.window(Album).isVisible());
 
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action
