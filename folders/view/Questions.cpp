@@ -4,54 +4,58 @@
 #include <QPushButton>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
+template <typename Choice>
 struct Answer {
-    QString caption;
+    const char* caption;
     QMessageBox::ButtonRole role;
+    Choice choice;
 };
 
-// Asks with the answers in their order; the index of the one given, the last
-// (the escape answer) when the box is closed otherwise.
-int ask(QWidget* window, const QString& title, const QString& text, std::initializer_list<Answer> answers,
-        int defaultAnswer)
+// Asks with the answers in their order, `preferred` the default; the last one is
+// the answer when the box is closed otherwise (Escape, the window's close button).
+template <typename Choice>
+Choice ask(QWidget* window, const QString& title, const QString& text, std::initializer_list<Answer<Choice>> answers,
+           Choice preferred)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, window);
     box.setWindowFlag(Qt::WindowStaysOnTopHint); // over the folder windows, which stay on top
-    QList<QPushButton*> buttons;
-    for (const Answer& answer : answers)
-        buttons << box.addButton(answer.caption, answer.role);
-    box.setDefaultButton(buttons.at(defaultAnswer));
-    box.setEscapeButton(buttons.back());
+    std::vector<std::pair<QPushButton*, Choice>> buttons;
+    for (const Answer<Choice>& answer : answers) {
+        buttons.emplace_back(box.addButton(QString::fromUtf8(answer.caption), answer.role), answer.choice);
+        if (answer.choice == preferred)
+            box.setDefaultButton(buttons.back().first);
+    }
+    box.setEscapeButton(buttons.back().first);
     box.exec();
-    const qsizetype given = buttons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
-    return static_cast<int>(given < 0 ? buttons.size() - 1 : given);
+    for (const auto& [button, choice] : buttons)
+        if (box.clickedButton() == button)
+            return choice;
+    return buttons.back().second;
 }
 } // namespace
 
 ReplaceChoice askReplace(QWidget* window, const QString& name)
 {
-    const int answer =
-        ask(window, QStringLiteral("Paste"),
-            QStringLiteral("\"%1\" already exists in this folder. Replace it with the pasted file, or keep both?")
-                .arg(name),
-            {{QStringLiteral("Replace"), QMessageBox::DestructiveRole},
-             {QStringLiteral("Keep both"), QMessageBox::AcceptRole},
-             {QStringLiteral("Cancel"), QMessageBox::RejectRole}},
-            1);
-    constexpr ReplaceChoice kChoices[] = {ReplaceChoice::Replace, ReplaceChoice::KeepBoth, ReplaceChoice::Cancel};
-    return kChoices[answer];
+    return ask<ReplaceChoice>(
+        window, QStringLiteral("Paste"),
+        QStringLiteral("\"%1\" already exists in this folder. Replace it with the pasted file, or keep both?")
+            .arg(name),
+        {{"Replace", QMessageBox::DestructiveRole, ReplaceChoice::Replace},
+         {"Keep both", QMessageBox::AcceptRole, ReplaceChoice::KeepBoth},
+         {"Cancel", QMessageBox::RejectRole, ReplaceChoice::Cancel}},
+        ReplaceChoice::KeepBoth);
 }
 
 RunChoice askRun(QWidget* window, const QString& name)
 {
-    const int answer =
-        ask(window, QStringLiteral("Open"),
-            QStringLiteral("\"%1\" is a program. Run it, or open it as a document of its type?").arg(name),
-            {{QStringLiteral("Run"), QMessageBox::YesRole},
-             {QStringLiteral("Open"), QMessageBox::AcceptRole},
-             {QStringLiteral("Cancel"), QMessageBox::RejectRole}},
-            1);
-    constexpr RunChoice kChoices[] = {RunChoice::Run, RunChoice::Open, RunChoice::Cancel};
-    return kChoices[answer];
+    return ask<RunChoice>(
+        window, QStringLiteral("Open"),
+        QStringLiteral("\"%1\" is a program. Run it, or open it as a document of its type?").arg(name),
+        {{"Run", QMessageBox::YesRole, RunChoice::Run},
+         {"Open", QMessageBox::AcceptRole, RunChoice::Open},
+         {"Cancel", QMessageBox::RejectRole, RunChoice::Cancel}},
+        RunChoice::Open);
 }

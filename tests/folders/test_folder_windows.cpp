@@ -379,11 +379,8 @@ private slots:
     void pasteInTheSharedTrashRecordsTheEntry()
     {
         const InstalledLayout layout;
-        const PlaceMap places = layout.map();
-        places.prepare();
         QStringList errors;
-        collectErrorBoxes(&errors);
-        auto desktop = startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
+        auto desktop = startInstalledDesktop(layout, &errors);
         writeFile(layout.home("Papers/note.txt"), "kept");
         auto& documents = dynamic_cast<FolderWindow&>(desktop->window(DocumentsFolder));
         auto& trash = dynamic_cast<TrashWindow&>(desktop->window(Trash));
