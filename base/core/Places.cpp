@@ -33,6 +33,14 @@ void makeFolder(const QString& folder)
         throw EError(QStringLiteral("Unable to create folder \"%1\"").arg(folder));
 }
 
+constexpr QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Makes `folder` private when it is not there yet; one that is stays as it is.
+bool makePrivateFolder(const QString& folder)
+{
+    return QFileInfo(folder).isDir() || QDir().mkdir(folder, kPrivateFolder);
+}
+
 // Copies `source` to `target` unless `target` is there already: a file the user
 // changed is never replaced.
 void copyWhenMissing(const QString& source, const QString& target)
@@ -130,11 +138,19 @@ void PlaceMap::prepare() const
     if (layout_ != PlaceLayout::Installed)
         return;
     for (PlaceFolder role : {PlaceFolder::Documents, PlaceFolder::Download, PlaceFolder::Video, PlaceFolder::Music,
-                             PlaceFolder::Pictures, PlaceFolder::Web, PlaceFolder::BrowserPages, PlaceFolder::Trash,
-                             PlaceFolder::TrashInfo, PlaceFolder::Settings})
+                             PlaceFolder::Pictures, PlaceFolder::Web, PlaceFolder::BrowserPages, PlaceFolder::Settings})
         makeFolder(folder(role));
+    if (!makeTrashFolders(folder(PlaceFolder::Trash), folder(PlaceFolder::TrashInfo)))
+        throw EError(QStringLiteral("Unable to create folder \"%1\"").arg(folder(PlaceFolder::Trash)));
     for (const char* name : kDefaultSettings)
         copyWhenMissing(folder(PlaceFolder::Defaults) + QLatin1String(name),
                         folder(PlaceFolder::Settings) + QLatin1String(name));
     copyWhenMissing(dataFolder_ + QStringLiteral("web/") + kStartPage, folder(PlaceFolder::Web) + kStartPage);
+}
+
+bool makeTrashFolders(const QString& files, const QString& info)
+{
+    const QString trash = QFileInfo(QDir::cleanPath(files)).path();
+    return QDir().mkpath(QFileInfo(trash).path()) && makePrivateFolder(trash) && makePrivateFolder(files) &&
+           makePrivateFolder(info);
 }

@@ -5,21 +5,24 @@
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
+std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask,
+                                  const ClaimedNames& claimed)
 {
     if (clipboard.path.isEmpty())
         return std::nullopt;
     Transfer transfer{.source = clipboard.pathOnHost, .destination = folder + clipboard.name, .move = clipboard.cut};
-    // Nothing to ask when the name is free, when a file is pasted onto itself (it
-    // is left alone) or when the source is gone (the transfer then says so).
-    if (!entryExists(transfer.destination) || isSameFile(transfer.source, transfer.destination) ||
-        !entryExists(transfer.source))
+    // Nothing to ask when the name is free, also of the transfers under way, when a
+    // file is pasted onto itself (it is left alone) or when the source is gone (the
+    // transfer then says so).
+    const bool taken = entryExists(transfer.destination) || claimed.holds(transfer.destination);
+    if (!taken || isSameFile(transfer.source, transfer.destination) || !entryExists(transfer.source))
         return transfer;
     switch (ask(clipboard.name)) {
     case ReplaceChoice::Replace:
+        transfer.replaces = true;
         return transfer;
     case ReplaceChoice::KeepBoth:
-        transfer.destination = folder + freeName(folder, clipboard.name);
+        transfer.destination = folder + freeName(folder, clipboard.name, claimed);
         return transfer;
     case ReplaceChoice::Cancel:
         break;
@@ -27,9 +30,14 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
     return std::nullopt;
 }
 
-Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const QString& trashRecords)
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const ClaimedNames& claimed,
+                     const QString& trashRecords)
 {
-    return {.source = source, .destination = trash + freeName(trash, name), .move = true, .trashRecords = trashRecords};
+    return {.source = source,
+            .destination = trash + freeName(trash, name, claimed),
+            .move = true,
+            .trashRecords = trashRecords,
+            .removal = true};
 }
 
 void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, const QString& trashRecords)

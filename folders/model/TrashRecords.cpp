@@ -2,6 +2,7 @@
 
 #include "FileTransfer.h"
 #include "base/core/Error.h"
+#include "base/core/Places.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ QString TrashRecords::claim(const QString& filesFolder, const QString& name, con
     const auto unable = [](const QString& record, const QString& reason) {
         return EError(QStringLiteral("Unable to create file \"%1\": %2").arg(record, reason));
     };
-    if (!QDir().mkpath(infoFolder_) || !QDir().mkpath(filesFolder))
+    if (!makeTrashFolders(filesFolder, infoFolder_))
         throw unable(infoFolder_, QStringLiteral("the Trash cannot be made"));
     const QByteArray text = recordText(originalPath, removedAt);
     // A name is free when neither its entry nor its record exists; the record is

@@ -32,9 +32,9 @@ struct FolderRules {
     IconMenuRules menu;
     EntryRename rename;
 
-    FolderRules(const QString& folder, FileClipboard& clipboard)
+    FolderRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : navigator(folder, kDesignSize, measureCaption),
-          menu(kFolderMenu, navigator, clipboard),
+          menu(kFolderMenu, navigator, clipboard, claimed),
           rename(navigator)
     {
     }
@@ -56,9 +56,9 @@ struct TrashRules {
     TrashListing listing;
     IconMenuRules menu;
 
-    TrashRules(const QString& folder, FileClipboard& clipboard)
+    TrashRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : listing(folder, kDesignSize, measureCaption),
-          menu(kTrashMenu, listing, clipboard)
+          menu(kTrashMenu, listing, clipboard, claimed)
     {
     }
     void deleteTarget()
@@ -87,10 +87,11 @@ class FileOperationsTest : public QObject {
     QString documents_;
     QString trash_;
     FileClipboard clipboard_;
+    ClaimedNames claimed_; // as the runners of the windows claim them
 
     std::unique_ptr<FolderRules> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderRules>(folder, clipboard_);
+        return std::make_unique<FolderRules>(folder, clipboard_, claimed_);
     }
     TransferResult paste(FolderRules& to, const AskReplace& ask)
     {
@@ -135,6 +136,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(download_ + "a.txt", "hello"));
         clipboard_ = {};
+        claimed_ = {};
         asked_.clear();
     }
 
@@ -253,7 +255,7 @@ private slots:
         auto from = listingOf(download_);
         auto to = listingOf(documents_);
         press(*from, "big.bin");
-        from->menu.cutTarget();
+        from->menu.copyTarget();
         const std::optional<Transfer> transfer = to->menu.pasteTransfer(noQuestion());
         QVERIFY(transfer);
         QCOMPARE(transfer->destination, documents_ + "big.bin");
@@ -276,7 +278,7 @@ private slots:
         to->navigator.list();
         QCOMPARE(captions(to->navigator.grid()), QStringList{"big.bin"});
         QCOMPARE(readFile(documents_ + "big.bin"), big);
-        QVERIFY(!QFile::exists(download_ + "big.bin"));
+        QCOMPARE(readFile(download_ + "big.bin"), big);
     }
 
     void pasteWithNothingPickedCopiesNothing()
@@ -599,7 +601,7 @@ private slots:
         QCOMPARE(entriesOf(documents_), QStringList());
         QCOMPARE(readFile(trash_ + file), QByteArray("named"));
 
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash_), QStringList());
@@ -670,7 +672,7 @@ private slots:
     {
         QVERIFY(writeFile(trash_ + "old.txt", "old"));
         QVERIFY(writeFile(trash_ + "older.txt", "older"));
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressFreeArea();
         QVERIFY(!bin.menu.made()); // the Trash's icon menu comes with the first press on an icon
         bin.menu.pressIcon(0);

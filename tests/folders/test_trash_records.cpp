@@ -59,7 +59,7 @@ private slots:
         QVERIFY(unremovable.open(QIODevice::ReadWrite));
         const QString fdLink = QStringLiteral("/proc/self/fd/%1").arg(unremovable.handle());
         for (const QString& source : {home_ + "gone.txt", home_ + "sub", fdLink}) {
-            const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, info_);
+            const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, ClaimedNames(), info_);
             const TransferResult result = runTransfer(removal);
             QVERIFY2(result.outcome == CopyOutcome::Failed, qPrintable(source));
             QVERIFY(!result.error.isEmpty());
@@ -73,7 +73,7 @@ private slots:
     {
         QVERIFY(writeFile(home_ + "b.txt", "bytes"));
         QVERIFY(writeFile(files_ + "b.txt", "older"));
-        const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, info_));
+        const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, ClaimedNames(), info_));
         QCOMPARE(result.outcome, CopyOutcome::Copied);
         QCOMPARE(entriesOf(home_), QStringList{});
         QCOMPARE(readFile(files_ + "b (2).txt"), QByteArray("bytes"));
