@@ -126,9 +126,10 @@ QString finishMove(const Transfer& transfer, const std::function<std::error_code
                    const std::function<bool()>& sourceAsCopied, bool& nameTaken)
 {
     std::error_code error;
-    const bool replaced = entryExists(transfer.destination);
+    std::error_code ignored; // of tidying up after what is reported
+    const bool replacing = transfer.replaces && entryExists(transfer.destination);
     QString kept;
-    if (replaced) {
+    if (replacing) {
         kept = hiddenBeside(transfer.destination, QStringLiteral("replaced"));
         fs::create_hard_link(fsPath(transfer.destination), fsPath(kept), error);
         if (error)
@@ -136,7 +137,7 @@ QString finishMove(const Transfer& transfer, const std::function<std::error_code
     }
     if ((error = place())) {
         if (!kept.isEmpty())
-            fs::remove(fsPath(kept), error);
+            fs::remove(fsPath(kept), ignored);
         nameTaken = error == std::errc::file_exists;
         return systemReason(error);
     }
@@ -147,13 +148,13 @@ QString finishMove(const Transfer& transfer, const std::function<std::error_code
         reason = QStringLiteral("\"%1\" cannot be removed: %2").arg(transfer.source, systemReason(error));
     if (!reason.isEmpty()) {
         if (!kept.isEmpty())
-            fs::rename(fsPath(kept), fsPath(transfer.destination), error);
-        else if (!replaced)
-            fs::remove(fsPath(transfer.destination), error);
+            fs::rename(fsPath(kept), fsPath(transfer.destination), ignored);
+        else if (!replacing)
+            fs::remove(fsPath(transfer.destination), ignored);
         return reason;
     }
     if (!kept.isEmpty())
-        fs::remove(fsPath(kept), error);
+        fs::remove(fsPath(kept), ignored);
     return {};
 }
 
@@ -211,7 +212,8 @@ Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
         // The copy is on the disk before its source goes, so that no crash can take both.
         const auto place = [&] { return out.commit(platform::Durability::Flushed, placing); };
         const auto sourceAsCopied = [&] { return out.sourceUnchanged(fsPath(transfer.source)); };
-        return done(finishMove(transfer, place, sourceAsCopied, nameTaken), nameTaken);
+        const QString moved = finishMove(transfer, place, sourceAsCopied, nameTaken);
+        return done(moved, nameTaken);
     }
     // A copy's source stays, so a crash can take nothing the copy had: like `cp`, it
     // leaves the writing to the disk to the system.
