@@ -9,6 +9,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+namespace {
+// The permission bits of an entry, as the system has them.
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+} // namespace
+
 class TrashRecordsTest : public QObject {
     Q_OBJECT
 
@@ -79,6 +90,19 @@ private slots:
         QCOMPARE(readFile(files_ + "b (2).txt"), QByteArray("bytes"));
         QCOMPARE(entriesOf(info_), QStringList{"b (2).txt.trashinfo"});
         QVERIFY(readFile(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
+    }
+
+    // A Trash that is gone is made again private to the user: no one else may read
+    // what went into it.
+    void trashMadeAgainIsPrivate()
+    {
+        QVERIFY(QDir(dir_.filePath("Trash")).removeRecursively());
+        QVERIFY(writeFile(home_ + "secret.txt", "mine"));
+        QCOMPARE(runTransfer(planRemoval(home_ + "secret.txt", "secret.txt", files_, ClaimedNames(), info_)).error,
+                 QString());
+        for (const QString& folder : {dir_.filePath("Trash"), files_, info_})
+            QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(readFile(files_ + "secret.txt"), QByteArray("mine"));
     }
 };
 
