@@ -46,6 +46,13 @@ int recordedFlush(const char* call, int fd)
     return real(fd);
 }
 
+// A disk with room for so many more bytes, for the writes of a copy through a
+// buffer (pwrite) while it is set: then it is full.
+struct FullDisk {
+    qint64 room;
+};
+FullDisk* fullDisk = nullptr;
+
 struct stat statOf(const QString& path)
 {
     struct stat info {};
@@ -88,6 +95,20 @@ extern "C" int fdatasync(int fd)
 extern "C" int fsync(int fd)
 {
     return recordedFlush("fsync", fd);
+}
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset)
+{
+    using Write = ssize_t (*)(int, const void*, size_t, off_t);
+    const auto real = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "pwrite"));
+    if (fullDisk) {
+        if (fullDisk->room <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        size = std::min(size, static_cast<size_t>(fullDisk->room));
+        fullDisk->room -= static_cast<qint64>(size);
+    }
+    return real(fd, bytes, size, offset);
 }
 
 class TransfersTest : public QObject {
@@ -370,17 +391,24 @@ private slots:
         QCOMPARE(entriesOf(to_), QStringList());
     }
 
-    // A disk that takes no more on the buffered path between two file systems: the
-    // error box says so, the old file and a moved source stay.
+    // A disk that takes no more on the buffered path between two file systems, full
+    // or at the file-size limit: the error box says so, the old file and a moved
+    // source stay.
     void failedWriteAcrossFileSystemsSaysSo_data()
     {
         QTest::addColumn<bool>("move");
-        QTest::newRow("copy") << false;
-        QTest::newRow("cut") << true;
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("copy onto a full disk") << false << false << "No space left on device";
+        QTest::newRow("cut onto a full disk") << true << false << "No space left on device";
+        QTest::newRow("copy past the file-size limit") << false << true << "File too large";
+        QTest::newRow("cut past the file-size limit") << true << true << "File too large";
     }
     void failedWriteAcrossFileSystemsSaysSo()
     {
         QFETCH(bool, move);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, reason);
         const QString from = otherFileSystem();
         if (from.isEmpty())
             QSKIP("/dev/shm is on the build tree's file system");
@@ -390,12 +418,18 @@ private slots:
         Transfer transfer = pasteOf(from + "big.bin", to_, move);
         transfer.replaces = true;
         TransferResult result;
-        {
+        if (sizeLimit) {
             const testsupport::FileSizeLimit full(4096);
             result = runTransfer(transfer);
+        } else {
+            FullDisk full{.room = 5000};
+            fullDisk = &full;
+            result = runTransfer(transfer);
+            fullDisk = nullptr;
         }
-        QCOMPARE(result.error, QString("Unable to %1 \"%2big.bin\" to \"%3big.bin\": File too large")
-                                   .arg(move ? "move" : "copy", from, to_));
+        QCOMPARE(
+            result.error,
+            QString("Unable to %1 \"%2big.bin\" to \"%3big.bin\": %4").arg(move ? "move" : "copy", from, to_, reason));
         QCOMPARE(readFile(to_ + "big.bin"), QByteArray("old"));
         QCOMPARE(entriesOf(to_), QStringList{"big.bin"});
         check(true, from + "big.bin", bytes);
