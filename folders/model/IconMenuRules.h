@@ -42,7 +42,9 @@ struct IconMenuLayout {
 
 class IconMenuRules {
 public:
-    IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard);
+    // `claimed`: the names the desktop's transfers under way will take.
+    IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard,
+                  const ClaimedNames& claimed);
 
     const IconMenuLayout& layout() const { return layout_; }
 
@@ -97,6 +99,7 @@ private:
     IconMenuLayout layout_;
     const ListedFolder& folder_;
     FileClipboard& clipboard_;
+    const ClaimedNames& claimed_;
     std::optional<Target> target_;
     bool made_ = false;
 };

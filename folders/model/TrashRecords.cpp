@@ -3,9 +3,8 @@
 #include "FileTransfer.h"
 #include "base/core/Error.h"
 #include "base/core/HostBytes.h"
+#include "base/core/Places.h"
 #include "platform/NewFile.h"
-
-#include <QDir>
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +50,7 @@ QString TrashRecords::claim(const QString& filesFolder, const QString& name, con
     const auto unable = [](const QString& record, const QString& reason) {
         return EError(QStringLiteral("Unable to create file \"%1\": %2").arg(record, reason));
     };
-    if (!QDir().mkpath(infoFolder_) || !QDir().mkpath(filesFolder))
+    if (!makeTrashFolders(filesFolder, infoFolder_))
         throw unable(infoFolder_, QStringLiteral("the Trash cannot be made"));
     // A copy of an entry of this Trash comes from where that entry came from.
     const fs::path original = hostFsPath(originalPath);

@@ -19,14 +19,14 @@ TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
       listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(),
                session.places().folder(PlaceFolder::TrashInfo)),
-      menuRules_(kTrashMenu, listing_, session.clipboard())
+      menuRules_(kTrashMenu, listing_, session.clipboard(), session.claimedNames())
 {
     buildBody(listing_.grid(), false);
     designedMenu_ = new QMenu(this);
     designedMenu_->addAction(QStringLiteral("Paste")); // has no action
     iconMenu_ =
         new IconMenu(*this, menuRules_, [this](std::size_t entry) { chooseIconEntry(static_cast<IconEntry>(entry)); });
-    transfers_ = new TransferRunner(this);
+    transfers_ = new TransferRunner(this, session.claimedNames());
 
     deleteAll_ = new LinkLabel(QStringLiteral("Delete all"), toolbar());
     deleteAll_->setGeometry(kDeleteAll);

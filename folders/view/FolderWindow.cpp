@@ -74,7 +74,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
       trashRecords_(session.places().folder(PlaceFolder::TrashInfo)),
       navigator_(root_, row().design.size(), captionMeasure()),
-      menuRules_(kFolderMenu, navigator_, session.clipboard()),
+      menuRules_(kFolderMenu, navigator_, session.clipboard(), session.claimedNames()),
       rename_(navigator_)
 {
     buildBody(navigator_.grid(), true);
@@ -82,7 +82,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
     buildRenameField();
     menu_ = new IconMenu(*this, menuRules_,
                          [this](std::size_t entry) { chooseMenuEntry(static_cast<FolderMenuEntry>(entry)); });
-    transfers_ = new TransferRunner(this);
+    transfers_ = new TransferRunner(this, session.claimedNames());
     bindView();
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
 }

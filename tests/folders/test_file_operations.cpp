@@ -29,42 +29,15 @@ struct UnremovableFile {
     QString link() const { return linkFolder() + linkName(); }
 };
 
-// Files named by bytes, which need not be valid UTF-8: Qt's own file classes
-// cannot reach such a name.
-std::filesystem::path bytePath(const QString& folder, const QByteArray& name)
-{
-    return std::filesystem::path((QFile::encodeName(folder) + name).toStdString());
-}
-bool writeByteNamed(const QString& folder, const QByteArray& name, const QByteArray& bytes)
-{
-    std::ofstream file(bytePath(folder, name), std::ios::binary);
-    file.write(bytes.constData(), bytes.size());
-    return bool(file.flush());
-}
-QByteArray readByteNamed(const QString& folder, const QByteArray& name)
-{
-    std::ifstream file(bytePath(folder, name), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return file ? QByteArray::fromStdString(bytes) : QByteArray("<missing>");
-}
-QList<QByteArray> byteEntriesOf(const QString& folder)
-{
-    QList<QByteArray> names;
-    for (const auto& entry : std::filesystem::directory_iterator(bytePath(folder, {})))
-        names << QByteArray::fromStdString(entry.path().filename().native());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A folder window's rules, wired as the window wires them.
 struct FolderRules {
     FolderNavigator navigator;
     IconMenuRules menu;
     EntryRename rename;
 
-    FolderRules(const QString& folder, FileClipboard& clipboard)
+    FolderRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : navigator(folder, kDesignSize, measureCaption),
-          menu(kFolderMenu, navigator, clipboard),
+          menu(kFolderMenu, navigator, clipboard, claimed),
           rename(navigator)
     {
     }
@@ -86,9 +59,9 @@ struct TrashRules {
     TrashListing listing;
     IconMenuRules menu;
 
-    TrashRules(const QString& folder, FileClipboard& clipboard)
+    TrashRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : listing(folder, kDesignSize, measureCaption),
-          menu(kTrashMenu, listing, clipboard)
+          menu(kTrashMenu, listing, clipboard, claimed)
     {
     }
     void deleteTarget()
@@ -117,10 +90,11 @@ class FileOperationsTest : public QObject {
     QString documents_;
     QString trash_;
     FileClipboard clipboard_;
+    ClaimedNames claimed_; // as the runners of the windows claim them
 
     std::unique_ptr<FolderRules> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderRules>(folder, clipboard_);
+        return std::make_unique<FolderRules>(folder, clipboard_, claimed_);
     }
     TransferResult paste(FolderRules& to, const AskReplace& ask)
     {
@@ -165,6 +139,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(download_ + "a.txt", "hello"));
         clipboard_ = {};
+        claimed_ = {};
         asked_.clear();
     }
 
@@ -283,7 +258,7 @@ private slots:
         auto from = listingOf(download_);
         auto to = listingOf(documents_);
         press(*from, "big.bin");
-        from->menu.cutTarget();
+        from->menu.copyTarget();
         const std::optional<Transfer> transfer = to->menu.pasteTransfer(noQuestion());
         QVERIFY(transfer);
         QCOMPARE(transfer->destination, documents_ + "big.bin");
@@ -306,7 +281,7 @@ private slots:
         to->navigator.list();
         QCOMPARE(captions(to->navigator.grid()), QStringList{"big.bin"});
         QCOMPARE(readFile(documents_ + "big.bin"), big);
-        QVERIFY(!QFile::exists(download_ + "big.bin"));
+        QCOMPARE(readFile(download_ + "big.bin"), big);
     }
 
     void pasteWithNothingPickedCopiesNothing()
@@ -629,7 +604,7 @@ private slots:
         QCOMPARE(entriesOf(documents_), QStringList());
         QCOMPARE(readFile(trash_ + file), QByteArray("named"));
 
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash_), QStringList());
@@ -789,7 +764,7 @@ private slots:
     {
         QVERIFY(writeFile(trash_ + "old.txt", "old"));
         QVERIFY(writeFile(trash_ + "older.txt", "older"));
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressFreeArea();
         QVERIFY(!bin.menu.made()); // the Trash's icon menu comes with the first press on an icon
         bin.menu.pressIcon(0);

@@ -342,6 +342,32 @@ private slots:
         QVERIFY(desktop.errors.isEmpty());
     }
 
+    // Two windows remove files of one name at once: the name the first claimed in
+    // the Trash stays claimed until its move is done, and both files end in the
+    // Trash, neither replacing the other.
+    void removalsOfOneNameBothReachTheTrash()
+    {
+        DesktopFixture desktop;
+        QVERIFY(QDir().mkpath(kHome + "Download"));
+        QVERIFY(writeFile(kHome + "Documents/note.txt", "from documents"));
+        QVERIFY(writeFile(kHome + "Download/note.txt", "from download"));
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        FolderWindow& download = folderWindow(desktop, DownloadFolder);
+        documents.navigator().list();
+        download.navigator().list();
+        const ClaimedNames& claimed = desktop.session().claimedNames();
+
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "note.txt"), FolderMenuEntry::Remove);
+        QVERIFY(claimed.holds(kHome + "Trash/note.txt"));
+        rightPressAndChoose(download, indexOf(download.navigator().grid(), "note.txt"), FolderMenuEntry::Remove);
+        QVERIFY(claimed.holds(kHome + "Trash/note (2).txt"));
+        QTRY_VERIFY(!documents.transferring() && !download.transferring());
+        QVERIFY(!claimed.holds(kHome + "Trash/note.txt") && !claimed.holds(kHome + "Trash/note (2).txt"));
+        QCOMPARE(readFile(kHome + "Trash/note.txt"), QByteArray("from documents"));
+        QCOMPARE(readFile(kHome + "Trash/note (2).txt"), QByteArray("from download"));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
     // Remove in Documents, "Taglia" in the Trash, Paste in Documents: the file is back,
     // and the Trash lists what the folder holds each time it is shown.
     void restoreRoundTripThroughTheTrash()
