@@ -1,14 +1,14 @@
 #pragma once
 // What the windows of one desktop run share: the host they work on, the taskbar
-// list, the file clipboard, the picture handed to the Album, the cascade of
-// menu-opened windows, the wallpapers, the decoded pictures, the program-wide
-// random generator, and the way to the other windows. It lives as long as the
-// desktop; a new session starts from scratch.
+// list, the file clipboard, the names that transfers under way will take, the picture handed to the Album, the cascade
+// of menu-opened windows, the wallpapers, the decoded pictures, the program-wide random generator, and the way to the
+// other windows. It lives as long as the desktop; a new session starts from scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "base/core/ClaimedNames.h"
 #include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
@@ -53,6 +53,7 @@ public:
     platform::Host& host() { return host_; }
     Taskbar& taskbar() { return taskbar_; }
     FileClipboard& clipboard() { return clipboard_; }
+    ClaimedNames& claimedNames() { return claimedNames_; }
     AlbumRequest& album() { return album_; }
     Cascade& cascade() { return cascade_; }
     Wallpapers& wallpapers() { return wallpapers_; }
@@ -77,6 +78,7 @@ private:
     FramedWindows framed_;
     Taskbar taskbar_;
     FileClipboard clipboard_;
+    ClaimedNames claimedNames_;
     AlbumRequest album_;
     Cascade cascade_;
     Wallpapers wallpapers_{places_};

@@ -72,6 +72,11 @@ public:
         log_->record("open " + path);
         return log_->shellOpens;
     }
+    bool openDocument(const std::string& path) override
+    {
+        log_->record("open document " + path);
+        return log_->shellOpens;
+    }
     void startOffice(OfficeProgram p) override
     {
         static const char* names[] = {"word-processor", "spreadsheet", "presentation"};

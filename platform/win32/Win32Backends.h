@@ -25,6 +25,9 @@ public:
 class Win32ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
+    // Windows tells a file's type by its name alone, so the shell's "open" already
+    // opens a document as its type says; a Windows program runs, as in Explorer.
+    bool openDocument(const std::string& path) override { return open(path); }
     void startOffice(OfficeProgram program) override;
 };
 

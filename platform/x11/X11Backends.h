@@ -101,6 +101,7 @@ private:
 class X11ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
+    bool openDocument(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 

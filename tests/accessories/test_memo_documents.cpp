@@ -154,11 +154,26 @@ private slots:
         QCOMPARE(documents_.path("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
     }
 
+    // Also a name as long as names go, which leaves no room for a temporary name
+    // made from it: the document keeps its permissions and nothing is left beside it.
+    void saveReplacesWithoutAsking_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "note";
+        QTest::newRow("249 bytes") << QString(249, 'n');
+        QTest::newRow("255 bytes") << QString(255, 'n');
+        QTest::newRow("255 bytes, two per character") << QString(127, QChar(0xe9)) + "n";
+    }
     void saveReplacesWithoutAsking()
     {
-        documents_.save("note", "a much longer first text");
-        documents_.save("note", "short");
-        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("short"));
+        QFETCH(QString, name);
+        documents_.save(name, "a much longer first text");
+        QVERIFY(QFile::setPermissions(kDocuments + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(raisedBy([&] { documents_.save(name, "short"); }), QStringLiteral("<no error>"));
+        QCOMPARE(fileBytes(kDocuments + name), QByteArray("short"));
+        QCOMPARE(QFile::permissions(kDocuments + name),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(QDir(kDocuments).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     void namesReachIntoSubFolders()

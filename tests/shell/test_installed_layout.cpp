@@ -19,6 +19,17 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+namespace {
+// The permission bits of an entry, as the system has them.
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+} // namespace
+
 namespace {
 // A desktop in the installed layout, on the recording host.
 struct InstalledDesktop {
@@ -148,6 +159,9 @@ private slots:
         for (const char* folder : {"Papers", "Photos", "Music", "Videos", "Downloads", "data/brambleden/Web",
                                    "cache/brambleden", "data/Trash/files", "data/Trash/info"})
             QVERIFY2(QFileInfo(layout.home(folder)).isDir(), folder);
+        // The Trash is the user's alone, as the freedesktop.org Trash rules ask.
+        for (const char* folder : {"data/Trash", "data/Trash/files", "data/Trash/info"})
+            QCOMPARE(modeOf(layout.home(folder)), 0700);
         QCOMPARE(entriesOf(layout.home("config/brambleden")),
                  (QStringList{"pacman.txt", "wallpaper.txt", "welcomebrambleden.bmp"}));
         QCOMPARE(readFile(layout.home("data/brambleden/Web/brambleden.html")),
