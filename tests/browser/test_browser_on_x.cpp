@@ -3,7 +3,8 @@
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
 // comes within the time-outs (shortened for the test through its setting). Then a
-// long page, an endless one, one that crawls in, and downloads stopped.
+// long page, an endless one, one that crawls in, downloads stopped, and one that
+// goes on while the browser is minimized.
 #include "tests/support/TestHelpers.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
@@ -188,6 +189,30 @@ private slots:
         QTest::qWait(kStallMs + 1000);
         QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
         QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), 24 << 20);
+    }
+
+    // Minimized by its own button, the browser's download goes on; brought back by
+    // its taskbar button, the tab shows the page that came meanwhile.
+    void aMinimizedBrowserKeepsItsDownloadAndShowsThePage()
+    {
+        const std::string start = "<html><body bgcolor=\"#c00000\"><p>";
+        constexpr int kTrickledBytes = 30;
+        server_.route("/trickles", {"HTTP/1.1 200 OK\r\nContent-Length: " +
+                                        std::to_string(start.size() + kTrickledBytes) + "\r\n\r\n" + start,
+                                    Reply::Ending::Flow, "x", kTrickledBytes, std::chrono::milliseconds(100)});
+        applicationsInternetOpensTheBrowser();
+        goTo(QString::fromStdString(server_.url("/trickles")));
+        QTRY_COMPARE(server_.flowing(), 1);
+        clickAt(browser_.topLeft() + QPoint(678 + 19, 13)); // the minimize button
+        QTRY_VERIFY(!mappedBrowser().has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(folder_.filePath("prova1.html")).size(),
+                                  qint64(start.size() + kTrickledBytes), 10000);
+        QCOMPARE(server_.flowing(), 0);
+        clickAt({40 + 37, kSh - 12}); // the browser's taskbar button, in the first slot
+        QTRY_VERIFY(mappedBrowser().has_value());
+        browser_ = *mappedBrowser();
+        QTRY_COMPARE(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0xc0, 0, 0));
+        QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
     }
 
     void cleanupTestCase() { desktop_.reset(); }

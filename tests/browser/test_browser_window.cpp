@@ -11,6 +11,8 @@
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "shell/panels/BottomPanel.h"
+#include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
 #include "support/DesktopFixture.h"
 #include "support/InstalledLayout.h"
@@ -492,14 +494,14 @@ private slots:
     }
 
     // The active tab's download ends at "Stop" (the button's other state), at
-    // Escape, and when the window is hidden; the tab keeps its page and no dialog comes.
+    // Escape, and when the window is closed; the tab keeps its page and no dialog comes.
     void aDownloadCanBeStopped_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Stop") << "Stop";
         QTest::newRow("Escape") << "Escape";
-        QTest::newRow("closing the window") << "close";
-        QTest::newRow("minimizing the window") << "minimize";
+        QTest::newRow("the close button") << "close";
+        QTest::newRow("Alt+F4") << "Alt+F4";
     }
     void aDownloadCanBeStopped()
     {
@@ -518,9 +520,9 @@ private slots:
         else if (how == "Escape")
             QTest::keyClick(b.window.addressField(), Qt::Key_Escape);
         else if (how == "close")
-            b.window.closeFaded();
+            b.window.pieces().closeButton->press();
         else
-            b.window.minimize();
+            QTest::keyClick(b.window.addressField(), Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!b.window.isDownloading(1));
         QCOMPARE(b.window.goButton()->text(), QString("Go!"));
         QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
@@ -530,6 +532,31 @@ private slots:
         QVERIFY(dialogs_.isEmpty());
         QCOMPARE(fileContents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
         QCOMPARE(b.shown(1), QString("first page"));
+    }
+
+    // A minimized browser keeps its download going; the page comes into its tab,
+    // which shows it when the window is brought back.
+    void aMinimizedBrowserKeepsItsDownload()
+    {
+        Browser b;
+        Reply slow = tricklingPage(100ms);
+        slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
+        slow.flowBytes = 8;
+        server_.route("/slow", slow);
+        QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
+        b.window.addressField()->setText(qs(server_.url("/slow")));
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        b.window.minimize();
+        QTRY_VERIFY(!b.window.isVisible());
+        QVERIFY(b.window.isDownloading(1));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        QCOMPARE(b.shown(1), QString(8, 'x'));
+        QCOMPARE(fileContents(b.path("prova1.html")), QByteArray(8, 'x'));
+        QVERIFY(!b.window.isVisible());
+        QTest::mouseClick(b.desktop.bottomPanel().taskbarButton(WindowId::Browser), Qt::LeftButton);
+        QTRY_VERIFY(b.window.view(1)->isVisible());
+        QCOMPARE(b.window.goButton()->text(), QString("Go!"));
+        QVERIFY(dialogs_.isEmpty());
     }
 
     // A page longer than the view is given shows its beginning under a line that
