@@ -99,6 +99,7 @@ void BrowserWindow::buildTabs()
         view->setObjectName(QStringLiteral("PageView%1").arg(k));
         view->setAccessibleName(TabSet::caption(k));
         bindEvent(view, &PageView::linkClicked, this, [this, k](const QString& href) { openPage(k, href); });
+        connect(view, &PageView::pageStarted, this, [this, k] { emit pageOpened(k); });
         views_[static_cast<std::size_t>(k - 1)] = view;
         pages_->addWidget(view);
     }
@@ -270,9 +271,10 @@ void BrowserWindow::openPage(int tab, const QString& fileName)
 
 void BrowserWindow::pageRead(int tab, const QString& fileName, const PageText& page, const QString& error)
 {
-    if (error.isEmpty())
-        view(tab)->showPage(page.html);
-    else
-        showFailureDialog(unableToOpenHtmlFile(fileName, error), this);
+    if (error.isEmpty()) {
+        view(tab)->showPage(page.html); // pageOpened comes once its beginning is in the view
+        return;
+    }
+    showFailureDialog(unableToOpenHtmlFile(fileName, error), this);
     emit pageOpened(tab);
 }

@@ -55,7 +55,7 @@ public:
     QLabel* nextLabel() const { return built(next_); }
 
 signals:
-    // A page handed to openPage is in its tab, or its failure has been shown.
+    // A page handed to openPage has begun to show in its tab, or its failure has been shown.
     void pageOpened(int tab);
 
 protected:

@@ -159,6 +159,7 @@ Seen show(BrowserWindow& window, LoopbackHttpServer& server, const Kind& kind)
 {
     PageView* view = window.view(1);
     view->showPage(QString()); // the tab starts empty
+    benchsupport::waitFor([&] { return view->isComplete(); });
     QString file;
     if (kind.localFile)
         file = kind.localFile();
