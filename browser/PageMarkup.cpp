@@ -204,6 +204,13 @@ private:
             out_.append(tag);
             return;
         }
+        // The rows and cells of a table left out are left out too: their text
+        // goes on in the cell that holds them.
+        const bool tablePart = isOneOf(name, {"tr", "td", "th", "thead", "tbody", "tfoot", "caption"});
+        if (tablePart && leftOut_.value(QStringLiteral("table")) > 0) {
+            leaveOut(name);
+            return;
+        }
         closeImplied(name);
         const bool row = isOneOf(name, {"tr", "td", "th"});
         if (name == QLatin1String("tr") && tables_ > 0) {

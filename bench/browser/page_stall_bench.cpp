@@ -3,9 +3,9 @@
 // to lay out, each from "Go!" or a link in a fresh tab, until the whole page is
 // in the view: one 2 MB line without a break, the same in <pre>, a large local
 // file of zero bytes, an empty one, a compressed answer shown as it came, deeply
-// nested markup of several kinds, a table of 50 000 rows, and a page of large
-// local pictures. Then the time the window takes to go while a page is still
-// being made ready (target: a second at most).
+// nested markup of several kinds, a table of 50 000 rows, a page of large local
+// pictures, and an ordinary page as long as is shown. Then the time the window
+// takes to go while a page is still being made ready (target: a second at most).
 // Runs on the offscreen platform unless told otherwise, on the recording host, in
 // a temporary folder. Usage: page_stall_bench [name part]
 #include "LoopbackHttpServer.h"
@@ -93,6 +93,16 @@ QByteArray picturePage()
     return html + "</body></html>";
 }
 
+// Paragraphs with some emphasis and links, as far as the shown part goes.
+QByteArray ordinaryPage()
+{
+    QByteArray page = "<html><body>";
+    for (int i = 0; page.size() < (2 << 20); ++i)
+        page += "<p>Paragraph " + QByteArray::number(i) +
+                " of an <b>ordinary</b> page, with <a href=\"next.html\">a link</a> and some words.</p>\n";
+    return page;
+}
+
 // An ordinary page of several megabytes, gzip-compressed as a server sends it
 // with "Content-Encoding: gzip".
 QByteArray compressedPage()
@@ -136,6 +146,7 @@ std::vector<Kind> kinds()
          },
          {}},
         {"an empty local file", file("empty.html", [] { return QByteArray(); }), {}},
+        {"an ordinary page of 2 MiB", file("ordinary.html", ordinaryPage), {}},
         {"a compressed answer", {}, compressedPage},
         {"100 000 nested <div>", file("divs.html", [] { return nested("<div>", "</div>"); }), {}},
         {"100 000 nested <table>",
@@ -231,8 +242,9 @@ int main(int argc, char** argv)
     }
     std::printf("(target: every stall <= 50 ms)\n");
     if (only.isEmpty() || QStringLiteral("quit").contains(only)) {
-        const double quitMs = quitWhileBusy(session, QStringLiteral("tables.html"));
-        std::printf("the window goes while a nested page is made ready: %.0f ms (target <= 1000)\n", quitMs);
+        write(QStringLiteral("ordinary.html"), ordinaryPage());
+        const double quitMs = quitWhileBusy(session, QStringLiteral("ordinary.html"));
+        std::printf("the window goes while a 2 MiB page is made ready: %.0f ms (target <= 1000)\n", quitMs);
         allWithin = allWithin && quitMs <= 1000;
     }
     return allWithin ? 0 : 1;

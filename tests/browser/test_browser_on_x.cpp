@@ -39,6 +39,15 @@ void input(const QStringList& actions)
     QProcess::execute(QStringLiteral("xdotool"), actions);
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 void clickAt(QPoint at)
 {
     input({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
@@ -191,6 +200,39 @@ private slots:
         QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), 24 << 20);
     }
 
+    // Pages that are hard to lay out: the desktop goes on while each comes into
+    // the tab (the clock ticks on, twice), and each begins to show.
+    void hardPagesLeaveTheDesktopFree()
+    {
+        QImage picture(4000, 3000, QImage::Format_RGB32);
+        picture.fill(QColor(0xc0, 0, 0xc0));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(picture.save(folder_.filePath(QStringLiteral("big%1.png").arg(i))));
+        applicationsInternetOpensTheBrowser(); // closed by the test before
+        const std::string start = "<html><body bgcolor=\"#00c0c0\">";
+        std::string table = start + "<table>";
+        for (int row = 0; row < 50'000; ++row)
+            table += "<tr><td>" + std::to_string(row) + "</td><td>cell</td></tr>";
+        const std::vector<std::pair<const char*, std::string>> pages = {
+            {"/line", start + std::string(2'000'000, 'x')},
+            {"/divs", start + repeated("<div>", 100'000) + "deep"},
+            {"/tables", start + repeated("<table><tr><td>", 20'000) + "deep"},
+            {"/table", table + "</table>"},
+            {"/pictures", start + "<p><img src=\"big0.png\"><img src=\"big1.png\" width=\"400\">"
+                                  "<img src=\"big2.png\"><img src=\"big3.png\" height=\"300\">"},
+        };
+        for (const auto& [path, body] : pages) {
+            server_.route(path, page(body));
+            goTo(QString::fromStdString(server_.url(path)));
+            for (int tick = 0; tick < 2; ++tick) {
+                const QByteArray shownTime = x_.screenPixels(kClock);
+                QTRY_VERIFY2_WITH_TIMEOUT(x_.screenPixels(kClock) != shownTime, path, 2500);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(colourAt(browser_.topLeft() + QPoint(12, 140)), QColor(0, 0xc0, 0xc0), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(folder_.filePath("prova1.html")).size(), qint64(body.size()), 10000);
+        }
+    }
+
     // Minimized by its own button, the browser's download goes on; brought back by
     // its taskbar button, the tab shows the page that came meanwhile.
     void aMinimizedBrowserKeepsItsDownloadAndShowsThePage()
@@ -200,7 +242,7 @@ private slots:
         server_.route("/trickles", {"HTTP/1.1 200 OK\r\nContent-Length: " +
                                         std::to_string(start.size() + kTrickledBytes) + "\r\n\r\n" + start,
                                     Reply::Ending::Flow, "x", kTrickledBytes, std::chrono::milliseconds(100)});
-        applicationsInternetOpensTheBrowser();
+        QVERIFY(mappedBrowser().has_value()); // left open by the test before
         goTo(QString::fromStdString(server_.url("/trickles")));
         QTRY_COMPARE(server_.flowing(), 1);
         clickAt(browser_.topLeft() + QPoint(678 + 19, 13)); // the minimize button

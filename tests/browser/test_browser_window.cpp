@@ -65,6 +65,13 @@ QPoint placeOf(PageView* view, const QString& words)
     return view->cursorRect(inside).center();
 }
 
+// Shows `html` in `view` and waits until the whole of it is there.
+void showWhole(PageView& view, const QString& html)
+{
+    view.showPage(html);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isComplete(), 10000);
+}
+
 // "Go!" with `address` in the field, and waits for the page or the failure.
 void goAndWait(BrowserWindow& window, const QString& address)
 {
@@ -356,7 +363,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         PageView view;
-        view.showPage(decodePage(bytes));
+        showWhole(view, decodePage(bytes));
         QCOMPARE(view.toPlainText().trimmed(), text);
     }
 
@@ -368,7 +375,7 @@ private slots:
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.showPage("<p>plain</p><pre>fixed</pre>");
+        showWhole(view, "<p>plain</p><pre>fixed</pre>");
         QCOMPARE(view.document()->defaultFont().pointSize(), 12);
         view.document()->documentLayout()->documentSize(); // laid out by now
         const QTextBlock fixed = view.document()->find("fixed").block();
@@ -395,8 +402,10 @@ private slots:
         while (html.size() < 3 * PageView::kQuickPartChars)
             html += "<p>filler text of the long page</p>";
         html += "<p><a href=\"end.html\">the end</a></p>";
+        QSignalSpy started(&view, &PageView::pageStarted);
         QSignalSpy complete(&view, &PageView::pageComplete);
         view.showPage(html);
+        QVERIFY(started.wait(10000));
         QVERIFY(view.toPlainText().startsWith("first words"));
         QVERIFY(!view.toPlainText().contains("the end"));
         QVERIFY(!view.isComplete());
