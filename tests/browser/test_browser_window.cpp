@@ -7,6 +7,8 @@
 #include "browser/BrowserWindow.h"
 #include "browser/FailureDialog.h"
 #include "browser/PageFile.h"
+#include "browser/PageMarkup.h"
+#include "browser/PagePreparation.h"
 #include "browser/PageView.h"
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
@@ -421,6 +423,79 @@ private slots:
         QTRY_VERIFY(view.isComplete());
         QCoreApplication::processEvents();
         QCOMPARE(view.toPlainText(), QString("short"));
+    }
+
+    // Markup past the bounds the layout can take quickly is left out, its text
+    // kept; a long table goes on as tables of its own; ordinary markup passes.
+    void markupPastTheBoundsIsLeftOutButItsTextStays_data()
+    {
+        using namespace pagemarkup;
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("mostTags");
+        QString rows = "<table border=1>";
+        for (int row = 0; row < 2 * kRowsPerTable + 50; ++row)
+            rows += QString("<tr><td>row%1").arg(row);
+        QTest::newRow("nested <div>") << QString("<div>").repeated(1000) + "deep inside"
+                                      << "<div>" << kDeepestNesting;
+        QTest::newRow("<b> never closed") << QString("<b>").repeated(1000) + "deep inside"
+                                          << "<b>" << kDeepestNesting;
+        QTest::newRow("nested tables") << QString("<table><tr><td>").repeated(50) + "deep inside"
+                                       << "<table" << kDeepestTables;
+        QTest::newRow("a long table") << rows + "<td>deep inside</table>"
+                                      << "<table border=1>" << 3;
+    }
+    void markupPastTheBoundsIsLeftOutButItsTextStays()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, tag);
+        QFETCH(int, mostTags);
+        const std::atomic<bool> wanted{false};
+        const QString bounded = pagemarkup::boundMarkup(html, wanted);
+        QVERIFY2(bounded.count(tag) <= mostTags, qPrintable(QString::number(bounded.count(tag))));
+        QTextDocument parsed;
+        parsed.setHtml(bounded);
+        QVERIFY(parsed.toPlainText().contains("deep inside"));
+        if (html.contains("row0"))
+            QCOMPARE(parsed.toPlainText().count("row"), 2 * pagemarkup::kRowsPerTable + 50);
+
+        const QString ordinary = "<html><body><p>one<p>two<ul><li>a<li>b</ul><table><tr><td>1<td>2<tr><td>3"
+                                 "</table><script>if (a < b) x = '<div>';</script><!-- <b> --></body></html>";
+        QCOMPARE(pagemarkup::boundMarkup(ordinary, wanted), ordinary);
+    }
+
+    // Made ready for the view, a page has no block longer than the view lays out
+    // in a moment, and its pictures decoded at the size they are shown, at most
+    // the largest side; the whole text stays.
+    void aPreparedPageHasShortBlocksAndPicturesAtTheSizeShown()
+    {
+        const QTemporaryDir folder;
+        QImage big(3000, 2000, QImage::Format_RGB32);
+        big.fill(Qt::magenta);
+        QVERIFY(big.save(folder.filePath("big.png")));
+        const QString picture = folder.filePath("big.png");
+        const QString html = "<p>" + QString(200'000, 'x') + "</p><ul><li>" + QString(5000, 'y') + "</ul><img src=\"" +
+                             picture + "\" width=\"300\"><img src=\"" + picture + "\">";
+        const std::atomic<bool> wanted{false};
+        const auto page = preparePage(html, {QFont(), QString()}, wanted);
+        QVERIFY(page.has_value());
+        QTextDocument shown;
+        QTextCursor end(&shown);
+        for (const QString& part : page->parts) { // as the view takes them
+            end.movePosition(QTextCursor::End);
+            if (!shown.isEmpty())
+                end.insertBlock();
+            end.insertHtml(part);
+        }
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.length() <= pageparts::kLongestBlockChars + 1, qPrintable(QString::number(block.length())));
+        QCOMPARE(shown.toPlainText().count('x'), 200'000);
+        QCOMPARE(shown.toPlainText().count('y'), 5000);
+        QCOMPARE(page->pictures.size(), 1); // one picture, decoded once
+        QCOMPARE(page->pictures[0].second.size(), QSize(300, 200));
+        QVERIFY(page->parts.join("").contains("width=\"3000\" height=\"2000\""));
+        const std::atomic<bool> givenUp{true};
+        QVERIFY(!preparePage(html, {QFont(), QString()}, givenUp).has_value());
     }
 
     void aPageThatCannotBeReadLeavesTheTabAsItWas()
