@@ -294,6 +294,26 @@ void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
     expectEqual("output", result.output, printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
 }
 
+// Waits until a client is connected to port 80 (as this network sees it), for
+// at most a few seconds: Wine takes a while to start a program.
+bool clientConnected()
+{
+    for (int waited = 0; waited < 20'000; waited += 50) {
+        std::ifstream table("/proc/self/net/tcp");
+        std::string line;
+        std::getline(table, line); // the heading
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            if (local.ends_with(":0050") && state == "01") // established
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 void aStalledRunHoldsNoOtherBack(LoopbackServer& server)
 {
     // One run's server sends half a page and then nothing more; a second run in
@@ -306,7 +326,8 @@ void aStalledRunHoldsNoOtherBack(LoopbackServer& server)
     workspace.writeLog(earlier);
     auto stalled = server.serveOne(partial, Ending::Stall);
     const auto waiting = workspace.start({"localhost", "/stalls"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its half page has arrived
+    expectTrue("the first run is connected", clientConnected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // and served its half page
     auto request = server.serveOne(second);
     const ChildResult secondRun = workspace.start({"localhost", "/"})->finish(std::chrono::seconds(10));
     request.get();
