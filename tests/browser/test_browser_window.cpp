@@ -67,6 +67,15 @@ QPoint placeOf(PageView* view, const QString& words)
     return view->cursorRect(inside).center();
 }
 
+// A page of `bytes` letters x, one each 100 ms.
+Reply slowPage(int bytes)
+{
+    Reply slow = tricklingPage(100ms);
+    slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n";
+    slow.flowBytes = bytes;
+    return slow;
+}
+
 // Shows `html` in `view` and waits until the whole of it is there.
 void showWhole(PageView& view, const QString& html)
 {
@@ -549,10 +558,7 @@ private slots:
     void eachTabDownloadsOnItsOwn()
     {
         Browser b;
-        Reply slow = tricklingPage(100ms);
-        slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n";
-        slow.flowBytes = 12;
-        server_.route("/slow", slow);
+        server_.route("/slow", slowPage(12));
         server_.route("/quick", page("<p>quick page</p>"));
         QSignalSpy first(&b.window.downloader(1), &PageDownloader::finished);
         b.window.addressField()->setText(qs(server_.url("/slow")));
@@ -623,10 +629,7 @@ private slots:
     void aMinimizedBrowserKeepsItsDownload()
     {
         Browser b;
-        Reply slow = tricklingPage(100ms);
-        slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
-        slow.flowBytes = 8;
-        server_.route("/slow", slow);
+        server_.route("/slow", slowPage(8));
         QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
         b.window.addressField()->setText(qs(server_.url("/slow")));
         QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
