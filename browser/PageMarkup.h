@@ -4,7 +4,7 @@
 // within tables, many times over with each level) and a table is laid out whole.
 // Tags past the deepest nesting are left out (their text stays), tables within
 // tables stop at a few levels, and a long table goes to the view as several
-// tables of a hundred rows each. Ordinary pages pass unchanged.
+// tables of fifty rows each. Ordinary pages pass unchanged.
 #include <QString>
 
 #include <atomic>
@@ -17,7 +17,7 @@ inline constexpr int kDeepestNesting = 64;
 inline constexpr int kDeepestTables = 6;
 // Rows of one table, those of tables in its cells counted, before it goes on as a
 // table of its own; within a cell, rows past twice as many are left out as rows.
-inline constexpr int kRowsPerTable = 100;
+inline constexpr int kRowsPerTable = 50;
 
 // `html` within the bounds above; empty once `cancelled` is set.
 QString boundMarkup(const QString& html, const std::atomic<bool>& cancelled);

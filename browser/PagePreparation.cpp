@@ -12,9 +12,13 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace pageparts;
 
 namespace {
+// A letter beyond ASCII costs the layout about as much as this many ASCII letters.
+constexpr int kCostBeyondAscii = 4;
 // How far back from a block's longest length a cut looks for a space.
 constexpr int kCutSearchChars = 256;
 
@@ -197,6 +201,16 @@ void cutLongBlocks(QTextDocument& document, const std::atomic<bool>& cancelled)
     }
 }
 
+// What laying out `text` costs, in plain letters: a letter beyond ASCII may
+// need another typeface, shaping or a change of direction, and costs several.
+int layoutCost(const QString& text)
+{
+    int cost = 0;
+    for (const QChar c : text)
+        cost += c.unicode() < 0x80 ? 1 : kCostBeyondAscii;
+    return cost;
+}
+
 // Cuts a parsed page into pieces of about kPartChars characters, each as HTML of
 // its own: runs of blocks, whole tables, and the cells of a table too large to
 // lay out whole one after the other.
@@ -220,12 +234,13 @@ private:
             QTextFrame* frame = it.currentFrame();
             if (!frame) {
                 const QTextBlock block = it.currentBlock();
-                take(block.position(), block.position() + block.length() - 1);
+                take(block.position(), block.position() + block.length() - 1, layoutCost(block.text()));
                 continue;
             }
             auto* table = qobject_cast<QTextTable*>(frame);
             if (!table || frame->lastPosition() - frame->firstPosition() <= kLargestTableChars) {
-                take(frame->firstPosition() - 1, frame->lastPosition() + 1);
+                take(frame->firstPosition() - 1, frame->lastPosition() + 1,
+                     frame->lastPosition() - frame->firstPosition());
                 continue;
             }
             flush();
@@ -240,16 +255,19 @@ private:
         }
     }
 
-    // The content from `from` to `to` goes into the piece being made, which it
-    // follows, or into a new one.
-    void take(int from, int to)
+    // The content from `from` to `to`, which costs the layout about as much as
+    // `cost` plain letters, goes into the piece being made, which it follows, or
+    // into a new one.
+    void take(int from, int to, int cost)
     {
-        if (start_ >= 0 && from != end_ + 1)
+        // A table's end and the block after it touch: the piece goes on over both.
+        if (start_ >= 0 && from > end_ + 1)
             flush();
         if (start_ < 0)
             start_ = from;
-        end_ = to;
-        if (end_ - start_ >= kPartChars)
+        end_ = std::max(end_, to);
+        cost_ += cost;
+        if (cost_ >= kPartChars)
             flush();
     }
 
@@ -262,12 +280,14 @@ private:
         piece.setPosition(end_, QTextCursor::KeepAnchor);
         parts_.append(QTextDocumentFragment(piece).toHtml());
         start_ = -1;
+        cost_ = 0;
     }
 
     QTextDocument& document_;
     const std::atomic<bool>& cancelled_;
     QStringList parts_;
     int start_ = -1, end_ = -1;
+    int cost_ = 0;
 };
 } // namespace
 

@@ -42,7 +42,8 @@ struct PreparedPage {
 };
 
 namespace pageparts {
-// A piece of the page the view takes in one go: about this many characters.
+// A piece of the page the view takes in one go: about this many plain letters'
+// layout, fewer letters that need more.
 inline constexpr int kPartChars = 4 * 1024;
 // A table with more text than this is shown cell after cell: laid out whole it
 // would keep the view busy too long.
