@@ -4,7 +4,7 @@
 // the tab; links and pictures in a page are local files. Each tab downloads on its
 // own; while the active tab's page is on its way the button reads "Stop", and it
 // or Escape ends that download. Hiding the window ends every download.
-#include "OffThreadWork.h"
+#include "base/core/OffThreadWork.h"
 #include "PageDownloader.h"
 #include "TabSet.h"
 #include "base/frame/FramedWindow.h"

@@ -4,7 +4,7 @@
 // page shows its beginning at once while the whole of it is read on a thread of its
 // own, and then comes into the view a small part at a time, so the desktop never
 // waits for a long page.
-#include "OffThreadWork.h"
+#include "base/core/OffThreadWork.h"
 
 #include <QStringList>
 #include <QTextBrowser>

@@ -146,6 +146,17 @@ void ActivationHandler::activated(const QWidget& window, const std::function<voi
     if (running_ || std::exchange(returningFromErrorBox_, false))
         return;
     running_ = true;
+    runGuarded(window, handler);
+    running_ = false;
+}
+
+void ActivationHandler::continued(const QWidget& window, const std::function<void()>& handler)
+{
+    runGuarded(window, handler);
+}
+
+void ActivationHandler::runGuarded(const QWidget& window, const std::function<void()>& handler)
+{
     bool failed = false;
     guard([&] {
         try {
@@ -155,7 +166,6 @@ void ActivationHandler::activated(const QWidget& window, const std::function<voi
             throw;
         }
     });
-    running_ = false;
     // The box took the activation away: it comes back when the box closes.
     returningFromErrorBox_ = failed && !window.isActiveWindow();
 }

@@ -36,8 +36,13 @@ public:
     void activated(const QWidget& window, const std::function<void()>& handler);
     // Call when the window is hidden: its next activation is a new one.
     void hidden() { returningFromErrorBox_ = false; }
+    // Runs later work of the window's own (what a worker handed back) under
+    // guard(): the activation its error box gives back is no new one either.
+    void continued(const QWidget& window, const std::function<void()>& handler);
 
 private:
+    void runGuarded(const QWidget& window, const std::function<void()>& handler);
+
     bool running_ = false;
     bool returningFromErrorBox_ = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Work the interface thread must not wait for (reading a page file, laying out a
-// page), each piece on a thread of its own, ending with a call on the thread that
-// owns this object. When it goes, it waits for the work still running; calls that
-// have not been made by then are dropped.
+// page, decoding a picture), each piece on a thread of its own, ending with a call
+// on the thread that owns this object. When it goes, it waits for the work still
+// running; calls that have not been made by then are dropped.
 #include <QMetaObject>
 #include <QObject>
 
