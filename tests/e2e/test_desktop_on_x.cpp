@@ -3,6 +3,7 @@
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
+#include "support/XInput.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 #include "support/TestHelpers.h"
@@ -101,16 +102,6 @@ private:
         const bool running =
             QTest::qWaitFor([&] { return (started = testsupport::fileContents(marker).trimmed().toInt()) > 0; }, 10000);
         return running ? started : 0;
-    }
-    // "Close session" in the System menu, then "Return to Windows" in the dialog.
-    static void clickReturnToWindows()
-    {
-        pointer({"mousemove", "180", "11"});
-        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
-        const QPoint dialog((kSw - 396) / 2, (kSh - 300) / 2);
-        QTest::qWait(1500); // the dialog fades in
-        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
-                 "1"});
     }
     QImage picture(const QString& name)
     {
@@ -238,7 +229,7 @@ private slots:
 
     void returnToWindowsGivesTheDockBackAndEnds()
     {
-        clickReturnToWindows();
+        testsupport::returnToWindows({kSw, kSh});
         QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
@@ -301,7 +292,7 @@ private slots:
         QVERIFY(hostShown());
         QVERIFY(childrenOf(fourth->processId()).isEmpty());
         QVERIFY(!QFile::exists(giveBackEntry()));
-        clickReturnToWindows();
+        testsupport::returnToWindows({kSw, kSh});
         QVERIFY(fourth->waitForFinished(10000));
         QCOMPARE(fourth->exitCode(), 0);
         QVERIFY(hostShown());

@@ -115,6 +115,42 @@ private slots:
         QCOMPARE(box.spoken, QStringLiteral("Unable to open file"));
     }
 
+    // A box that comes while another is up (from a timer, a worker's end) stands
+    // apart from it, down and to the right, inside the screen; the window it
+    // stands over stays the one the user worked in.
+    void boxesUpAtOnceStandApart()
+    {
+        FailingWindow window(QRect(100, 100, 300, 200));
+        QTest::mouseClick(&window, Qt::LeftButton);
+        QList<QWidget*> seen;
+        QList<QRect> frames;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            if (!seen.contains(box)) {
+                seen << box;
+                frames << box->frameGeometry();
+                if (seen.size() < 3)
+                    QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("Unable to open file")); });
+            } else if (box == seen.last()) {
+                static_cast<QMessageBox*>(box)->accept();
+                seen.removeLast();
+            }
+        });
+        poll.start(10);
+        showErrorBox(QStringLiteral("Unable to create file"));
+        QCOMPARE(frames.size(), 3);
+        QVERIFY(near(frames[0].center(), window.frameGeometry().center()));
+        for (int i = 1; i < frames.size(); ++i) {
+            const QPoint step = frames[i].topLeft() - frames[i - 1].topLeft();
+            QVERIFY2(step.x() >= 16 && step.y() >= 16,
+                     qPrintable(QStringLiteral("box %1 moved by %2,%3").arg(i).arg(step.x()).arg(step.y())));
+            QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(frames[i]));
+        }
+    }
+
     // A name of hundreds of characters without a blank is wrapped inside the box,
     // whole, and the box stays inside the screen.
     void aLongNameIsWrappedNotCut()
