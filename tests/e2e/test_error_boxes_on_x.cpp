@@ -197,7 +197,8 @@ private slots:
         const qint64 pid = desktop->processId();
         QSet<xcb_window_t> before;
         if (overPreferences) {
-            QVERIFY(QTest::qWaitFor([&] { return x_.mappedCount(pid) == testsupport::kDesktopStartWindows; }));
+            QVERIFY(
+                QTest::qWaitFor([&] { return x_.mappedCount(pid) == testsupport::kDesktopStartWindows; }, kBoxLimitMs));
             openPreferences(pid, before);
             QVERIFY(!QTest::currentTestFailed());
         }
