@@ -1,5 +1,6 @@
 // The real desktop on a private X server, with the x11 host layer, driven by real
-// pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
+// pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels;
+// one desktop to a display.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
@@ -225,6 +226,23 @@ private slots:
             pointer(
                 {"mousemove", QString::number(window.x() + 396 - 21), QString::number(window.y() + 13), "click", "1"});
         QTRY_COMPARE(x_.mappedCount(pid()), before);
+    }
+
+    // A second desktop started on the display says so and ends: the first one's
+    // windows stay as they are, and the host's stay hidden, after its guardian's end too.
+    void aSecondDesktopOnTheDisplaySaysSoAndEnds()
+    {
+        QVERIFY(hostHidden());
+        const int shown = x_.mappedCount(pid());
+        testsupport::ChildProcess second = testsupport::launchDesktop(xvfb_, folder_.path());
+        QVERIFY(second);
+        QVERIFY2(second->waitForFinished(10000), "the second desktop runs on");
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY(second->readAllStandardError().contains("already runs on this display"));
+        QTest::qWait(1000); // its guardian's time to give back, were it to
+        QVERIFY(hostHidden());
+        QCOMPARE(x_.mappedCount(pid()), shown);
+        QVERIFY(QFile::exists(giveBackEntry()));
     }
 
     void returnToWindowsGivesTheDockBackAndEnds()
