@@ -71,6 +71,26 @@ bool near(QPoint a, QPoint b)
 {
     return (a - b).manhattanLength() <= 4;
 }
+
+// A window with a handler of its own activation, as the Album and Preferences have.
+struct ActivatedWindow : QWidget {
+    ActivatedWindow() : QWidget(nullptr, Qt::Window) { setGeometry(300, 0, 100, 100); }
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            activation.activated(*this, handler);
+    }
+    ActivationHandler activation;
+    std::function<void()> handler;
+};
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
 } // namespace
 
 class ErrorBoxesTest : public QObject {
@@ -149,6 +169,29 @@ private slots:
                      qPrintable(QStringLiteral("box %1 moved by %2,%3").arg(i).arg(step.x()).arg(step.y())));
             QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(frames[i]));
         }
+    }
+
+    // A failing activation whose box left the window active (a window system that
+    // gives the box no focus) is over: the window's next activation runs it again.
+    void anActivationThatFailsAndKeepsTheWindowActiveRunsAgainNextTime()
+    {
+        QStringList boxes;
+        ErrorBoxSink previous = setErrorBoxSink([&](const QString& text, ErrorBoxPlace) { boxes << text; });
+        int runs = 0;
+        ActivatedWindow window;
+        window.handler = [&] {
+            ++runs;
+            throw EError(QStringLiteral("Unable to open file"));
+        };
+        FailingWindow other(QRect(0, 0, 200, 150));
+        activate(window);
+        QCOMPARE(runs, 1);
+        QCOMPARE(boxes.size(), 1);
+        activate(other);
+        activate(window);
+        setErrorBoxSink(std::move(previous));
+        QCOMPARE(runs, 2);
+        QCOMPARE(boxes.size(), 2);
     }
 
     // A name of hundreds of characters without a blank is wrapped inside the box,
