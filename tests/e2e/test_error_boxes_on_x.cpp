@@ -192,13 +192,13 @@ private slots:
             writeWallpaperList(folder_.path(), kDesktopFourMissing);
         else
             QFile::remove(folder_.filePath("System/settings/wallpaper.txt"));
+        testsupport::pointTo({kSw / 2, kSh / 2}); // off the menu titles, which open under it
         testsupport::ChildProcess desktop = testsupport::launchDesktop(xvfb_, folder_.path());
         QVERIFY(desktop);
         const qint64 pid = desktop->processId();
         QSet<xcb_window_t> before;
         if (overPreferences) {
-            QVERIFY(
-                QTest::qWaitFor([&] { return x_.mappedCount(pid) == testsupport::kDesktopStartWindows; }, kBoxLimitMs));
+            QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid), testsupport::kDesktopStartWindows, kBoxLimitMs);
             openPreferences(pid, before);
             QVERIFY(!QTest::currentTestFailed());
         }

@@ -42,14 +42,16 @@ constexpr QRect kTaskbarSlot0{40, kSh - 23, 75, 23};
 // The rectangle dragged, in the drawing area: right to left, bottom to top.
 constexpr QPoint kDragFrom{400, 300};
 constexpr QPoint kDragTo{150, 120};
-// A picture that takes a second or more to decode, of one grey throughout.
-constexpr QSize kLargePicture{10000, 10000};
+// A picture that takes a second or more to decode (near the largest the Album
+// reads), of one grey throughout.
+constexpr QSize kLargePicture{11000, 11000};
 constexpr int kLargePictureGrey = 0x33;
 const QString kLargePictureName = QStringLiteral("large.png");
 constexpr QPoint kAlbumViewCentre{8 + 300, 56 + 225};
 constexpr QPoint kPlacesTitle{130, 11};
 constexpr QPoint kSystemTitle{180, 11};
 constexpr int kDecodeLimitMs = 30000;
+constexpr int kMenuLimitMs = 5000;
 constexpr QPoint kSystemMenu{152, 23};
 constexpr QPoint kPlacesMenu{105, 23};
 
@@ -151,9 +153,9 @@ private slots:
             xdotool({"key", "Right"});
 
         pointTo(kSystemTitle);
-        QTRY_VERIFY_WITH_TIMEOUT(menuShownAt(kSystemMenu), 5000);
+        QVERIFY(QTest::qWaitFor([&] { return menuShownAt(kSystemMenu); }, kMenuLimitMs));
         pointTo(kPlacesTitle);
-        QTRY_VERIFY_WITH_TIMEOUT(menuShownAt(kPlacesMenu) && !menuShownAt(kSystemMenu), 5000);
+        QVERIFY(QTest::qWaitFor([&] { return menuShownAt(kPlacesMenu) && !menuShownAt(kSystemMenu); }, kMenuLimitMs));
         QVERIFY2(x_.screenPixels(QRect(viewCentre, QSize(1, 1))).left(3) != largeShown,
                  "the picture came before the menus");
         clickAt({700, 11}); // the top panel's free area closes the menus
