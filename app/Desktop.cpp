@@ -104,7 +104,9 @@ std::vector<QString> Desktop::startArtResources()
 }
 
 Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, ArtDecodedAhead startArt)
-    : session_(std::move(host), std::move(places)),
+    : session_(std::move(host), std::move(places),
+               hostSession == HostSession::LogIn ? DesktopSession::FramedWindows::Ordinary
+                                                 : DesktopSession::FramedWindows::KeptAbove),
       takeover_(session_, hostSession),
       startArt_(std::move(startArt))
 {
@@ -202,6 +204,8 @@ void Desktop::start()
         guard([this] { takeover_.setHostWallpaper(); });
     });
     grabDesktopKeys(*this);
+    // Other programs' windows join the taskbar once the desktop's own are on their way.
+    session_.taskbar().follow(*session_.host().otherWindows);
 
     // The menus first: the top panel opens them as soon as the pointer is on a title.
     for (int id = 0; id < kMenuCount; ++id)

@@ -13,6 +13,8 @@ packages=(
   # The root wallpaper is decoded band by band.
   libjpeg-dev
   xvfb xdotool x11-utils
+  # Other programs' windows in the end-to-end tests of the taskbar and the struts.
+  xterm
   g++-mingw-w64-x86-64
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in
   # the tests; with no recommends it brings no desktop session along.
@@ -26,6 +28,8 @@ packages=(
   # The screen-reader test: a private session bus, the accessibility bus on it,
   # and Python's AT-SPI client.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The notification and tray tests: notify-send on a private session bus.
+  libnotify-bin
 )
 
 missing=()

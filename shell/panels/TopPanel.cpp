@@ -95,7 +95,7 @@ TopPanel::TopPanel(DesktopSession& session)
     setWindowTitle(QStringLiteral("Brambleden"));
     // Across the whole screen.
     setGeometry(0, 0, screenSize().width(), kHeight);
-    session_.host().effects->markAsPanel(winId());
+    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Top);
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);
@@ -139,6 +139,22 @@ void TopPanel::buildOwnContents()
     clockTimer_->setInterval(kTickMs);
     bindEvent(clockTimer_, &QTimer::timeout, this, &TopPanel::tick);
     clockTimer_->start();
+}
+
+void TopPanel::addBesideClock(QWidget* strip)
+{
+    besideClock_ = strip;
+    strip->setParent(this);
+    strip->installEventFilter(this);
+    strip->move(width() - kClockWidth - strip->width(), 0);
+    strip->show();
+}
+
+bool TopPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == besideClock_ && event->type() == QEvent::Resize)
+        besideClock_->move(width() - kClockWidth - besideClock_->width(), 0);
+    return OnDemandWindow::eventFilter(watched, event);
 }
 
 void TopPanel::tick()

@@ -565,11 +565,8 @@ private slots:
     void installedTheTabsPageGoesIntoTheUsersCache()
     {
         const InstalledLayout layout;
-        const PlaceMap places = layout.map();
-        places.prepare();
         QStringList errors;
-        collectErrorBoxes(&errors);
-        auto desktop = startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
+        auto desktop = startInstalledDesktop(layout, &errors);
         auto& window = static_cast<BrowserWindow&>(desktop->window(WindowId::Browser));
         window.show();
         server_.route("/cached", page("<p>kept in the cache</p>"));

@@ -222,6 +222,30 @@ private slots:
         QCOMPARE(kLargestStoredPage, qint64(256) << 20);
     }
 
+    // A disk that fills up (here a file-size limit) fails the download, also when
+    // only the last bytes held back until the end no longer fit: the page before it
+    // stays, with no temporary file beside it.
+    void aFullDiskFailsTheDownloadAndKeepsThePreviousPage_data()
+    {
+        QTest::addColumn<qint64>("pageBytes");
+        QTest::newRow("at the last bytes") << qint64(1000);
+        QTest::newRow("midway") << qint64(200'000);
+    }
+    void aFullDiskFailsTheDownloadAndKeepsThePreviousPage()
+    {
+        QFETCH(qint64, pageBytes);
+        server_.route("/page", hugePage(pageBytes));
+        DownloadResult r;
+        {
+            const testsupport::FileSizeLimit full(pageBytes / 2);
+            r = fetch(qs(server_.url("/page")));
+        }
+        QCOMPARE(r.status, Status::LocalFileFailed);
+        QCOMPARE(r.reason, "Unable to write file \"" + target() + "\"");
+        QCOMPARE(fileContents(target()), kPrevious);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prova1.html"});
+    }
+
     // A cancelled download frees the downloader at once and never reports; the
     // next one starts only after its transfer has ended, and completes.
     void aCancelledDownloadEndsAndTheNextOneRuns()

@@ -215,10 +215,11 @@ private slots:
         const std::vector<XWindows::Window> stack = x_.windowsOf(pid());
         QVERIFY(stack.size() > 3);
         const QList<QRect> icons{{32, 32, 108, 90}, {31, 190, 108, 90}, {32, 336, 108, 90}};
+        constexpr int kMenuWidth = 154; // the menus stand above every window: no manager takes them on either
         for (std::size_t i = 0; i < stack.size(); ++i) {
             const bool icon = icons.contains(stack[i].geometry);
             QCOMPARE(icon, i < 3); // the three icons, and only they, at the bottom
-            QCOMPARE(stack[i].unmanaged, icon);
+            QCOMPARE(stack[i].unmanaged, icon || stack[i].geometry.width() == kMenuWidth);
         }
 
         // Closed again: the Home window would cover the System menu.
