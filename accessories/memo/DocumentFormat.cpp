@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -39,17 +40,25 @@ QStringDecoder decoderFor(TextEncoding encoding)
     return {};
 }
 
-// The bytes of the text, when the encoding has a byte for each of its characters:
-// an encoder that writes a stand-in for one it lacks would change the text.
-std::optional<QByteArray> encodeExactly(const QString& text, TextEncoding encoding)
+struct Encoded {
+    QByteArray bytes;
+    qsizetype unstorable = -1; // the first character the encoding has no byte for
+};
+
+// An encoder writes a stand-in for a character it lacks: read back, the text
+// differs first where that character stood.
+Encoded encodeChecked(const QString& text, TextEncoding encoding)
 {
     QStringEncoder encoder = encoderFor(encoding);
     if (!encoder.isValid())
-        return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError() || QString(decoderFor(encoding).decode(bytes)) != text)
-        return std::nullopt;
-    return bytes;
+        return {.bytes = {}, .unstorable = 0};
+    Encoded encoded{.bytes = encoder.encode(text)};
+    const QString back = decoderFor(encoding).decode(encoded.bytes);
+    if (back == text && !encoder.hasError())
+        return encoded;
+    const auto differs = std::mismatch(text.begin(), text.end(), back.begin(), back.end()).first;
+    encoded.unstorable = std::min<qsizetype>(differs - text.begin(), std::max<qsizetype>(text.size() - 1, 0));
+    return encoded;
 }
 
 // The text of the bytes, when the encoding reads them and writes the same bytes
@@ -60,7 +69,8 @@ std::optional<QString> decodeExactly(const QByteArray& bytes, TextEncoding encod
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);
-    if (decoder.hasError() || encodeExactly(text, encoding) != bytes)
+    const Encoded again = encodeChecked(text, encoding);
+    if (decoder.hasError() || again.unstorable >= 0 || again.bytes != bytes)
         return std::nullopt;
     return text;
 }
@@ -140,7 +150,7 @@ DecodedDocument decodeDocument(const QByteArray& bytes)
     return document;
 }
 
-std::optional<QByteArray> encodeDocument(const QString& text, const DocumentFormat& format, QString* unstorable)
+std::optional<QByteArray> encodeDocument(const QString& text, const DocumentFormat& format, char32_t* unstorable)
 {
     QString fileText;
     fileText.reserve(text.size() + text.size() / 32);
@@ -155,22 +165,17 @@ std::optional<QByteArray> encodeDocument(const QString& text, const DocumentForm
         }
     }
 
-    std::optional<QByteArray> encoded = encodeExactly(fileText, format.encoding);
-    if (!encoded) {
+    const Encoded encoded = encodeChecked(fileText, format.encoding);
+    if (encoded.unstorable >= 0) {
         if (unstorable) {
-            // The first character the encoding has no byte for.
-            for (qsizetype at = 0; at < fileText.size();) {
-                const qsizetype length = fileText[at].isHighSurrogate() && at + 1 < fileText.size() ? 2 : 1;
-                if (!encodeExactly(fileText.mid(at, length), format.encoding)) {
-                    *unstorable = fileText.mid(at, length);
-                    break;
-                }
-                at += length;
-            }
+            const qsizetype at = encoded.unstorable;
+            const bool pair =
+                fileText[at].isHighSurrogate() && at + 1 < fileText.size() && fileText[at + 1].isLowSurrogate();
+            *unstorable = pair ? QChar::surrogateToUcs4(fileText[at], fileText[at + 1]) : fileText[at].unicode();
         }
         return std::nullopt;
     }
-    return format.byteOrderMark ? kByteOrderMark + *encoded : *encoded;
+    return format.byteOrderMark ? kByteOrderMark + encoded.bytes : encoded.bytes;
 }
 
 QString encodingName(TextEncoding encoding)

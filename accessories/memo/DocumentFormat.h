@@ -44,10 +44,10 @@ struct DecodedDocument {
 DecodedDocument decodeDocument(const QByteArray& bytes);
 
 // The bytes of a text in a format; none (std::nullopt) when its encoding cannot
-// store a character of the text, `unstorable` then names the first such one. A CR
+// store a character of the text, `unstorable` then holds the first such one. A CR
 // in the text ends a line as in a file.
 std::optional<QByteArray> encodeDocument(const QString& text, const DocumentFormat& format,
-                                         QString* unstorable = nullptr);
+                                         char32_t* unstorable = nullptr);
 
 // The encoding's name as the user knows it: "UTF-8", "Windows-1252", ...
 QString encodingName(TextEncoding encoding);

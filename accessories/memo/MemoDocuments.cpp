@@ -52,11 +52,13 @@ void MemoDocuments::refuseLeavingDocuments(const QString& action, const QString&
 void MemoDocuments::save(const QString& name, const QString& text, const DocumentFormat& format) const
 {
     refuseLeavingDocuments(kUnableToCreate, name);
-    QString unstorable;
+    char32_t unstorable = 0;
     const std::optional<QByteArray> bytes = encodeDocument(text, format, &unstorable);
     if (!bytes)
-        throw EError(QStringLiteral("%1 \"%2\": the file's encoding, %3, has no \"%4\"")
-                         .arg(kUnableToCreate, path(name), encodingName(format.encoding), unstorable));
+        throw EError(QStringLiteral("%1 \"%2\": the file's encoding, %3, has no \"%4\" (U+%5)")
+                         .arg(kUnableToCreate, path(name), encodingName(format.encoding),
+                              QString::fromUcs4(&unstorable, 1),
+                              QString::number(unstorable, 16).toUpper().rightJustified(4, u'0')));
     replaceFile(path(name), *bytes);
 }
 

@@ -257,7 +257,7 @@ private slots:
         memo.textField()->insertPlainText(QString::fromUtf8(" 日"));
         QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
         QCOMPARE(desktop_->errors, QStringList{"Unable to create file \"./Users/User1/Home/Documents/latin\": the "
-                                               "file's encoding, Windows-1252, has no \"日\""});
+                                               "file's encoding, Windows-1252, has no \"日\" (U+65E5)"});
         QCOMPARE(fileContents(documents("latin")), QByteArray("caf\xe9\r\n5 \x80"));
 
         // A paragraph separator would become a break of the field's own: refused.

@@ -160,6 +160,38 @@ private slots:
         QTEST(fileBytes(kDocuments + "other"), "savedWithALineMore");
     }
 
+    // A character the document's encoding has no byte for is refused by name, and
+    // the file stays as it was.
+    void saveRefusesWhatTheEncodingCannotStore_data()
+    {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Windows-1252, far past the start")
+            << TextEncoding::Windows1252 << QString(5000, 'x') + QString::fromUtf8("é😀ü")
+            << QString::fromUtf8("\"😀\" (U+1F600)");
+        QTest::newRow("Latin-1") << TextEncoding::Latin1 << QString::fromUtf8("5 €")
+                                 << QString::fromUtf8("\"€\" (U+20AC)");
+        QTest::newRow("UTF-8, a lone surrogate")
+            << TextEncoding::Utf8 << QString(QChar(0xd800)) + "x" << QStringLiteral("\"?\" (U+D800)");
+    }
+
+    void saveRefusesWhatTheEncodingCannotStore()
+    {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QString, refused);
+        writeBytes(kDocuments + "note", "old");
+        DocumentFormat format;
+        format.encoding = encoding;
+        QCOMPARE(
+            raisedBy([&] { documents_.save("note", text, format); }),
+            QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\": the file's encoding, %1, has "
+                           "no %2")
+                .arg(encodingName(encoding), refused));
+        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("old"));
+    }
+
     // The Memo opens what its text field shows at once: a larger file or a longer
     // line is refused with the reason, and never read whole (a 200 MB file is sparse
     // here, and its bytes would take seconds to lay out).
