@@ -30,8 +30,6 @@ struct DocumentFormat {
 #else
     static constexpr LineBreak kPlatformBreak = LineBreak::Lf;
 #endif
-
-    bool operator==(const DocumentFormat&) const = default;
 };
 
 struct DecodedDocument {
