@@ -106,7 +106,11 @@ private slots:
         desktop.session().album() = {"./Users/User1/Home/Immagini/three.png", true};
         showActive(desktop, album);
         QCOMPARE(viewColour(album), QColor(Qt::blue));
-        QCOMPARE(album.list()->currentRow(), 0);
+        QCOMPARE(album.list()->currentItem()->text(), QStringLiteral("three.png")); // the picture shown
+        QCOMPARE(album.list()->selectedItems(), QList{album.list()->currentItem()});
+        QTest::mouseClick(album.nextButton(), Qt::LeftButton); // on from the buttons' own place
+        QCOMPARE(album.list()->currentRow(), 2);
+        QCOMPARE(album.list()->selectedItems(), QList{album.list()->currentItem()});
     }
 
     // Left and Right are the previous and next buttons, from the list as well; the
