@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -102,6 +103,11 @@ void AlbumWindow::refreshList()
     list_->clear();
     list_->addItems(browser_.entries());
     list_->setCurrentRow(browser_.selected());
+    // A picture shown from elsewhere highlights nothing; the list still gets a
+    // current row, unselected, or taking the focus would pick its first entry and
+    // show that instead.
+    if (browser_.selected() < 0 && list_->count() > 0)
+        list_->selectionModel()->setCurrentIndex(list_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void AlbumWindow::selectRow(int row)
