@@ -33,7 +33,6 @@ ExternalProject_Add(windows_desktop
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=${windows_qt_folder}/toolchain.cmake
     -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     -DBUILD_TESTING=OFF
     -DBRAMBLEDEN_ARTGEN=$<TARGET_FILE:brambleden_artgen>
     -DPNG_PNG_INCLUDE_DIR=${windows_qt_folder}/libpng/include

@@ -42,6 +42,9 @@ qt_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF
+  # Regular expressions interpreted: PCRE2's JIT code crashes the desktop at start
+  # under Wine (a read of address -1 from the start-up's threads).
+  -DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT
 )
 png_options=(
   -DCMAKE_BUILD_TYPE=Release -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF
@@ -110,6 +113,7 @@ if complete; then
   exit 0
 fi
 echo "windows-qt: building what is missing into $home (output in $log)" >&2
+: >"$log"
 jobs=${BRAMBLEDEN_JOBS:-$(nproc)}
 
 # --- The sources, through apt with folders of its own --------------------------------

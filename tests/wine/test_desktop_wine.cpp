@@ -168,7 +168,8 @@ private:
     std::optional<ShownWindow> waitForWindow(const QString& title) const
     {
         std::optional<ShownWindow> window;
-        QTest::qWaitFor([&] { return (window = look().find(title)).has_value(); }, kWindowLimitMs);
+        if (!QTest::qWaitFor([&] { return (window = look().find(title)).has_value(); }, kWindowLimitMs))
+            return std::nullopt;
         return window;
     }
 
@@ -191,6 +192,9 @@ private slots:
         runInWine({"reg", "add", explorer, "/v", "Desktop", "/d", "shell", "/f"});
         runInWine({"reg", "add", explorer + "\\Desktops", "/v", "shell", "/d",
                    QStringLiteral("%1x%2").arg(kSw).arg(kSh), "/f"});
+        // A crash ends the program with its trace on its output, not in a dialog.
+        runInWine({"reg", "add", "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0",
+                   "/f"});
         folder_ = QString::fromStdString(prefix_->scratch() / "Brambleden");
         testsupport::copyFolder(arguments_.at(3), folder_);
         QVERIFY(QFile::exists(QDir(folder_).filePath("brambleden.exe")));
@@ -326,6 +330,12 @@ private slots:
         desktop_->kill();
         QVERIFY(desktop_->waitForFinished(kWindowLimitMs));
         QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("shown"), kWindowLimitMs);
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && desktop_)
+            qInfo().noquote() << "The desktop's output so far:\n" << QString::fromUtf8(desktop_->readAll());
     }
 
     void cleanupTestCase()
