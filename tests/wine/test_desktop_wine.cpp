@@ -85,6 +85,14 @@ QPoint calculatorKey(const QString& caption)
     return {};
 }
 
+// Waits until `holds` does, by the clock: each look through window_probe.exe takes
+// a while, which QTRY's count of its own pauses leaves out.
+template <typename Holds>
+bool eventually(Holds holds, int limitMs = kWindowLimitMs)
+{
+    return QTest::qWaitFor(holds, limitMs);
+}
+
 // A part of the screen with more than one colour in it: something is drawn there.
 bool drawn(const QImage& screen, const QRect& area)
 {
@@ -200,7 +208,7 @@ private slots:
         QVERIFY(QFile::exists(QDir(folder_).filePath("brambleden.exe")));
 
         // The first program started opens Wine's desktop and its taskbar.
-        QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("shown"), kStartLimitMs);
+        QVERIFY(eventually([&] { return taskbarIs("shown"); }, kStartLimitMs));
         QTest::qWait(1000);
         before_ = screen();
     }
@@ -208,7 +216,7 @@ private slots:
     void startShowsTheFiveWindowsAndHidesTheTaskbar()
     {
         QVERIFY(startDesktop());
-        QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("hidden"), kWindowLimitMs);
+        QVERIFY(eventually([&] { return taskbarIs("hidden"); }));
         const DesktopView view = look();
         QList<QRect> places;
         for (const ShownWindow& window : view.windows)
@@ -242,10 +250,10 @@ private slots:
         QVERIFY(fade->waitForReadyRead(kProbeLimitMs));
         QVERIFY(fade->readLine().startsWith("ready"));
 
-        const int shown = int(look().windows.size());
+        const qsizetype shown = look().windows.size();
         testsupport::pointTo(kApplications);
-        QTRY_COMPARE_WITH_TIMEOUT(int(look().windows.size()), shown + 1, kWindowLimitMs); // the menu
-        openFromAccessories(0);                                                           // "Memo"
+        QVERIFY(eventually([&] { return look().windows.size() == shown + 1; })); // the menu
+        openFromAccessories(0);                                                  // "Memo"
         QVERIFY(fade->waitForFinished(kWindowLimitMs + kProbeLimitMs));
         const QStringList alphas = QString::fromUtf8(fade->readAll()).trimmed().split(u' ').mid(1);
         qInfo() << "Memo's opacity as it showed:" << alphas.join(u' ');
@@ -262,7 +270,7 @@ private slots:
         QVERIFY(memo);
         const QImage emptySlot = screen().copy(kTaskbarSlot);
         testsupport::clickAt(memo->geometry.topLeft() + kMinimizeButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!look().find("Memo"), kWindowLimitMs);
+        QVERIFY(eventually([&] { return !look().find("Memo"); }));
         QTRY_VERIFY(screen().copy(kTaskbarSlot) != emptySlot); // its button stands in the taskbar
 
         testsupport::clickAt(kTaskbarSlot.center());
@@ -318,7 +326,7 @@ private slots:
         QTest::qWait(2000);                                        // the dialog fades in
         testsupport::clickAt(dialog + QPoint(240 + 68, 168 + 20)); // "Return to Windows"
         QVERIFY(desktop_->waitForFinished(kWindowLimitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("shown"), kWindowLimitMs);
+        QVERIFY(eventually([&] { return taskbarIs("shown"); }));
         QVERIFY(look().windows.isEmpty());
     }
 
@@ -326,10 +334,10 @@ private slots:
     void aKilledDesktopsGuardianGivesTheTaskbarBack()
     {
         QVERIFY(startDesktop());
-        QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("hidden"), kWindowLimitMs);
+        QVERIFY(eventually([&] { return taskbarIs("hidden"); }));
         desktop_->kill();
         QVERIFY(desktop_->waitForFinished(kWindowLimitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(taskbarIs("shown"), kWindowLimitMs);
+        QVERIFY(eventually([&] { return taskbarIs("shown"); }));
     }
 
     void cleanup()
