@@ -5,6 +5,7 @@
 //
 //   test_desktop_wine <wine64> <wineserver> <program folder> <window_probe.exe> <screenshot.png>
 #include "WinePrefix.h"
+#include "support/CalculatorKeys.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
 #include "support/TestHelpers.h"
@@ -69,21 +70,6 @@ struct DesktopView {
         return std::nullopt;
     }
 };
-
-// Where a key of the Calculator's keypad stands in its window: its centre.
-QPoint calculatorKey(const QString& caption)
-{
-    static const QStringList rows[] = {
-        {"7", "8", "9", "/", "C"},
-        {"4", "5", "6", "*", "Back"},
-        {"1", "2", "3", "-", "Sqrt"},
-        {"0", "+/-", ",", "+", "="},
-    };
-    for (int row = 0; row < 4; ++row)
-        if (const int column = int(rows[row].indexOf(caption)); column >= 0)
-            return {40 + 64 * column + 29, 104 + 48 * row + 20};
-    return {};
-}
 
 // Waits until `holds` does, by the clock: each look through window_probe.exe takes
 // a while, which QTRY's count of its own pauses leaves out.
@@ -304,7 +290,7 @@ private slots:
         const QPoint at = calculator->geometry.topLeft();
         const auto shownAfter = [&](const QString& keys) {
             for (const QString& key : ("C " + keys).split(u' '))
-                testsupport::clickAt(at + calculatorKey(key));
+                testsupport::clickAt(at + testsupport::calculatorKeyCentre(key));
             QTest::qWait(500);
             return screen().copy(kCalculatorDisplay.translated(at));
         };
