@@ -12,7 +12,8 @@
 #   ${BRAMBLEDEN_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brambleden/windows-qt}/<version>/
 #     qt/ libpng/   the installed libraries, each complete once its .complete exists
 #     toolchain.cmake  the compilers they were built with, for the desktop's build too
-#     work/         the sources, the apt folders and the build folders, kept for resuming
+#     work/         the sources, the apt folders and the build folders while building,
+#                   kept for going on after an interruption, removed once all is done
 # Each step leaves a mark, so an interrupted run goes on where it stopped.
 #
 # Usage: scripts/windows-qt.sh            builds what is missing; prints the folder last
@@ -76,7 +77,8 @@ recipe_of() { printf '%s\n' "$toolchain_text" "$@" | sha1sum | cut -c1-12; }
 qt_mark="qt6-base $qt_version $(recipe_of "${qt_options[@]}")"
 png_mark="libpng1.6 $png_version $(recipe_of "${png_options[@]}")"
 
-cache_root=${BRAMBLEDEN_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brambleden/windows-qt}
+user_home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache_root=${BRAMBLEDEN_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$user_home/.cache}/brambleden/windows-qt}
 home=$cache_root/$qt_version
 work=$home/work
 
@@ -221,5 +223,7 @@ if [ "$(cat "$home/qt/.complete" 2>/dev/null)" != "$qt_mark" ]; then
 fi
 
 complete || fail "the cache is still incomplete after building: $home"
+# Sources and build folders are only needed for going on after an interruption.
+rm -rf "$work"
 echo "windows-qt: Qt $qt_version and libpng $png_version for Windows installed into $home" >&2
 echo "$home"
