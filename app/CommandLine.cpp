@@ -10,6 +10,7 @@
 namespace {
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kServicesOption = "--services";
 
 // Qt's own options, which Qt also takes with two dashes; some carry "=value".
 // clang-format off
@@ -38,6 +39,9 @@ Options:
   --version    show the version and exit
   --give-back  show again the host's panels and desktop icons that a desktop
                which did not end normally left hidden, and exit
+  --services   offer the session's notification server and tray (in the top
+               panel) over another desktop too; where that desktop's own run,
+               they keep their place
 Qt's own options (-platform, -display, -style...) are passed on to Qt.
 
 Where it keeps its files:
@@ -55,27 +59,35 @@ Where it keeps its files:
 
 Environment:
   BRAMBLEDEN_SESSION=1  set by brambleden-session: the desktop is the log-in
-                        session itself: it hides no other desktop, and
-                        "Return to Windows" ends the session (logs out).
+                        session itself: it hides no other desktop, offers the
+                        notification server and the tray, and "Return to
+                        Windows" ends the session (logs out).
 )";
 } // namespace
 
 CommandLine readCommandLine(int argc, const char* const argv[])
 {
+    CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!argument.starts_with("--") || argument == "--" || isQtOption(argument) ||
             argument == platform::kGuardianArgument)
             continue;
+        if (argument == kServicesOption) {
+            line.services = true;
+            continue;
+        }
         if (argument == kHelpOption)
-            return {.request = CommandLineRequest::Help};
-        if (argument == kVersionOption)
-            return {.request = CommandLineRequest::Version};
-        if (argument == platform::kGiveBackArgument)
-            return {.request = CommandLineRequest::GiveBack};
-        return {.request = CommandLineRequest::UnknownOption, .unknownOption = std::string(argument)};
+            line.request = CommandLineRequest::Help;
+        else if (argument == kVersionOption)
+            line.request = CommandLineRequest::Version;
+        else if (argument == platform::kGiveBackArgument)
+            line.request = CommandLineRequest::GiveBack;
+        else
+            line = {.request = CommandLineRequest::UnknownOption, .unknownOption = std::string(argument)};
+        return line;
     }
-    return {};
+    return line;
 }
 
 int answerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err)
@@ -97,6 +109,11 @@ int answerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& 
         break;
     }
     return 0;
+}
+
+bool offersServices(const CommandLine& line, HostSession session)
+{
+    return line.services || session == HostSession::LogIn;
 }
 
 HostSession hostSessionOf(const char* sessionVariable)

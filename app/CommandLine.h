@@ -19,9 +19,11 @@ enum class CommandLineRequest {
 struct CommandLine {
     CommandLineRequest request = CommandLineRequest::RunDesktop;
     std::string unknownOption = {}; // the first one, as typed
+    bool services = false;          // --services: the notifications and the tray outside a log-in session
 };
 
-// The first of the options with two dashes decides.
+// The first of the options with two dashes decides; --services only adds to the
+// desktop's run.
 CommandLine readCommandLine(int argc, const char* const argv[]);
 
 // Answers a request that needs no desktop and no display (Help, Version,
@@ -34,3 +36,8 @@ inline constexpr const char* kSessionVariable = "BRAMBLEDEN_SESSION";
 
 // From that variable's value (null when it is not set).
 HostSession hostSessionOf(const char* sessionVariable);
+
+// Whether the desktop offers the session's services (the notification server and
+// the tray): as the log-in session, or when asked for. Over another desktop they
+// would stand in its way.
+bool offersServices(const CommandLine& line, HostSession session);

@@ -104,15 +104,19 @@ std::vector<QString> Desktop::startArtResources()
 }
 
 Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, ArtDecodedAhead startArt)
-    : session_(std::move(host), std::move(places)),
+    : session_(std::move(host), std::move(places),
+               hostSession == HostSession::LogIn ? DesktopSession::FramedWindows::Ordinary
+                                                 : DesktopSession::FramedWindows::KeptAbove),
       takeover_(session_, hostSession),
       startArt_(std::move(startArt))
 {
     session_.setWindowAccess(this);
     installControlAccessibility();
     installFrameAccessibility();
-    // Before anyone else hears of the end: the host is given back before the program quits.
+    // Before anyone else hears of the end: the host is given back before the program
+    // quits, and no error box of the windows closing on the way holds the end.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
+        endErrorBoxes();
         if (host == DesktopSession::HostAtEnd::GivenBack)
             takeover_.end();
     });
@@ -200,6 +204,8 @@ void Desktop::start()
         guard([this] { takeover_.setHostWallpaper(); });
     });
     grabDesktopKeys(*this);
+    // Other programs' windows join the taskbar once the desktop's own are on their way.
+    session_.taskbar().follow(*session_.host().otherWindows);
 
     // The menus first: the top panel opens them as soon as the pointer is on a title.
     for (int id = 0; id < kMenuCount; ++id)

@@ -20,13 +20,11 @@ void HostTakeover::finishHiding()
 void HostTakeover::readWallpaperList()
 {
     session_.wallpapers().read();
-    wallpaperListRead_ = true;
 }
 
 void HostTakeover::setHostWallpaper()
 {
-    if (!wallpaperListRead_)
-        return;
+    // Without a list it is the desktop's own Desktop 2, as the icons show.
     const Wallpapers& wallpapers = session_.wallpapers();
     session_.host().desktop->setWallpaper(hostPath(wallpapers.picture(Wallpapers::kStartDesktop)).toStdString(),
                                           platform::WallpaperScope::Session);

@@ -28,7 +28,8 @@ public:
     // Reads the wallpaper list, which names the pictures; raises EError when it
     // cannot be read.
     void readWallpaperList();
-    // The host's wallpaper becomes Desktop 2's picture, once the list was read.
+    // The host's wallpaper becomes Desktop 2's picture: the list's, or without a
+    // list the desktop's own, which the icons then show too.
     void setHostWallpaper();
     void end();
 
@@ -38,5 +39,4 @@ private:
     // From std::async: an end while the host is being hidden waits for the worker,
     // which uses the session's host.
     std::future<void> hiding_;
-    bool wallpaperListRead_ = false;
 };

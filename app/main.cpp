@@ -9,17 +9,26 @@
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
+#include "platform/DisplayClaim.h"
 #include "platform/Guardian.h"
 #include "platform/Host.h"
+#include "shell/services/DesktopServices.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // A file-size limit (`ulimit -f` in the shell that started the desktop) makes a
+    // write past it fail like a full disk, with its error box, instead of ending the
+    // whole desktop. From the first moment: the guardian is this program too.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const CommandLine line = readCommandLine(argc, argv);
     // "brambleden --give-back": shows again what a desktop that died with its
     // guardian left hidden; the autostart entry written while anything is hidden
@@ -36,6 +45,12 @@ int main(int argc, char** argv)
     platform::GuardianStart guardian;
     if (hostSession == HostSession::OverHost)
         guardian = platform::startHostGuardian(argc, argv);
+    // One desktop per display: a second one ends before it touches anything.
+    const std::unique_ptr<platform::DisplayClaim> display = platform::claimDisplay();
+    if (!display) {
+        std::cerr << "brambleden: a Brambleden desktop already runs on this display; this one ends\n";
+        return 1;
+    }
     // The start windows' art is built in and read by libpng: its decoding needs no
     // application and goes on while the QApplication connects to the window system.
     initArtResources();
@@ -53,5 +68,9 @@ int main(int argc, char** argv)
     // window then, those shown already included.
     // From a pixmap: a QIcon made from a file name first looks for icon engine plugins.
     QApplication::setWindowIcon(QIcon(artPixmap(QString::fromLatin1(art::kProgramIcon))));
+    // Ends before the desktop's windows, the top panel that holds the tray among them.
+    std::unique_ptr<DesktopServices> services;
+    if (offersServices(line, hostSession))
+        services = startDesktopServices(desktop.topPanel(), *desktop.session().host().effects);
     return QApplication::exec();
 }

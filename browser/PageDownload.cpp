@@ -1,8 +1,8 @@
 #include "PageDownload.h"
 #include "CurlLibrary.h"
+#include "platform/file/FileReplacement.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <memory>
@@ -17,7 +17,7 @@ const char* const kRedirectSchemes = "http,https";
 const char* const kLimitsVariable = "BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS";
 
 struct Transfer {
-    QSaveFile* file;
+    platform::file::FileReplacement* file;
     const std::atomic<bool>* cancel;
     const DownloadLimits* limits;
     curl_off_t received = 0; // as the progress counts it
@@ -38,7 +38,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         t->ending = Transfer::Ending::TooLarge;
         return 0; // ends the transfer with a write error
     }
-    if (t->file->write(data, length) != length) {
+    if (!t->file->write(data, length)) {
         t->ending = Transfer::Ending::WriteFailed;
         return 0;
     }
@@ -163,8 +163,8 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     if (!library)
         return failed(AddressFailed, loadFailure);
     const CurlLibrary& curl = *library;
-    QSaveFile file(request.fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    platform::file::FileReplacement file(request.fileName);
+    if (!file.open())
         return failed(LocalFileFailed, QStringLiteral("Unable to create file \"%1\"").arg(request.fileName));
 
     // The address goes to the transfer as typed; spaces inside it are sent encoded.

@@ -20,7 +20,11 @@ std::filesystem::path replacedFile(const std::filesystem::path& destination)
     return destination; // a loop of links: the destination is written as it is named
 }
 
-PendingCopy::PendingCopy(const std::filesystem::path& destination) : final_(replacedFile(destination)) {}
+PendingCopy::PendingCopy(const std::filesystem::path& destination, CopyFor purpose)
+    : final_(purpose == CopyFor::Copy ? replacedFile(destination) : destination),
+      purpose_(purpose)
+{
+}
 
 PendingCopy::~PendingCopy() = default;
 

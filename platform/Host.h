@@ -4,6 +4,7 @@
 // the tests (RecordingHost.h).
 #include "GlobalKeys.h"
 #include "HostDesktop.h"
+#include "OtherWindows.h"
 #include "Power.h"
 #include "Registry.h"
 #include "ShellOpen.h"
@@ -20,6 +21,7 @@ struct Host {
     std::unique_ptr<WindowEffects> effects;
     std::unique_ptr<Power> power;
     std::unique_ptr<GlobalKeys> keys;
+    std::unique_ptr<OtherWindows> otherWindows;
 };
 
 // The backends of the system this was built for (x11 on Linux, win32 on Windows).

@@ -19,6 +19,12 @@ public:
     // tell the user when nothing could be.
     virtual bool open(const std::string& path) = 0;
 
+    // Opens the file with the program the host associates with its type, and never
+    // starts the file itself, whatever its permissions say: a script named
+    // "report.pdf" is shown, not run. Answers whether anything was started (false
+    // for a path that does not exist, or when the host has no opener).
+    virtual bool openDocument(const std::string& path) = 0;
+
     // Starts the host's office program of this kind: on Windows every installation
     // path of Microsoft Office's program is tried; elsewhere the host's own office
     // suite is started, when one is installed. Reports nothing.

@@ -13,6 +13,8 @@ packages=(
   # The root wallpaper is decoded band by band.
   libjpeg-dev
   xvfb xdotool x11-utils
+  # Other programs' windows in the end-to-end tests of the taskbar and the struts.
+  xterm
   g++-mingw-w64-x86-64
   # The Windows desktop (scripts/windows-qt.sh): Qt and libpng cross-built with the
   # posix-thread compilers from Debian's sources, fetched with apt-get source and
@@ -30,6 +32,8 @@ packages=(
   # The screen-reader test: a private session bus, the accessibility bus on it,
   # and Python's AT-SPI client.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The notification and tray tests: notify-send on a private session bus.
+  libnotify-bin
 )
 
 missing=()

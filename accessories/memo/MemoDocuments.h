@@ -28,12 +28,13 @@ public:
     // a temporary file first. Raises "Unable to create file "<path>"".
     void save(const QString& name, const QString& text) const;
 
-    // The document's text with "\n" between lines. Only regular files are opened.
-    // Raises "Unable to open file "<path>"".
+    // The document's text with "\n" between lines. Only regular files are opened,
+    // of at most 1 MiB with lines of at most 8 KiB, which the text field shows at
+    // once. Raises "Unable to open file "<path>"", with the reason when the file
+    // is too large for it.
     QString open(const QString& name) const;
 
 private:
-    EError unableToOpen(const QString& name) const;
     void refuseLeavingDocuments(const QString& action, const QString& name) const;
 
     QString folder_;

@@ -1,12 +1,15 @@
 #include "Places.h"
 
 #include "Error.h"
+#include "HostBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 namespace {
 const QString kHome = QStringLiteral("./Users/User1/Home/");
@@ -31,6 +34,20 @@ void makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         throw EError(QStringLiteral("Unable to create folder \"%1\"").arg(folder));
+}
+
+// Makes `folder` private when it is not there yet; one that is stays as it is. It
+// is made empty, so nothing is in it before it is private.
+bool makePrivateFolder(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(fs::status(folder, error)))
+        return true;
+    if (!fs::create_directory(folder, error))
+        return !error && fs::is_directory(fs::status(folder, error)); // made meanwhile by another
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    return !error;
 }
 
 // Copies `source` to `target` unless `target` is there already: a file the user
@@ -130,11 +147,24 @@ void PlaceMap::prepare() const
     if (layout_ != PlaceLayout::Installed)
         return;
     for (PlaceFolder role : {PlaceFolder::Documents, PlaceFolder::Download, PlaceFolder::Video, PlaceFolder::Music,
-                             PlaceFolder::Pictures, PlaceFolder::Web, PlaceFolder::BrowserPages, PlaceFolder::Trash,
-                             PlaceFolder::TrashInfo, PlaceFolder::Settings})
+                             PlaceFolder::Pictures, PlaceFolder::Web, PlaceFolder::BrowserPages, PlaceFolder::Settings})
         makeFolder(folder(role));
+    if (!makeTrashFolders(folder(PlaceFolder::Trash), folder(PlaceFolder::TrashInfo)))
+        throw EError(QStringLiteral("Unable to create folder \"%1\"").arg(folder(PlaceFolder::Trash)));
     for (const char* name : kDefaultSettings)
         copyWhenMissing(folder(PlaceFolder::Defaults) + QLatin1String(name),
                         folder(PlaceFolder::Settings) + QLatin1String(name));
     copyWhenMissing(dataFolder_ + QStringLiteral("web/") + kStartPage, folder(PlaceFolder::Web) + kStartPage);
+}
+
+bool makeTrashFolders(const QString& files, const QString& info)
+{
+    // The paths' own bytes, for a Trash beside a name that is not UTF-8 (HostBytes.h).
+    const std::filesystem::path filesFolder = hostFsPath(files).lexically_normal();
+    const std::filesystem::path trash =
+        (filesFolder.has_filename() ? filesFolder : filesFolder.parent_path()).parent_path();
+    std::error_code error;
+    if (!trash.parent_path().empty())
+        std::filesystem::create_directories(trash.parent_path(), error);
+    return !error && makePrivateFolder(trash) && makePrivateFolder(filesFolder) && makePrivateFolder(hostFsPath(info));
 }

@@ -85,3 +85,9 @@ private:
     std::array<QString, static_cast<std::size_t>(PlaceFolder::Count)> folders_;
     std::array<QString, static_cast<std::size_t>(PlaceFile::Count)> files_;
 };
+
+// Makes the folders of a Trash that are missing: the Trash itself (the folder
+// that holds `files`) with its parents, `files` and `info`. Those of the Trash are
+// made private to the user, as the freedesktop.org Trash rules ask, for its files
+// may be no one else's to read. Returns false when one cannot be made.
+bool makeTrashFolders(const QString& files, const QString& info);

@@ -1,24 +1,34 @@
 #include "TextFile.h"
 
 #include "Error.h"
+#include "HostBytes.h"
 #include "platform/Paths.h"
+#include "platform/file/FileReplacement.h"
+#include "platform/file/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QUuid>
+
+#include <filesystem>
+#include <optional>
 
 QString hostPath(const QString& path)
 {
-    return QString::fromStdString(platform::nativePath(path.toStdString()));
+    return fromHostBytes(platform::nativePath(toHostBytes(path).toStdString()));
 }
 
 QString existingHostPath(const QString& path)
 {
-    return QString::fromStdString(platform::existingOrNativePath(path.toStdString()));
+    return fromHostBytes(platform::existingOrNativePath(toHostBytes(path).toStdString()));
 }
 
 namespace {
 constexpr qsizetype kChunk = 64 * 1024;
+
+EError unableToOpen(const QString& path)
+{
+    return EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+}
 
 enum class LineEnd { None, Feed, EndOfFile };
 
@@ -48,12 +58,22 @@ LineEnd readLine(QFile& file, qsizetype keep, QByteArray& line)
 }
 } // namespace
 
+QByteArray readFileStart(const QString& path, qint64 maxBytes)
+{
+    QFile file(hostPath(path));
+    if (!platform::file::openRegularFile(file))
+        throw unableToOpen(path);
+    QByteArray bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
+    return bytes;
+}
+
 QStringList readTextLines(const QString& path, LineLimits limits)
 {
     QFile file(hostPath(path));
-    // Only a regular file: a folder cannot be read and a pipe would never end.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path));
+    if (!platform::file::openRegularFile(file))
+        throw unableToOpen(path);
 
     QStringList lines;
     QByteArray line;
@@ -75,15 +95,60 @@ QStringList readTextLines(const QString& path, LineLimits limits)
     return lines;
 }
 
+namespace {
+// QSaveFile writes beside the file under the file's own name and seven characters
+// more, which an existing file whose name is near the longest a name may be (255
+// bytes on the host's file systems) cannot have: such a file is written under a
+// short temporary name beside it instead, then renamed over it.
+constexpr std::size_t kNameMaxBytes = 255;
+constexpr std::size_t kSaveFileEnding = 7; // ".XXXXXX"
+const QString kShortTemporary = QStringLiteral(".save-");
+
+// The existing file a save to `path` replaces, when its name is too long for
+// QSaveFile; none otherwise.
+std::optional<std::filesystem::path> replacedLongName(const QString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path file = hostFsPath(path);
+    if (fs::is_symlink(fs::symlink_status(file, error)))
+        file = fs::canonical(file, error); // the file a link leads to is replaced, as QSaveFile does
+    if (error || !fs::is_regular_file(fs::status(file, error)))
+        return std::nullopt;
+    if (file.filename().native().size() + kSaveFileEnding <= kNameMaxBytes)
+        return std::nullopt;
+    return file;
+}
+
+// Writes the bytes under a short name beside `file` through the one checked writer,
+// gives that its permissions and renames it over it; the old file stays when any
+// step fails.
+bool replaceUnderShortName(const std::filesystem::path& file, const QByteArray& bytes)
+{
+    namespace fs = std::filesystem;
+    const fs::path written =
+        file.parent_path() / hostFsPath(kShortTemporary + QUuid::createUuid().toString(QUuid::Id128).left(8));
+    std::error_code error;
+    if (platform::file::replaceWholeFile(fromHostFsPath(written), bytes)) {
+        fs::permissions(written, fs::status(file, error).permissions(), error);
+        if (!error)
+            fs::rename(written, file, error);
+        if (!error)
+            return true;
+    }
+    fs::remove(written, error);
+    return false;
+}
+} // namespace
+
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
-    // The bytes go to a temporary file that is put in place only when all of them
-    // were written. QSaveFile itself puts it in place even after a write or the flush
-    // before it failed (a full disk, a file-size limit), so both are checked first;
-    // a file given up on is removed and the old one stays.
-    QSaveFile file(hostPath(path));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (!written || !file.commit())
+    if (const std::optional<std::filesystem::path> file = replacedLongName(hostPath(path))) {
+        if (!replaceUnderShortName(*file, bytes))
+            throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
+        return;
+    }
+    if (!platform::file::replaceWholeFile(hostPath(path), bytes))
         throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
 }
 

@@ -12,6 +12,11 @@ QString hostPath(const QString& path);
 // The same for a path that may already be the host's (see existingOrNativePath()).
 QString existingHostPath(const QString& path);
 
+// At most the first `maxBytes` bytes of a regular file (anything else cannot be
+// opened: a pipe could keep the reader waiting for ever). Raises "Unable to open
+// file "<path>"" or "Unable to read file "<path>"".
+QByteArray readFileStart(const QString& path, qint64 maxBytes);
+
 // Reads the lines of a regular file (anything else cannot be opened). With limits,
 // only the first `maxLines` lines are read, and a line longer than `maxLineBytes`
 // is cut there: the rest of it is skipped without being kept.

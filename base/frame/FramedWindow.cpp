@@ -46,10 +46,17 @@ QAccessibleInterface* framedWindowFactory(const QString&, QObject* object)
     // Named by its title, or by its accessible name where it shows none.
     return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
+
+Qt::WindowFlags frameFlags(const DesktopSession& session)
+{
+    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    return session.framedWindows() == DesktopSession::FramedWindows::KeptAbove ? flags | Qt::WindowStaysOnTopHint
+                                                                               : flags;
+}
 } // namespace
 
 FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent)
-    : OnDemandWindow(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : OnDemandWindow(parent, frameFlags(session)),
       row_(windowRow(id)),
       session_(session)
 {

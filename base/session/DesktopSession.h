@@ -1,14 +1,14 @@
 #pragma once
 // What the windows of one desktop run share: the host they work on, the taskbar
-// list, the file clipboard, the picture handed to the Album, the cascade of
-// menu-opened windows, the wallpapers, the decoded pictures, the program-wide
-// random generator, and the way to the other windows. It lives as long as the
-// desktop; a new session starts from scratch.
+// list, the file clipboard, the names that transfers under way will take, the picture handed to the Album, the cascade
+// of menu-opened windows, the wallpapers, the decoded pictures, the program-wide random generator, and the way to the
+// other windows. It lives as long as the desktop; a new session starts from scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "base/core/ClaimedNames.h"
 #include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
 #include "base/core/Random.h"
@@ -34,17 +34,26 @@ public:
     };
     Q_ENUM(HostAtEnd)
 
+    // How the framed windows stand among the other programs' windows.
+    enum class FramedWindows {
+        KeptAbove, // over a host's desktop: above every other program's window
+        Ordinary,  // as the log-in session: other programs' windows are raised above them
+    };
+
     // The host is the native one in the program, a recording one in the tests; the
     // places are the layout the program found itself in.
-    explicit DesktopSession(platform::Host host, PlaceMap places = PlaceMap::programFolder())
+    explicit DesktopSession(platform::Host host, PlaceMap places = PlaceMap::programFolder(),
+                            FramedWindows framed = FramedWindows::KeptAbove)
         : host_(std::move(host)),
-          places_(std::move(places))
+          places_(std::move(places)),
+          framed_(framed)
     {
     }
 
     platform::Host& host() { return host_; }
     Taskbar& taskbar() { return taskbar_; }
     FileClipboard& clipboard() { return clipboard_; }
+    ClaimedNames& claimedNames() { return claimedNames_; }
     AlbumRequest& album() { return album_; }
     Cascade& cascade() { return cascade_; }
     Wallpapers& wallpapers() { return wallpapers_; }
@@ -52,6 +61,7 @@ public:
     RandomGenerator& random() { return random_; }
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
+    FramedWindows framedWindows() const { return framed_; }
 
     WindowAccess& windowAccess() { return *windows_; }
     void setWindowAccess(WindowAccess* windows) { windows_ = windows; }
@@ -65,8 +75,10 @@ signals:
 private:
     platform::Host host_;
     PlaceMap places_;
+    FramedWindows framed_;
     Taskbar taskbar_;
     FileClipboard clipboard_;
+    ClaimedNames claimedNames_;
     AlbumRequest album_;
     Cascade cascade_;
     Wallpapers wallpapers_{places_};

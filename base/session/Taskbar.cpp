@@ -24,3 +24,22 @@ void Taskbar::remove(WindowId window)
     windows_.erase(windows_.begin() + slot);
     emit changed();
 }
+
+void Taskbar::follow(platform::OtherWindows& host)
+{
+    host.watch([this](std::vector<platform::OtherWindow> windows) { setOtherWindows(std::move(windows)); });
+}
+
+void Taskbar::setOtherWindows(std::vector<platform::OtherWindow> windows)
+{
+    if (windows == others_)
+        return;
+    others_ = std::move(windows);
+    emit changed();
+}
+
+const platform::OtherWindow* Taskbar::otherWindow(platform::WindowHandle id) const
+{
+    const auto it = std::ranges::find(others_, id, &platform::OtherWindow::id);
+    return it == others_.end() ? nullptr : &*it;
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The taskbar list: the windows whose buttons the bottom panel shows, oldest first.
 // The bottom panel lays the buttons out from it; the frame and minimize-all add to
-// it, the buttons remove from it.
+// it, the buttons remove from it. After the desktop's own minimized windows come the
+// windows of the host's other programs, as the host lists them.
 #include "WindowId.h"
+#include "platform/OtherWindows.h"
 
 #include <QObject>
 
@@ -23,9 +25,17 @@ public:
     // The window's slot, or -1 when it is not listed.
     int slotOf(WindowId window) const;
 
+    // Lists the host's other windows from now on, as they change.
+    void follow(platform::OtherWindows& host);
+    void setOtherWindows(std::vector<platform::OtherWindow> windows);
+    const std::vector<platform::OtherWindow>& otherWindows() const { return others_; }
+    // The listed one of that id, or null.
+    const platform::OtherWindow* otherWindow(platform::WindowHandle id) const;
+
 signals:
     void changed();
 
 private:
     std::vector<WindowId> windows_;
+    std::vector<platform::OtherWindow> others_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/Places.h"
 #include "base/core/TextFile.h"
+#include "data/artwork/ArtPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,8 @@ Wallpapers::Wallpapers(const PlaceMap& places)
       dataPicturesFolder_(places.folder(PlaceFolder::DataPictures)),
       listFile_(places.file(PlaceFile::WallpaperList))
 {
+    for (int k = 1; k <= kDesktops; ++k)
+        setName(k, QString::fromLatin1(art::kDefaultWallpapers.at(static_cast<std::size_t>(k - 1))));
 }
 
 void Wallpapers::read()

@@ -1,7 +1,9 @@
 #pragma once
 // The pictures of Desktop 1 to 4: file names (no folder) kept in the wallpaper list
 // file, one line per desktop. A name is looked for in the user's pictures folder
-// first, then among the pictures that come with the desktop.
+// first, then among the pictures that come with the desktop. Until the list is
+// read, and for the lines it lacks, the desktops show the pictures that come with
+// the desktop.
 #include <QStringList>
 
 class PlaceMap;

@@ -129,7 +129,8 @@ Responsiveness pasteThroughRunner(const QString& source, const QString& destinat
     QWidget window;
     window.resize(400, 300);
     window.show();
-    TransferRunner runner(&window);
+    ClaimedNames claimed;
+    TransferRunner runner(&window, claimed);
     Responsiveness seen;
     QElapsedTimer sinceTick;
     QElapsedTimer sinceStep;
@@ -165,7 +166,8 @@ Responsiveness pasteThroughRunner(const QString& source, const QString& destinat
 bool pasteAllThroughRunner(const QStringList& sources, const QString& folder)
 {
     QWidget window;
-    TransferRunner runner(&window);
+    ClaimedNames claimed;
+    TransferRunner runner(&window, claimed);
     QEventLoop loop;
     qsizetype done = 0;
     for (const QString& source : sources)

@@ -142,6 +142,12 @@ inline constexpr std::array kTaskbarGlyphs{
     kTaskbarDownload, kTaskbarTrash,       kTaskbarMusic,          kTaskbarWeb,
     kTaskbarBrowser,  kTaskbarPacman,      kTaskbarPaint};
 
+// The wallpapers that come with the desktop, Desktop 1 to Desktop 4: file names in
+// the pictures folder, and the first wallpaper list. Without a list of its own, or
+// for the lines it lacks, a desktop shows these.
+inline constexpr std::array<const char*, 4> kDefaultWallpapers{"dawn.jpg", "bramble.jpg",
+                                                               "meadow.jpg", "night.jpg"};
+
 // The name a picture's file has in its folder, without ".png": for the menu
 // pictures and the taskbar glyphs, the name of the pictogram it is drawn from.
 constexpr std::string_view pictureName(std::string_view path)

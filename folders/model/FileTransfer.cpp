@@ -3,12 +3,11 @@
 #include "FolderScan.h"
 #include "TrashRecords.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "platform/FileCopy.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <filesystem>
@@ -20,8 +19,70 @@ namespace {
 
 fs::path fsPath(const QString& path)
 {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return hostFsPath(path);
 }
+
+// What a move left under a hidden name before moves were renames: the only copy
+// of a file, named ".moving-" and 32 hexadecimal digits.
+const QRegularExpression kLeftover(QStringLiteral("^\\.moving-[0-9a-f]{32}$"));
+// The name a leftover is given back under: the name it had went with the move.
+const QString kRecoveredName = QStringLiteral("Recovered file");
+// How often a removal takes the next free name when its own was taken meanwhile.
+constexpr int kRemovalTries = 8;
+
+// A short hidden name in the folder of `path`, for an entry a move or a link's
+// copy keeps there only until it is done.
+QString hiddenBeside(const QString& path, const QString& purpose)
+{
+    const QString name = QStringLiteral(".%1-%2").arg(purpose, QUuid::createUuid().toString(QUuid::Id128));
+    return fromHostFsPath(fsPath(path).parent_path() / fsPath(name));
+}
+
+// Gives back what an interrupted move left hidden in `folder`, under a name the
+// user sees.
+void putBackLeftovers(const QString& folder)
+{
+    std::error_code unknown;
+    std::vector<QString> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fsPath(folder), unknown)) {
+        const QString name = fromHostFsPath(entry.path().filename());
+        if (kLeftover.match(name).hasMatch() && entry.is_regular_file(unknown))
+            leftovers.push_back(name);
+    }
+    for (const QString& name : leftovers)
+        platform::moveEntry(fsPath(folder + name), fsPath(folder + freeName(folder, kRecoveredName)),
+                            platform::Placing::New);
+}
+
+enum class EntryKind { Missing, File, Link, Folder, Other };
+
+// The entry itself, a link never followed.
+EntryKind kindOf(const QString& path)
+{
+    std::error_code error;
+    switch (fs::symlink_status(fsPath(path), error).type()) {
+    case fs::file_type::regular:
+        return EntryKind::File;
+    case fs::file_type::symlink:
+        return EntryKind::Link;
+    case fs::file_type::directory:
+        return EntryKind::Folder;
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+        return EntryKind::Missing;
+    default:
+        return EntryKind::Other;
+    }
+}
+
+const QString kChanged = QStringLiteral("the file changed while it was copied");
+
+// One try at a transfer: what came of it, and whether its name was taken by an
+// entry the plan did not know of.
+struct Attempt {
+    TransferResult result;
+    bool nameTaken = false;
+};
 
 // Writes the bytes of `source` into `out`, not yet put in place. Returns the
 // system's reason when it fails, else nothing.
@@ -32,79 +93,135 @@ QString writeCopy(const QString& source, qint64 expectedSize, platform::PendingC
         told = [&](std::int64_t copied) { progress(copied, expectedSize); };
     if (const std::error_code error = out.write(fsPath(source), told))
         return systemReason(error);
-    if (out.copied() != expectedSize)
-        return QStringLiteral("the file changed while it was copied");
+    if (!out.sourceUnchanged(fsPath(source)))
+        return kChanged;
     return {};
 }
 
-// A free name beside `path` in its own folder, for a source making way. It is
-// short whatever the source's name, which may already be as long as names go.
-QString asidePath(const QString& path)
+// A new link to where the link `source` leads, at `destination`.
+std::error_code placeLink(const QString& source, const QString& destination, platform::Placing placing)
 {
-    const QFileInfo entry(path);
-    return entry.dir().filePath(QStringLiteral(".moving-%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
-}
-
-// Puts the copy in place for a move: the source is first renamed aside in its own
-// folder, which needs the permission its removal needs, so a source that must stay
-// is known before anything is replaced. Returns the reason of a failure.
-QString commitMove(const QString& source, platform::PendingCopy& out)
-{
-    const QString aside = asidePath(source);
     std::error_code error;
-    fs::rename(fsPath(source), fsPath(aside), error);
-    const bool setAside = !error;
-    if (!setAside && entryExists(source)) {
-        out.cancel();
-        return QStringLiteral("\"%1\" cannot be removed: %2").arg(source, systemReason(error));
+    const fs::path target = fs::read_symlink(fsPath(source), error);
+    if (error)
+        return error;
+    if (placing == platform::Placing::New) {
+        fs::create_symlink(target, fsPath(destination), error); // fails when the name is taken
+        return error;
     }
-    // A source gone meanwhile leaves the copy the only one: it goes in place. It is
-    // on the disk before the source goes, so that no crash can take both.
-    if (const std::error_code failed = out.commit(platform::Durability::Flushed)) {
-        if (setAside)
-            fs::rename(fsPath(aside), fsPath(source), error);
-        return systemReason(failed);
+    const QString aside = hiddenBeside(destination, QStringLiteral("linking"));
+    fs::create_symlink(target, fsPath(aside), error);
+    if (!error)
+        fs::rename(fsPath(aside), fsPath(destination), error);
+    if (error)
+        fs::remove(fsPath(aside));
+    return error;
+}
+
+// Ends a move between file systems: `place` puts the copy in place, then the
+// source goes. The source keeps its own name until its copy is in place, so a move
+// stopped at any point leaves its bytes under their name. A source that cannot be
+// removed, or that changed meanwhile (`sourceAsCopied`), takes the copy away
+// again and gives back the entry it replaced, kept meanwhile under a second
+// hidden name: the move is undone whole. Returns the reason of a failure.
+QString finishMove(const Transfer& transfer, const std::function<std::error_code()>& place,
+                   const std::function<bool()>& sourceAsCopied, bool& nameTaken)
+{
+    std::error_code error;
+    std::error_code ignored; // of tidying up after what is reported
+    const bool replacing = transfer.replaces && entryExists(transfer.destination);
+    QString kept;
+    if (replacing) {
+        kept = hiddenBeside(transfer.destination, QStringLiteral("replaced"));
+        fs::create_hard_link(fsPath(transfer.destination), fsPath(kept), error);
+        if (error)
+            kept.clear(); // a file system of one name per file: what is replaced cannot come back
     }
-    if (setAside && !fs::remove(fsPath(aside), error)) {
-        fs::rename(fsPath(aside), fsPath(source), error);
-        return QStringLiteral("\"%1\" cannot be removed").arg(source);
+    if ((error = place())) {
+        if (!kept.isEmpty())
+            fs::remove(fsPath(kept), ignored);
+        nameTaken = error == std::errc::file_exists;
+        return systemReason(error);
     }
+    QString reason;
+    if (!sourceAsCopied())
+        reason = kChanged;
+    else if (!fs::remove(fsPath(transfer.source), error) && entryExists(transfer.source))
+        reason = QStringLiteral("\"%1\" cannot be removed: %2").arg(transfer.source, systemReason(error));
+    if (!reason.isEmpty()) {
+        if (!kept.isEmpty())
+            fs::rename(fsPath(kept), fsPath(transfer.destination), ignored);
+        else if (!replacing)
+            fs::remove(fsPath(transfer.destination), ignored);
+        return reason;
+    }
+    if (!kept.isEmpty())
+        fs::remove(fsPath(kept), ignored);
     return {};
 }
 
-TransferResult transferFile(const Transfer& transfer, const CopyProgress& progress)
+Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
 {
-    const auto failed = [&](const QString& reason) {
-        return TransferResult{CopyOutcome::Failed,
-                              QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
-                                  .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"), transfer.source,
-                                       transfer.destination, reason)};
+    const auto failed = [&](const QString& reason, bool nameTaken = false) {
+        return Attempt{{CopyOutcome::Failed, QStringLiteral("Unable to %1 \"%2\" to \"%3\": %4")
+                                                 .arg(transfer.move ? QStringLiteral("move") : QStringLiteral("copy"),
+                                                      transfer.source, transfer.destination, reason)},
+                       nameTaken};
     };
-    const QFileInfo from(transfer.source);
-    const QFileInfo to(transfer.destination);
-    if (!from.exists())
+    const auto done = [&](const QString& reason, bool nameTaken) {
+        return reason.isEmpty() ? Attempt{{CopyOutcome::Copied, {}}} : failed(reason, nameTaken);
+    };
+    const EntryKind kind = kindOf(transfer.source);
+    if (kind == EntryKind::Missing)
         return failed(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)));
-    if (!from.isFile())
+    if (kind != EntryKind::File && kind != EntryKind::Link)
         return failed(QStringLiteral("only files are copied, not folders"));
     if (isSameFile(transfer.source, transfer.destination))
-        return {CopyOutcome::SameFile, {}};
-    if (to.isDir())
+        return {{CopyOutcome::SameFile, {}}};
+    std::error_code unknown;
+    if (fs::is_directory(fs::status(fsPath(transfer.destination), unknown)))
         return failed(QStringLiteral("a folder of that name is in the way"));
-    platform::PendingCopy out(fsPath(to.filePath()));
-    QString reason = writeCopy(from.filePath(), from.size(), out, progress);
+    // Only what the user said yes to is replaced, also when another program took
+    // the name after the plan was made.
+    const platform::Placing placing = transfer.replaces ? platform::Placing::Replacing : platform::Placing::New;
+    bool nameTaken = false;
+    if (transfer.move) {
+        putBackLeftovers(fromHostFsPath(fsPath(transfer.source).parent_path() / ""));
+        // Within one file system a move is a rename: the same file, every attribute kept.
+        const std::error_code error =
+            platform::moveEntry(fsPath(transfer.source), fsPath(transfer.destination), placing);
+        if (error != std::errc::cross_device_link)
+            return done(error ? systemReason(error) : QString(), error == std::errc::file_exists);
+    }
+    if (kind == EntryKind::Link) {
+        const auto place = [&] { return placeLink(transfer.source, transfer.destination, placing); };
+        if (transfer.move)
+            return done(finishMove(
+                            transfer, place, [] { return true; }, nameTaken),
+                        nameTaken);
+        const std::error_code error = place();
+        return done(error ? systemReason(error) : QString(), error == std::errc::file_exists);
+    }
+
+    platform::PendingCopy out(fsPath(transfer.destination),
+                              transfer.move ? platform::CopyFor::Move : platform::CopyFor::Copy);
+    const auto size = static_cast<qint64>(fs::file_size(fsPath(transfer.source), unknown));
+    QString reason = writeCopy(transfer.source, unknown ? 0 : size, out, progress);
     if (!reason.isEmpty()) {
         out.cancel();
         return failed(reason);
     }
+    if (transfer.move) {
+        // The copy is on the disk before its source goes, so that no crash can take both.
+        const auto place = [&] { return out.commit(platform::Durability::Flushed, placing); };
+        const auto sourceAsCopied = [&] { return out.sourceUnchanged(fsPath(transfer.source)); };
+        const QString moved = finishMove(transfer, place, sourceAsCopied, nameTaken);
+        return done(moved, nameTaken);
+    }
     // A copy's source stays, so a crash can take nothing the copy had: like `cp`, it
     // leaves the writing to the disk to the system.
-    if (!transfer.move) {
-        if (const std::error_code error = out.commit(platform::Durability::Cached))
-            reason = systemReason(error);
-    } else {
-        reason = commitMove(transfer.source, out);
-    }
-    return reason.isEmpty() ? TransferResult{CopyOutcome::Copied, {}} : failed(reason);
+    const std::error_code error = out.commit(platform::Durability::Cached, placing);
+    return done(error ? systemReason(error) : QString(), error == std::errc::file_exists);
 }
 
 } // namespace
@@ -116,8 +233,8 @@ QString systemReason(const std::error_code& error)
 
 bool entryExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(fsPath(path), unknown));
 }
 
 void requireEntry(const QString& path)
@@ -132,55 +249,75 @@ void requireEntry(const QString& path)
 
 bool isSameFile(const QString& source, const QString& destination)
 {
-    const QFileInfo from(source);
-    const QFileInfo to(destination);
-    return to.exists() && from.canonicalFilePath() == to.canonicalFilePath();
+    // One entry, also a link that leads nowhere; or two names of one file: a link
+    // and what it leads to, or two hard links. A copy onto its own file would
+    // replace it with itself, so it is left alone.
+    if (entryExists(destination) && canonicalEntry(source) == canonicalEntry(destination))
+        return true;
+    std::error_code unknown;
+    return fs::equivalent(fsPath(source), fsPath(destination), unknown);
 }
 
 TransferResult copyFile(const QString& source, const QString& destination, const CopyProgress& progress)
 {
-    return transferFile({source, destination, false}, progress);
+    return transferFile({.source = source, .destination = destination, .replaces = true}, progress).result;
 }
 
 TransferResult moveFile(const QString& source, const QString& destination, const CopyProgress& progress)
 {
-    return transferFile({source, destination, true}, progress);
+    return transferFile({.source = source, .destination = destination, .move = true, .replaces = true}, progress)
+        .result;
 }
 
 namespace {
-// The record is written first; a move that fails takes it away again.
-TransferResult recordedRemoval(Transfer transfer, const CopyProgress& progress)
+// A Remove's move into the Trash, which never replaces anything there: a name taken
+// meanwhile gives way to the next free one, so the entry ends in the Trash or stays
+// where it was. Where the Trash keeps records the record is written first; a move
+// that fails takes it away again.
+TransferResult removeIntoTrash(Transfer transfer, const CopyProgress& progress)
 {
     const TrashRecords records(transfer.trashRecords);
-    const QFileInfo source(transfer.source);
-    const QString files = QFileInfo(transfer.destination).path() + QLatin1Char('/');
-    QString name;
-    try {
-        name = records.claim(files, source.fileName(), source.absoluteFilePath(), QDateTime::currentDateTime());
-    } catch (const EError& error) {
-        return {CopyOutcome::Failed, QString::fromStdString(error.what())};
+    const fs::path source = fsPath(transfer.source);
+    const QString sourceName = fromHostFsPath(source.filename());
+    const QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    std::error_code unknown;
+    const QString origin = fromHostFsPath(fs::absolute(source, unknown).lexically_normal());
+    transfer.replaces = false;
+    for (int attempt = 1;; ++attempt) {
+        QString name;
+        if (records.kept()) {
+            try {
+                name = records.claim(files, sourceName, origin, QDateTime::currentDateTime());
+            } catch (const EError& error) {
+                return {CopyOutcome::Failed, QString::fromStdString(error.what())};
+            }
+            transfer.destination = files + name;
+        }
+        const Attempt tried = transferFile(transfer, progress);
+        if (tried.result.outcome != CopyOutcome::Copied && records.kept())
+            records.forget(name);
+        if (!tried.nameTaken || attempt == kRemovalTries)
+            return tried.result;
+        if (!records.kept())
+            transfer.destination = files + freeName(files, sourceName);
     }
-    transfer.destination = files + name;
-    const TransferResult result = transferFile(transfer, progress);
-    if (result.outcome != CopyOutcome::Copied)
-        records.forget(name);
-    return result;
 }
 } // namespace
 
 TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progress)
 {
-    if (!transfer.trashRecords.isEmpty())
-        return recordedRemoval(transfer, progress);
-    const TransferResult result = transferFile(transfer, progress);
+    if (transfer.removal || !transfer.trashRecords.isEmpty())
+        return removeIntoTrash(transfer, progress);
+    const TransferResult result = transferFile(transfer, progress).result;
+    std::error_code unknown;
     if (result.outcome == CopyOutcome::Copied && !transfer.restoredRecord.isEmpty())
-        QFile::remove(transfer.restoredRecord);
+        fs::remove(fsPath(transfer.restoredRecord), unknown);
     return result;
 }
 
 QString transferredName(const Transfer& transfer)
 {
-    return QFileInfo(transfer.source).fileName();
+    return shownName(fromHostFsPath(fsPath(transfer.source).filename()));
 }
 
 namespace {
@@ -190,22 +327,29 @@ constexpr qsizetype kNameMaxBytes = 255;
 
 qsizetype nameBytes(const QString& name)
 {
-    return QFile::encodeName(name).size();
+    return toHostBytes(name).size();
 }
 
 // `stem` shortened by whole characters until `stem` + `tail` fits in a name.
 QString fitStem(QString stem, const QString& tail)
 {
     while (!stem.isEmpty() && nameBytes(stem + tail) > kNameMaxBytes)
-        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() && stem[stem.size() - 2].isHighSurrogate() ? 2 : 1);
     return stem;
 }
 
 } // namespace
 
+QString freeName(const QString& folder, const QString& name, const ClaimedNames& claimed)
+{
+    return firstFreeName(name, [&](const QString& candidate) {
+        return !entryExists(folder + candidate) && !claimed.holds(folder + candidate);
+    });
+}
+
 QString freeName(const QString& folder, const QString& name)
 {
-    return firstFreeName(name, [&](const QString& candidate) { return !entryExists(folder + candidate); });
+    return freeName(folder, name, ClaimedNames());
 }
 
 QString firstFreeName(const QString& name, const std::function<bool(const QString& candidate)>& isFree)

@@ -1,9 +1,9 @@
 #include "FolderScan.h"
 
+#include "base/core/HostBytes.h"
 #include "platform/FolderEntries.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <filesystem>
 
@@ -25,7 +25,7 @@ QString folderPart(const QString& dir)
 QString unreadableFolderReason(const QString& dir)
 {
     std::error_code error;
-    const std::filesystem::directory_iterator entries(QFile::encodeName(folderPart(dir)).toStdString(), error);
+    const std::filesystem::directory_iterator entries(hostFsPath(folderPart(dir)), error);
     return error ? QString::fromLocal8Bit(error.message()) : QString();
 }
 
@@ -35,8 +35,9 @@ void scanFolder(IconGrid& grid, const QString& dir)
     const QString folder = folderPart(dir);
     const QString prefix = dir.mid(folderEnd(dir));
 
-    platform::forEachEntryName(QFile::encodeName(folder).toStdString(), [&](const char* entry) {
-        const QString name = QFile::decodeName(entry);
+    // The names as the file system has them, valid UTF-8 or not (HostBytes.h).
+    platform::forEachEntryName(toHostBytes(folder).toStdString(), [&](const char* entry) {
+        const QString name = fromHostBytes(entry);
         if (name.startsWith(prefix))
             grid.add(name);
     });

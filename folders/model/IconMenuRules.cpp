@@ -2,10 +2,12 @@
 
 #include "base/core/TextFile.h"
 
-IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard)
+IconMenuRules::IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard,
+                             const ClaimedNames& claimed)
     : layout_(layout),
       folder_(folder),
-      clipboard_(clipboard)
+      clipboard_(clipboard),
+      claimed_(claimed)
 {
 }
 
@@ -83,9 +85,14 @@ QString hostFolder(const QString& folder)
 std::optional<Transfer> IconMenuRules::pasteTransfer(const AskReplace& ask, const QString& trashFolder,
                                                      const QString& trashRecords) const
 {
-    std::optional<Transfer> paste = planPaste(clipboard_, folder_.folderOnHost(), ask);
+    std::optional<Transfer> paste = planPaste(clipboard_, folder_.folderOnHost(), ask, claimed_);
     restoreFromTrash(paste, hostFolder(trashFolder), hostFolder(trashRecords));
     return paste;
+}
+
+std::optional<Transfer> IconMenuRules::pasteIntoTrashTransfer(const AskReplace& ask, const QString& trashRecords) const
+{
+    return planPasteIntoTrash(clipboard_, folder_.folderOnHost(), hostFolder(trashRecords), ask, claimed_);
 }
 
 std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder, const QString& trashRecords) const
@@ -93,6 +100,6 @@ std::optional<Transfer> IconMenuRules::removeTransfer(const QString& trashFolder
     const std::optional<int> pair = target();
     if (!pair)
         return std::nullopt;
-    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder),
+    return planRemoval(folder_.entryOnHost(*pair), folder_.grid().pair(*pair).caption, hostPath(trashFolder), claimed_,
                        hostFolder(trashRecords));
 }

@@ -42,7 +42,9 @@ struct IconMenuLayout {
 
 class IconMenuRules {
 public:
-    IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard);
+    // `claimed`: the names the desktop's transfers under way will take.
+    IconMenuRules(const IconMenuLayout& layout, const ListedFolder& folder, FileClipboard& clipboard,
+                  const ClaimedNames& claimed);
 
     const IconMenuLayout& layout() const { return layout_; }
 
@@ -75,6 +77,10 @@ public:
     // `trashRecords` is restored: its record goes with the move.
     std::optional<Transfer> pasteTransfer(const AskReplace& ask, const QString& trashFolder = {},
                                           const QString& trashRecords = {}) const;
+    // A Paste in the Trash window, whose folder is the Trash: where it keeps records
+    // in `trashRecords` (as the window writes it), the entry is recorded as it
+    // enters (planPasteIntoTrash()).
+    std::optional<Transfer> pasteIntoTrashTransfer(const AskReplace& ask, const QString& trashRecords) const;
     // Moves the target into the Trash folder `trashFolder` (as the window writes
     // it), under a free name if its own is taken there; none without a target. A
     // source that cannot be removed leaves no copy in the Trash. A Trash that keeps
@@ -93,6 +99,7 @@ private:
     IconMenuLayout layout_;
     const ListedFolder& folder_;
     FileClipboard& clipboard_;
+    const ClaimedNames& claimed_;
     std::optional<Target> target_;
     bool made_ = false;
 };

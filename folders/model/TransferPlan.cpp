@@ -1,25 +1,44 @@
 #include "TransferPlan.h"
 
 #include "TrashRecords.h"
+#include "base/core/HostBytes.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
 
-std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask)
+namespace {
+namespace fs = std::filesystem;
+
+// A folder's absolute path in one form, ending with a separator, for comparing.
+fs::path folderKey(const fs::path& folder)
+{
+    std::error_code unknown;
+    return (fs::absolute(folder, unknown) / "").lexically_normal();
+}
+
+bool liesIn(const QString& entry, const QString& folder)
+{
+    return folderKey(hostFsPath(entry).parent_path()) == folderKey(hostFsPath(folder));
+}
+} // namespace
+
+std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask,
+                                  const ClaimedNames& claimed)
 {
     if (clipboard.path.isEmpty())
         return std::nullopt;
     Transfer transfer{.source = clipboard.pathOnHost, .destination = folder + clipboard.name, .move = clipboard.cut};
-    // Nothing to ask when the name is free, when a file is pasted onto itself (it
-    // is left alone) or when the source is gone (the transfer then says so).
-    if (!entryExists(transfer.destination) || isSameFile(transfer.source, transfer.destination) ||
-        !entryExists(transfer.source))
+    // Nothing to ask when the name is free, also of the transfers under way, when a
+    // file is pasted onto itself (it is left alone) or when the source is gone (the
+    // transfer then says so).
+    const bool taken = entryExists(transfer.destination) || claimed.holds(transfer.destination);
+    if (!taken || isSameFile(transfer.source, transfer.destination) || !entryExists(transfer.source))
         return transfer;
     switch (ask(clipboard.name)) {
     case ReplaceChoice::Replace:
+        transfer.replaces = true;
         return transfer;
     case ReplaceChoice::KeepBoth:
-        transfer.destination = folder + freeName(folder, clipboard.name);
+        transfer.destination = folder + freeName(folder, clipboard.name, claimed);
         return transfer;
     case ReplaceChoice::Cancel:
         break;
@@ -27,16 +46,36 @@ std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString&
     return std::nullopt;
 }
 
-Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const QString& trashRecords)
+Transfer planRemoval(const QString& source, const QString& name, const QString& trash, const ClaimedNames& claimed,
+                     const QString& trashRecords)
 {
-    return {.source = source, .destination = trash + freeName(trash, name), .move = true, .trashRecords = trashRecords};
+    return {.source = source,
+            .destination = trash + freeName(trash, name, claimed),
+            .move = true,
+            .trashRecords = trashRecords,
+            .removal = true};
 }
 
 void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, const QString& trashRecords)
 {
     if (!paste || !paste->move || trashRecords.isEmpty())
         return;
-    const QFileInfo source(paste->source);
-    if (QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(QFileInfo(trash).absoluteFilePath()))
-        paste->restoredRecord = TrashRecords(trashRecords).recordOf(source.fileName());
+    if (liesIn(paste->source, trash))
+        paste->restoredRecord =
+            TrashRecords(trashRecords).recordOf(fromHostFsPath(hostFsPath(paste->source).filename()));
+}
+
+std::optional<Transfer> planPasteIntoTrash(const FileClipboard& clipboard, const QString& trash,
+                                           const QString& trashRecords, const AskReplace& ask,
+                                           const ClaimedNames& claimed)
+{
+    // An entry cut in the Trash and pasted there stays as it is, with its record.
+    if (trashRecords.isEmpty() || clipboard.path.isEmpty() || (clipboard.cut && liesIn(clipboard.pathOnHost, trash)))
+        return planPaste(clipboard, trash, ask, claimed);
+    // The name the transfer claims while queued; it takes the first name free in
+    // both folders when it runs (TrashRecords::claim()) and replaces nothing.
+    return Transfer{.source = clipboard.pathOnHost,
+                    .destination = trash + freeName(trash, clipboard.name, claimed),
+                    .move = clipboard.cut,
+                    .trashRecords = trashRecords};
 }

@@ -2,19 +2,30 @@
 
 #include "FileTransfer.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
+#include "base/core/Places.h"
+#include "platform/NewFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QUrl>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 const QString kRecordEnding = QStringLiteral(".trashinfo");
 const QString kDateFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+const std::string kPathKey = "Path=";
+
+namespace fs = std::filesystem;
+
+fs::path folderKey(const fs::path& folder)
+{
+    std::error_code unknown;
+    return (fs::absolute(folder, unknown) / "").lexically_normal();
+}
 } // namespace
 
 QByteArray TrashRecords::recordText(const QString& originalPath, const QDateTime& removedAt)
 {
-    return QByteArrayLiteral("[Trash Info]\nPath=") + QUrl::toPercentEncoding(originalPath, "/") +
+    return QByteArrayLiteral("[Trash Info]\nPath=") + toHostBytes(originalPath).toPercentEncoding("/") +
            QByteArrayLiteral("\nDeletionDate=") + removedAt.toLocalTime().toString(kDateFormat).toLatin1() + '\n';
 }
 
@@ -23,37 +34,48 @@ QString TrashRecords::recordOf(const QString& name) const
     return infoFolder_ + name + kRecordEnding;
 }
 
+QString TrashRecords::recordedOrigin(const QString& name) const
+{
+    std::ifstream record(hostFsPath(recordOf(name)), std::ios::binary);
+    for (std::string line; std::getline(record, line);)
+        if (line.starts_with(kPathKey))
+            return fromHostBytes(
+                QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(kPathKey.size()))));
+    return {};
+}
+
 QString TrashRecords::claim(const QString& filesFolder, const QString& name, const QString& originalPath,
                             const QDateTime& removedAt) const
 {
     const auto unable = [](const QString& record, const QString& reason) {
         return EError(QStringLiteral("Unable to create file \"%1\": %2").arg(record, reason));
     };
-    if (!QDir().mkpath(infoFolder_) || !QDir().mkpath(filesFolder))
+    if (!makeTrashFolders(filesFolder, infoFolder_))
         throw unable(infoFolder_, QStringLiteral("the Trash cannot be made"));
-    const QByteArray text = recordText(originalPath, removedAt);
+    // A copy of an entry of this Trash comes from where that entry came from.
+    const fs::path original = hostFsPath(originalPath);
+    QString origin;
+    if (folderKey(original.parent_path()) == folderKey(hostFsPath(filesFolder)))
+        origin = recordedOrigin(fromHostFsPath(original.filename()));
+    const QByteArray text = recordText(origin.isEmpty() ? originalPath : origin, removedAt);
     // A name is free when neither its entry nor its record exists; the record is
     // created only if no other removal made it first.
     return firstFreeName(name, [&](const QString& candidate) {
-        QFile record(recordOf(candidate));
-        if (entryExists(filesFolder + candidate) || entryExists(record.fileName()))
+        const QString record = recordOf(candidate);
+        if (entryExists(filesFolder + candidate))
             return false;
-        if (!record.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (entryExists(record.fileName()))
-                return false; // another removal was quicker
-            throw unable(record.fileName(), record.errorString());
-        }
-        if (record.write(text) != text.size() || !record.flush()) {
-            const QString reason = record.errorString();
-            record.remove();
-            throw unable(record.fileName(), reason);
-        }
+        const std::error_code error = platform::writeNewFile(hostFsPath(record), text.toStdString());
+        if (error == std::errc::file_exists)
+            return false; // another program's record, or another removal was quicker
+        if (error)
+            throw unable(shownName(record), systemReason(error));
         return true;
     });
 }
 
 void TrashRecords::forget(const QString& name) const
 {
+    std::error_code unknown;
     if (kept())
-        QFile::remove(recordOf(name));
+        std::filesystem::remove(hostFsPath(recordOf(name)), unknown);
 }

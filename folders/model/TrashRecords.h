@@ -21,9 +21,13 @@ public:
     // The record file of the entry `name` of files/.
     QString recordOf(const QString& name) const;
 
+    // The original path the record of `name` holds; "" when it has none.
+    QString recordedOrigin(const QString& name) const;
+
     // The first of `name` and its "name (2).ext" forms that is free in
     // `filesFolder` and whose record this call could create, writing the record of
-    // `originalPath` into it. Raises EError when the record cannot be written.
+    // `originalPath` into it (for an entry of `filesFolder` itself, the origin its
+    // own record holds). Raises EError when the record cannot be written.
     QString claim(const QString& filesFolder, const QString& name, const QString& originalPath,
                   const QDateTime& removedAt) const;
     // Removes the record of `name`; none to remove is no failure.

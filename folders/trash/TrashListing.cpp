@@ -1,18 +1,21 @@
 #include "TrashListing.h"
 
+#include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 #include "folders/model/FileTransfer.h"
 #include "folders/model/FolderScan.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
 
 namespace {
 // Removes a plain file or a link, named as the host names it; a folder is left alone.
 bool deleteForGood(const QString& path)
 {
-    const QFileInfo entry(path);
-    return (entry.isSymLink() || entry.isFile()) && QFile::remove(entry.filePath());
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path entry = hostFsPath(path);
+    const fs::file_status status = fs::symlink_status(entry, error);
+    return (fs::is_symlink(status) || fs::is_regular_file(status)) && fs::remove(entry, error);
 }
 
 QString withBackslashes(QString folder)

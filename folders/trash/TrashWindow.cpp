@@ -1,5 +1,6 @@
 #include "TrashWindow.h"
 
+#include "base/core/HostBytes.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -18,14 +19,14 @@ TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
       listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(),
                session.places().folder(PlaceFolder::TrashInfo)),
-      menuRules_(kTrashMenu, listing_, session.clipboard())
+      menuRules_(kTrashMenu, listing_, session.clipboard(), session.claimedNames())
 {
     buildBody(listing_.grid(), false);
     designedMenu_ = new QMenu(this);
     designedMenu_->addAction(QStringLiteral("Paste")); // has no action
     iconMenu_ =
         new IconMenu(*this, menuRules_, [this](std::size_t entry) { chooseIconEntry(static_cast<IconEntry>(entry)); });
-    transfers_ = new TransferRunner(this);
+    transfers_ = new TransferRunner(this, session.claimedNames());
 
     deleteAll_ = new LinkLabel(QStringLiteral("Delete all"), toolbar());
     deleteAll_->setGeometry(kDeleteAll);
@@ -65,7 +66,7 @@ void TrashWindow::relist()
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        session().host().shell->open(listing_.openPath(pair).toStdString());
+        openOnHost(listing_.openPath(pair));
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)
@@ -96,7 +97,8 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
         menuRules_.cutTarget();
         break;
     case IconEntry::Paste:
-        if (const std::optional<Transfer> transfer = menuRules_.pasteTransfer(replaceQuestion()))
+        if (const std::optional<Transfer> transfer =
+                menuRules_.pasteIntoTrashTransfer(replaceQuestion(), session().places().folder(PlaceFolder::TrashInfo)))
             transfers_->run(*transfer, [this] { relist(); });
         break;
     case IconEntry::Rename:

@@ -1,6 +1,7 @@
 #include "AccessibleIconView.h"
 
 #include "IconView.h"
+#include "base/core/HostBytes.h"
 #include "folders/model/GridSelection.h"
 
 #include <QWidget>
@@ -101,7 +102,7 @@ QString AccessibleIconPair::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name || !isValid())
         return {};
-    return view_->grid().pair(pair_).caption;
+    return shownName(view_->grid().pair(pair_).caption);
 }
 
 QRect AccessibleIconPair::rect() const

@@ -2,6 +2,7 @@
 
 #include "IconView.h"
 #include "TransferRunner.h"
+#include "base/core/HostBytes.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
@@ -73,7 +74,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
       trashRecords_(session.places().folder(PlaceFolder::TrashInfo)),
       navigator_(root_, row().design.size(), captionMeasure()),
-      menuRules_(kFolderMenu, navigator_, session.clipboard()),
+      menuRules_(kFolderMenu, navigator_, session.clipboard(), session.claimedNames()),
       rename_(navigator_)
 {
     buildBody(navigator_.grid(), true);
@@ -81,7 +82,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
     buildRenameField();
     menu_ = new IconMenu(*this, menuRules_,
                          [this](std::size_t entry) { chooseMenuEntry(static_cast<FolderMenuEntry>(entry)); });
-    transfers_ = new TransferRunner(this);
+    transfers_ = new TransferRunner(this, session.claimedNames());
     bindView();
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
 }
@@ -159,7 +160,7 @@ void FolderWindow::handleOpen(const OpenResult& result)
         showInAlbum(result);
         break;
     case OpenAction::HostOpen:
-        session().host().shell->open(result.pathOnHost.toStdString());
+        openOnHost(result.pathOnHost);
         break;
     }
 }
@@ -314,7 +315,7 @@ void FolderWindow::showListing()
 {
     if (!rename_.active())
         closeRenameField();
-    view()->setAccessibleName(folderName(navigator_.currentFolder()));
+    view()->setAccessibleName(shownName(folderName(navigator_.currentFolder())));
     listed();
 }
 

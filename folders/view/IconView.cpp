@@ -2,6 +2,7 @@
 
 #include "AccessibleIconView.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
@@ -56,7 +57,7 @@ CaptionMeasure captionMeasure()
         const QFont font = captionFont();
         return characterSumMeasure([metrics = QFontMetricsF(font)](QChar c) { return metrics.horizontalAdvance(c); },
                                    rememberingMeasure([metrics = QFontMetrics(font)](const QString& text) {
-                                       return metrics.horizontalAdvance(text);
+                                       return metrics.horizontalAdvance(shownName(text));
                                    }));
     }();
     return measure;
@@ -146,7 +147,8 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
         painter.fillRect(caption, theme::menuHighlight());
     painter.setPen(pair.selected ? Qt::white : Qt::black);
     // A ligature may make the text a fraction wider than its measure: never cut it.
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, pair.caption);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     shownName(pair.caption));
     if (pair.selected && hasFocus()) {
         constexpr int kMark = theme::kFocusMarkWidth;
         theme::drawFocusMark(painter, caption.adjusted(-kMark, -kMark, kMark, kMark));

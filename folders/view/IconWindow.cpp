@@ -3,12 +3,14 @@
 #include "FrameGrip.h"
 #include "IconKeys.h"
 #include "IconView.h"
-#include "ReplaceQuestion.h"
+#include "Questions.h"
+#include "base/core/HostBytes.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Theme.h"
+#include "platform/Host.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -37,8 +39,25 @@ EventLabel* pagingLink(const QString& caption, const QString& name, QWidget* str
 
 IconWindow::IconWindow(WindowId id, DesktopSession& session)
     : FramedWindow(id, session),
-      askReplace_([this](const QString& name) { return askReplace(this, name); })
+      askReplace_([this](const QString& name) { return askReplace(this, name); }),
+      askRun_([this](const QString& name) { return askRun(this, name); })
 {
+}
+
+void IconWindow::openOnHost(const QString& pathOnHost)
+{
+    const std::string path = toHostBytes(pathOnHost).toStdString();
+    platform::ShellOpen& shell = *session().host().shell;
+    switch (hostOpening(pathOnHost, askRun_)) {
+    case HostOpening::Document:
+        shell.openDocument(path);
+        break;
+    case HostOpening::Program:
+        shell.open(path);
+        break;
+    case HostOpening::Nothing:
+        break;
+    }
 }
 
 void IconWindow::buildBody(IconGrid& grid, bool helpFollows)

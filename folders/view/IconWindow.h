@@ -10,6 +10,7 @@
 #include "folders/model/GridSelection.h"
 #include "folders/model/IconGrid.h"
 #include "folders/model/IconKey.h"
+#include "folders/model/ProgramFile.h"
 #include "folders/model/TransferPlan.h"
 
 #include <optional>
@@ -31,9 +32,15 @@ public:
     // What a Paste asks before it writes over a file: the question box, unless a
     // test gives its answer here.
     void setReplaceQuestion(AskReplace ask) { askReplace_ = std::move(ask); }
+    // What opening a program asks before it runs: the question box, unless a test
+    // gives its answer here.
+    void setRunQuestion(AskRun ask) { askRun_ = std::move(ask); }
 
 protected:
     const AskReplace& replaceQuestion() const { return askReplace_; }
+    // Hands a file to the host (as its file system names it): a document opens
+    // with the program for its type; a program runs only when the user says so.
+    void openOnHost(const QString& pathOnHost);
     // Builds the body over `grid`, which lives as long as the window. `helpFollows`:
     // the grip and enlarge move "Help" with the right edge.
     void buildBody(IconGrid& grid, bool helpFollows);
@@ -76,4 +83,5 @@ private:
     FrameGrip* grip_ = nullptr;
     bool helpFollows_ = false;
     AskReplace askReplace_;
+    AskRun askRun_;
 };

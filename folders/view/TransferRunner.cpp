@@ -14,7 +14,12 @@ constexpr int kProgressDelayMs = 400;
 constexpr int kProgressSteps = 1000;
 } // namespace
 
-TransferRunner::TransferRunner(QWidget* window) : QObject(window), window_(window) {}
+TransferRunner::TransferRunner(QWidget* window, ClaimedNames& claimed)
+    : QObject(window),
+      window_(window),
+      claimed_(claimed)
+{
+}
 
 TransferRunner::~TransferRunner()
 {
@@ -23,10 +28,13 @@ TransferRunner::~TransferRunner()
         delete worker_;
         QApplication::restoreOverrideCursor();
     }
+    for (const Job& job : queue_)
+        claimed_.release(job.transfer.destination);
 }
 
 void TransferRunner::run(const Transfer& transfer, Done done)
 {
+    claimed_.claim(transfer.destination);
     queue_.push_back({transfer, std::move(done)});
     if (!busy())
         startNext();
@@ -79,6 +87,7 @@ void TransferRunner::finished(const TransferResult& result)
     QApplication::restoreOverrideCursor();
     Job job = std::move(queue_.front());
     queue_.pop_front();
+    claimed_.release(job.transfer.destination);
     startNext();
     guard([&] {
         if (job.done)

@@ -2,7 +2,9 @@
 // Runs a window's copies and moves off the interface thread, one after another in
 // the order they were asked for, with a busy pointer and, for a copy that takes a
 // while, a small progress window naming the file. The window lists its folder when
-// each is done; a failure is then shown in an error box.
+// each is done; a failure is then shown in an error box. From the moment a transfer
+// is asked for until it is done, its destination's name is claimed (ClaimedNames),
+// so that no other Paste or Remove picks it.
 #include "folders/model/FileTransfer.h"
 
 #include <QObject>
@@ -20,7 +22,7 @@ class TransferRunner : public QObject {
 public:
     using Done = std::function<void()>;
 
-    explicit TransferRunner(QWidget* window);
+    TransferRunner(QWidget* window, ClaimedNames& claimed);
     ~TransferRunner() override; // waits for a copy under way: nothing is left half done
 
     void run(const Transfer& transfer, Done done);
@@ -36,6 +38,7 @@ private:
     void showProgress(qint64 copied, qint64 total);
 
     QWidget* window_;
+    ClaimedNames& claimed_;
     std::deque<Job> queue_;
     QThread* worker_ = nullptr;
     QPointer<QProgressDialog> progress_;

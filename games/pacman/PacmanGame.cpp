@@ -198,8 +198,11 @@ void PacmanGame::endGame()
     timerEnabled_ = false;
     messageText_ = QStringLiteral("Game Over");
     messageVisible_ = true;
-    // A failure here leaves the game over and the stored score as it was.
-    if (score() > highScore_.best())
+    // A failure here leaves the game over and the stored score as it was. A first
+    // line that holds no score is replaced by this one: a damaged file would
+    // otherwise keep every later score from being kept.
+    const std::optional<int> best = highScore_.best();
+    if (!best || score() > *best)
         highScore_.write(score());
 }
 

@@ -1,45 +1,51 @@
 #include "PacmanHighScore.h"
 
 #include "base/core/Error.h"
+#include "base/core/TextFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include <algorithm>
 #include <utility>
+
+namespace {
+// The longest first line the game reads: far more than any score takes. A longer
+// one is refused at New, which shows the line, and is no score at game over.
+constexpr qsizetype kLongestFirstLine = 256;
+
+// The first line as it stands, or nothing when it is longer than the limit.
+std::optional<QByteArray> firstLineOf(const QString& path)
+{
+    // Two bytes past the limit: a line of the longest length and its CR LF.
+    QByteArray start = readFileStart(path, kLongestFirstLine + 2);
+    // A line ends at LF, CR LF or a lone CR.
+    const auto end = std::find_if(start.cbegin(), start.cend(), [](char c) { return c == '\r' || c == '\n'; });
+    start.truncate(end - start.cbegin());
+    if (start.size() > kLongestFirstLine)
+        return std::nullopt;
+    return start;
+}
+} // namespace
 
 PacmanHighScore::PacmanHighScore(QString path) : path_(std::move(path)) {}
 
 QString PacmanHighScore::firstLine() const
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EError(QStringLiteral("Unable to open file \"%1\"").arg(path_));
-    QByteArray line = file.readLine();
-    if (file.error() != QFileDevice::NoError)
-        throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path_));
-    // A line ends at LF, CR LF or a lone CR.
-    const qsizetype end = line.indexOf('\r');
-    if (end >= 0)
-        line.truncate(end);
-    if (line.endsWith('\n'))
-        line.chop(1);
-    return QString::fromLocal8Bit(line);
+    const std::optional<QByteArray> line = firstLineOf(path_);
+    if (!line)
+        throw EError(QStringLiteral("Unable to open file \"%1\": its first line is too large (more than %2 bytes)")
+                         .arg(path_)
+                         .arg(kLongestFirstLine));
+    return QString::fromLocal8Bit(*line);
 }
 
-int PacmanHighScore::best() const
+std::optional<int> PacmanHighScore::best() const
 {
-    const QString line = firstLine();
+    const std::optional<QByteArray> line = firstLineOf(path_);
     bool ok = false;
-    const int value = line.trimmed().toInt(&ok, 10);
-    if (!ok)
-        throw EError(QStringLiteral("\"%1\" is an invalid integer").arg(line));
-    return value;
+    const int value = line ? QString::fromLocal8Bit(*line).trimmed().toInt(&ok, 10) : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 void PacmanHighScore::write(int score) const
 {
-    QSaveFile file(path_);
-    const QByteArray line = QByteArray::number(score) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit())
-        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path_));
+    replaceFile(path_, QByteArray::number(score) + "\r\n");
 }

@@ -5,10 +5,10 @@
 #include "base/core/TextFile.h"
 #include "graphics/PictureFile.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -222,13 +222,14 @@ void PaintCanvas::drawStamp(QPoint centre)
 
 void PaintCanvas::save(const QString& path) const
 {
-    const auto refuse = [&] { return EError(QStringLiteral("Unable to create file \"%1\"").arg(path)); };
-    QSaveFile file(hostPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw refuse();
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image()) || !file.commit())
-        throw refuse();
+    // The whole bitmap is made first and replaces the old file in one piece, or not
+    // at all: a disk too full for it keeps the old bitmap.
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "bmp").write(image()))
+        throw EError(QStringLiteral("Unable to create file \"%1\"").arg(path));
+    replaceFile(path, bitmap);
 }
 
 void PaintCanvas::open(const QString& path)

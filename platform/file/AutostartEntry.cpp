@@ -1,9 +1,9 @@
 #include "AutostartEntry.h"
+#include "FileReplacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform::file {
@@ -37,16 +37,14 @@ bool writeAutostartEntry(const AutostartEntry& entry)
     QStringList command{desktopEntryArgument(entry.program)};
     for (const QString& argument : entry.arguments)
         command << desktopEntryArgument(argument);
-    QSaveFile file(autostartPath(entry.fileName));
-    QDir().mkpath(QFileInfo(file.fileName()).path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("[Desktop Entry]\nType=Application\n");
-    file.write(("Name=" + desktopEntryString(entry.name) + "\n").toUtf8());
-    file.write(("Exec=" + command.join(u' ') + "\n").toUtf8());
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
+    text += QStringLiteral("Name=") + desktopEntryString(entry.name) + u'\n';
+    text += QStringLiteral("Exec=") + command.join(u' ') + u'\n';
     if (!entry.workingDirectory.isEmpty())
-        file.write(("Path=" + desktopEntryString(entry.workingDirectory) + "\n").toUtf8());
-    return file.commit();
+        text += QStringLiteral("Path=") + desktopEntryString(entry.workingDirectory) + u'\n';
+    const QString path = autostartPath(entry.fileName);
+    QDir().mkpath(QFileInfo(path).path());
+    return replaceWholeFile(path, text.toUtf8());
 }
 
 void removeAutostartEntry(const QString& fileName)

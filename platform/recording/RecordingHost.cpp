@@ -36,6 +36,13 @@ bool CallLog::press(const std::string& chord)
     return true;
 }
 
+void CallLog::showOtherWindows(std::vector<OtherWindow> windows)
+{
+    otherWindows = std::move(windows);
+    if (otherWindowsWatcher)
+        otherWindowsWatcher(otherWindows);
+}
+
 namespace {
 
 using LogPtr = std::shared_ptr<CallLog>;
@@ -63,6 +70,11 @@ public:
     bool open(const std::string& path) override
     {
         log_->record("open " + path);
+        return log_->shellOpens;
+    }
+    bool openDocument(const std::string& path) override
+    {
+        log_->record("open document " + path);
         return log_->shellOpens;
     }
     void startOffice(OfficeProgram p) override
@@ -135,7 +147,11 @@ public:
         if (log_->realPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(log_->realPauseMs));
     }
-    void markAsPanel(WindowHandle w) override { log_->record("panel " + std::to_string(w)); }
+    void markAsPanel(WindowHandle w, ScreenEdge edge) override
+    {
+        log_->record("panel " + std::to_string(w) + (edge == ScreenEdge::Top ? " top" : " bottom"));
+    }
+    void markAsNotification(WindowHandle w) override { log_->record("notification " + std::to_string(w)); }
 
 private:
     LogPtr log_;
@@ -182,6 +198,23 @@ private:
     std::vector<std::string> grabbed_;
 };
 
+// Watching is not written down: it changes nothing on the host.
+class RecordingOtherWindows : public OtherWindows {
+public:
+    explicit RecordingOtherWindows(LogPtr log) : log_(std::move(log)) {}
+    ~RecordingOtherWindows() override { log_->otherWindowsWatcher = nullptr; }
+    void watch(Changed changed) override
+    {
+        log_->otherWindowsWatcher = std::move(changed);
+        log_->showOtherWindows(log_->otherWindows);
+    }
+    void activate(WindowHandle w) override { log_->record("window activate " + std::to_string(w)); }
+    void minimize(WindowHandle w) override { log_->record("window minimize " + std::to_string(w)); }
+
+private:
+    LogPtr log_;
+};
+
 } // namespace
 
 Host makeRecordingHost(std::shared_ptr<CallLog> log)
@@ -193,6 +226,7 @@ Host makeRecordingHost(std::shared_ptr<CallLog> log)
     h.effects = std::make_unique<RecordingEffects>(log);
     h.power = std::make_unique<RecordingPower>(log);
     h.keys = std::make_unique<RecordingGlobalKeys>(log);
+    h.otherWindows = std::make_unique<RecordingOtherWindows>(log);
     return h;
 }
 

@@ -31,6 +31,10 @@ struct CallLog {
     std::vector<std::string> chordsTakenElsewhere;
     // What every grabbed chord does, by its name, while its grab lasts.
     std::map<std::string, std::function<void()>> grabbedChords;
+    // Other programs' windows: what watching them gives first, and the watcher
+    // that showOtherWindows() tells of a change.
+    std::vector<OtherWindow> otherWindows;
+    OtherWindows::Changed otherWindowsWatcher;
     std::mutex recording; // held while a call is written down
 
     // The calls that begin with the given prefix, in order.
@@ -41,6 +45,8 @@ struct CallLog {
     // The user presses the chord ("Alt+F1"): what grabbed it runs at once. False
     // when nothing holds it.
     bool press(const std::string& chord);
+    // The host's other windows are now these: the watcher hears of it at once.
+    void showOtherWindows(std::vector<OtherWindow> windows);
 };
 
 // A host whose backends all write to `log`.

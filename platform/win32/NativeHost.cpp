@@ -12,6 +12,7 @@ Host makeNativeHost()
     h.effects = std::make_unique<win32::Win32WindowEffects>();
     h.power = std::make_unique<win32::Win32Power>();
     h.keys = std::make_unique<win32::Win32GlobalKeys>();
+    h.otherWindows = std::make_unique<win32::Win32OtherWindows>();
     return h;
 }
 

@@ -3,6 +3,7 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../OtherWindows.h"
 #include "../Power.h"
 #include "../Registry.h"
 #include "../ShellOpen.h"
@@ -24,6 +25,9 @@ public:
 class Win32ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
+    // Windows tells a file's type by its name alone, so the shell's "open" already
+    // opens a document as its type says; a Windows program runs, as in Explorer.
+    bool openDocument(const std::string& path) override { return open(path); }
     void startOffice(OfficeProgram program) override;
 };
 
@@ -37,8 +41,18 @@ public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
-    // A panel is a topmost window, as every window of the desktop's is; nothing more.
-    void markAsPanel(WindowHandle) override {}
+    // A panel is a topmost window, as every window of the desktop's is; nothing more:
+    // the Windows taskbar, whose edge an application bar would share, is hidden.
+    void markAsPanel(WindowHandle, ScreenEdge) override {}
+    void markAsNotification(WindowHandle) override {}
+};
+
+// Lists none: on Windows the taskbar shows the desktop's own windows only.
+class Win32OtherWindows : public OtherWindows {
+public:
+    void watch(Changed) override {}
+    void activate(WindowHandle) override {}
+    void minimize(WindowHandle) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

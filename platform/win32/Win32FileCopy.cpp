@@ -13,20 +13,36 @@ namespace fs = std::filesystem;
 
 constexpr int kNameTries = 100;
 
+// The system's error, with the two a caller tells apart as their portable kinds.
 std::error_code lastError()
 {
-    return {static_cast<int>(GetLastError()), std::system_category()};
+    const DWORD error = GetLastError();
+    if (error == ERROR_NOT_SAME_DEVICE)
+        return std::make_error_code(std::errc::cross_device_link);
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return std::make_error_code(std::errc::file_exists);
+    return {static_cast<int>(error), std::system_category()};
+}
+
+DWORD placingFlags(Placing placing)
+{
+    return placing == Placing::Replacing ? MOVEFILE_REPLACE_EXISTING : 0;
+}
+
+std::int64_t ticksOf(const FILETIME& time)
+{
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
 // A name beside `file` that is hidden from nothing but unlikely to be taken:
-// "<file>.<six characters>".
+// ".copy-<six characters>" in its folder, short whatever the file's name.
 std::wstring besideName(const fs::path& file, unsigned salt)
 {
     static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^
                               (static_cast<unsigned long long>(GetCurrentThreadId()) << 16) ^
                               salt * 0x9E3779B97F4A7C15ULL;
-    std::wstring name = file.wstring() + L'.';
+    std::wstring name = (file.parent_path() / L".copy-").wstring();
     for (int i = 0; i < 6; ++i, seed /= sizeof kLetters / sizeof kLetters[0] - 1)
         name += kLetters[seed % (sizeof kLetters / sizeof kLetters[0] - 1)];
     return name;
@@ -75,6 +91,12 @@ void PendingCopy::DropAside::operator()(Aside* aside) const
 
 std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& progress)
 {
+    WIN32_FILE_ATTRIBUTE_DATA from{};
+    if (!GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &from))
+        return lastError();
+    source_ = {0, 0,
+               static_cast<std::int64_t>((static_cast<std::uint64_t>(from.nFileSizeHigh) << 32) | from.nFileSizeLow),
+               ticksOf(from.ftLastWriteTime)};
     copied_ = 0;
     aside_.reset(new Aside);
     ProgressContext context{&progress, &copied_};
@@ -90,17 +112,23 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
             return {static_cast<int>(error), std::system_category()};
         }
     }
-    // CopyFileEx takes over the source's attributes and its time of last writing; a
-    // copy is a plain new file, written now.
-    if (!SetFileAttributesW(aside_->name.c_str(), FILE_ATTRIBUTE_NORMAL))
+    // CopyFileEx takes over the source's attributes and its time of last writing,
+    // which a move keeps; a copy is a plain new file, written now.
+    if (purpose_ == CopyFor::Copy && !SetFileAttributesW(aside_->name.c_str(), FILE_ATTRIBUTE_NORMAL))
+        return lastError();
+    const DWORD attributes = GetFileAttributesW(aside_->name.c_str());
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (readOnly && !SetFileAttributesW(aside_->name.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}))
         return lastError();
     aside_->file =
         CreateFileW(aside_->name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (readOnly)
+        SetFileAttributesW(aside_->name.c_str(), attributes);
     if (aside_->file == INVALID_HANDLE_VALUE)
         return lastError();
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    if (!SetFileTime(aside_->file, &now, &now, &now))
+    if (purpose_ == CopyFor::Copy && !SetFileTime(aside_->file, &now, &now, &now))
         return lastError();
     LARGE_INTEGER size;
     if (!GetFileSizeEx(aside_->file, &size))
@@ -110,20 +138,36 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
     return {};
 }
 
-std::error_code PendingCopy::commit(Durability durability)
+bool PendingCopy::sourceUnchanged(const fs::path& source) const
+{
+    WIN32_FILE_ATTRIBUTE_DATA now{};
+    if (!GetFileAttributesExW(source.c_str(), GetFileExInfoStandard, &now))
+        return false;
+    const SourceState state{
+        0, 0, static_cast<std::int64_t>((static_cast<std::uint64_t>(now.nFileSizeHigh) << 32) | now.nFileSizeLow),
+        ticksOf(now.ftLastWriteTime)};
+    return state == source_;
+}
+
+std::error_code PendingCopy::commit(Durability durability, Placing placing)
 {
     if (!aside_)
         return std::make_error_code(std::errc::bad_file_descriptor);
-    if (durability == Durability::Flushed)
-        FlushFileBuffers(aside_->file);
+    if (durability == Durability::Flushed && !FlushFileBuffers(aside_->file))
+        return lastError();
     CloseHandle(aside_->file);
     aside_->file = INVALID_HANDLE_VALUE;
-    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
+    const DWORD flags = placingFlags(placing) | (durability == Durability::Flushed ? MOVEFILE_WRITE_THROUGH : 0);
     if (!MoveFileExW(aside_->name.c_str(), final_.c_str(), flags))
         return lastError();
     aside_->name.clear();
     aside_.reset();
     return {};
+}
+
+std::error_code moveEntry(const fs::path& from, const fs::path& to, Placing placing)
+{
+    return MoveFileExW(from.c_str(), to.c_str(), placingFlags(placing)) ? std::error_code{} : lastError();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "GiveBackRecord.h"
 #include "../Guardian.h"
 #include "../file/AutostartEntry.h"
+#include "../file/FileReplacement.h"
 #include "HiddenWindows.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -39,11 +39,7 @@ QJsonObject readRecord(const QString& file)
 bool writeRecord(const QString& file, const QJsonObject& record)
 {
     QDir().mkpath(giveBackRecordFolder());
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QJsonDocument(record).toJson());
-    return f.commit();
+    return file::replaceWholeFile(file, QJsonDocument(record).toJson());
 }
 
 QStringList recordFiles()

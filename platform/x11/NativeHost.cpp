@@ -1,5 +1,6 @@
 #include "../Host.h"
 #include "X11Backends.h"
+#include "X11OtherWindows.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ Host makeNativeHost()
     h.effects = std::make_unique<x11::X11WindowEffects>();
     h.power = std::make_unique<x11::SystemctlPower>();
     h.keys = std::make_unique<x11::X11GlobalKeys>();
+    h.otherWindows = std::make_unique<x11::X11OtherWindows>();
     return h;
 }
 

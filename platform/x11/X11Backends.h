@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <initializer_list>
@@ -100,6 +101,7 @@ private:
 class X11ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
+    bool openDocument(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 
@@ -123,8 +125,9 @@ private:
 
 // Translucency needs a compositing manager; opacity is set through Qt and sent to
 // the server at once, since a fade blocks the event loop that would send it. A
-// panel is a dock window (_NET_WM_WINDOW_TYPE_DOCK), set through Qt's connection so
-// that the server has it before Qt's request to map the window.
+// panel is a dock window (_NET_WM_WINDOW_TYPE_DOCK) that reserves its strip with
+// _NET_WM_STRUT_PARTIAL (and _NET_WM_STRUT, for older managers), set through Qt's
+// connection so that the server has them before Qt's request to map the window.
 class X11WindowEffects : public WindowEffects {
 public:
     // Asks for the names a panel needs at once, so that the first panel does not
@@ -133,18 +136,20 @@ public:
     bool layeredWindowsAvailable() override;
     void setOpacity(WindowHandle window, int alpha) override;
     void pause(int milliseconds) override;
-    void markAsPanel(WindowHandle window) override;
+    void markAsPanel(WindowHandle window, ScreenEdge edge) override;
+    // A _NET_WM_WINDOW_TYPE_NOTIFICATION window, its names asked for when needed.
+    void markAsNotification(WindowHandle window) override;
 
 private:
-    // _NET_WM_WINDOW_TYPE and its dock value, asked for on Qt's connection.
+    enum PanelAtom { WindowType, DockType, StrutPartial, Strut, PanelAtomCount };
+    // The names above, asked for on Qt's connection.
     void askForPanelAtoms();
+    bool panelAtomsKnown();
 
     std::unique_ptr<XConnection> x_;
     xcb_connection_t* qtConnection_ = nullptr; // set once the names are asked for
-    xcb_intern_atom_cookie_t windowTypeAsked_{};
-    xcb_intern_atom_cookie_t dockTypeAsked_{};
-    xcb_atom_t windowType_ = XCB_ATOM_NONE;
-    xcb_atom_t dockType_ = XCB_ATOM_NONE;
+    std::array<xcb_intern_atom_cookie_t, PanelAtomCount> panelAtomsAsked_{};
+    std::array<xcb_atom_t, PanelAtomCount> panelAtoms_{}; // XCB_ATOM_NONE until answered
 };
 
 // Chords are grabbed on the root window through Qt's own connection to the

@@ -39,7 +39,16 @@ bool X11ShellOpen::open(const std::string& path)
     // starting with "-" is never taken for an option.
     if (file.isFile() && file.isExecutable())
         return QProcess::startDetached(file.absoluteFilePath(), {});
-    // Fails when the host has no opener installed.
+    return openDocument(path);
+}
+
+bool X11ShellOpen::openDocument(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(existingOrNativePath(path)));
+    if (path.empty() || !file.exists())
+        return false;
+    // Absolute, so that a name starting with "-" is never taken for an option. Fails
+    // when the host has no opener installed.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
 }
 

@@ -47,13 +47,25 @@ QFont menuFont(const QFont& base)
     return font;
 }
 
+// Above every window, the framed ones and other programs' included: on X no window
+// manager takes a menu on (it would stack it under the windows it keeps above), and
+// elsewhere it is a topmost window.
 MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
-    : OnDemandWindow(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : OnDemandWindow(nullptr,
+                     Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       table_(table),
       session_(session)
 {
     setObjectName(QString::fromLatin1(table.name));
     setGeometry(QRect(table.place, QSize(kMenuWidth, kRowHeight * entryCount())));
+}
+
+void MenuWindow::setVisible(bool visible)
+{
+    OnDemandWindow::setVisible(visible);
+    // Windows shown since the menu was last shown stand above it until it is raised.
+    if (visible)
+        raise();
 }
 
 int MenuWindow::entryCount() const

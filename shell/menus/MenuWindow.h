@@ -25,6 +25,9 @@ public:
 
     const MenuTable& table() const { return table_; }
 
+    // A menu shown comes above every window.
+    void setVisible(bool visible) override;
+
     // Shows the menu from the keyboard (or for an assistive tool): it takes the
     // keyboard focus with its first entry highlighted, ready for the arrow keys. A
     // menu of the top panel closes the others and has its title highlighted.

@@ -14,6 +14,10 @@
 #include "platform/Host.h"
 #include "shell/icons/DesktopIcon.h"
 
+#include <QImage>
+
+#include <algorithm>
+
 namespace {
 constexpr int kHeight = 23;
 constexpr QRect kMinimizeAllPlace{0, 0, 28, kHeight};
@@ -21,6 +25,7 @@ constexpr int kButtonHeight = 24;
 constexpr int kFirstSlotLeft = 40;
 constexpr int kSlotSpacing = 75;
 constexpr int kDesktopButtonWidth = 26;
+constexpr int kNarrowestOtherButton = 24; // the glyph and a little of the caption
 
 // The desktop buttons keep their design places whatever the screen's width; from
 // left to right they are Desktop 2, 3, 1 and 4.
@@ -34,6 +39,18 @@ constexpr DesktopButtonRow kDesktopButtons[] = {
     {.desktop = 1, .left = 1229},
     {.desktop = 4, .left = 1255},
 };
+constexpr int kFirstDesktopButtonLeft = kDesktopButtons[0].left;
+
+// Another program's icon at the glyph's size; null when it has none.
+QPixmap glyphOf(const platform::OtherWindow& window)
+{
+    if (window.icon.empty())
+        return {};
+    const QImage icon(reinterpret_cast<const uchar*>(window.icon.data()), window.iconWidth, window.iconHeight,
+                      QImage::Format_ARGB32);
+    return QPixmap::fromImage(icon.scaled(TaskbarButton::kGlyphSize, TaskbarButton::kGlyphSize, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation));
+}
 } // namespace
 
 BottomPanel::BottomPanel(DesktopSession& session)
@@ -45,7 +62,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
     // Across the screen's foot; the controls keep their design places in it.
     const QSize screen = screenSize();
     setGeometry(0, screen.height() - kHeight, screen.width(), kHeight);
-    session_.host().effects->markAsPanel(winId());
+    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Bottom);
 }
 
 void BottomPanel::buildOwnContents()
@@ -95,9 +112,17 @@ EventLabel* BottomPanel::desktopButton(int desktop) const
     return desktopButtons_.at(desktop);
 }
 
+TaskbarButton* BottomPanel::otherWindowButton(platform::WindowHandle window) const
+{
+    buildContents();
+    const auto it = otherButtons_.find(window);
+    return it == otherButtons_.end() ? nullptr : it->second.button;
+}
+
 void BottomPanel::layOutTaskbar()
 {
     const std::vector<WindowId>& listed = session_.taskbar().windows();
+    const bool othersFollow = !session_.taskbar().otherWindows().empty();
     for (const auto& [id, button] : buttons_)
         if (session_.taskbar().slotOf(id) < 0)
             button->hide();
@@ -105,10 +130,59 @@ void BottomPanel::layOutTaskbar()
         TaskbarButton* button = buttons_.at(listed[slot]);
         button->move(kFirstSlotLeft + kSlotSpacing * static_cast<int>(slot), button->y());
         // A wide button ends where its right neighbour begins.
-        button->setVisibleWidth(slot + 1 < listed.size() ? kSlotSpacing : button->width());
+        button->setVisibleWidth(slot + 1 < listed.size() || othersFollow ? kSlotSpacing : button->width());
         button->raise();
         button->show();
     }
+    layOutOtherWindows(kFirstSlotLeft + kSlotSpacing * static_cast<int>(listed.size()));
+}
+
+void BottomPanel::layOutOtherWindows(int left)
+{
+    const std::vector<platform::OtherWindow>& others = session_.taskbar().otherWindows();
+    for (auto it = otherButtons_.begin(); it != otherButtons_.end();) {
+        if (session_.taskbar().otherWindow(it->first)) {
+            ++it;
+            continue;
+        }
+        delete it->second.button;
+        it = otherButtons_.erase(it);
+    }
+    if (others.empty())
+        return;
+    const int room = kFirstDesktopButtonLeft - left;
+    const int width = std::clamp(room / static_cast<int>(others.size()), kNarrowestOtherButton, kSlotSpacing);
+    for (const platform::OtherWindow& window : others) {
+        auto [it, made] = otherButtons_.try_emplace(window.id);
+        OtherButton& other = it->second;
+        const QString title = QString::fromStdString(window.title);
+        if (made) {
+            other.button = new TaskbarButton(title, QString::fromLatin1(art::kTaskbarWindows), this);
+            bindEvent(other.button, &QPushButton::clicked, this, [this, id = window.id] { switchOtherWindow(id); });
+        } else if (other.shown.title != window.title) {
+            other.button->setText(title);
+            other.button->setToolTip(title);
+        }
+        if (made || other.shown.icon != window.icon)
+            other.button->setGlyph(glyphOf(window));
+        other.button->setActive(window.active && !window.minimized);
+        other.shown = window;
+        other.button->setGeometry(left, 0, width, kButtonHeight);
+        other.button->show();
+        left += width;
+    }
+}
+
+void BottomPanel::switchOtherWindow(platform::WindowHandle window)
+{
+    const platform::OtherWindow* listed = session_.taskbar().otherWindow(window);
+    if (!listed)
+        return;
+    platform::OtherWindows& host = *session_.host().otherWindows;
+    if (listed->active && !listed->minimized)
+        host.minimize(window);
+    else
+        host.activate(window);
 }
 
 void BottomPanel::restore(WindowId window)

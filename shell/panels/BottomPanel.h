@@ -1,9 +1,12 @@
 #pragma once
 // The bottom panel: the minimize-all picture, the taskbar with a button for every
 // window on the session's taskbar list, and the four desktop buttons that switch
-// the wallpaper.
+// the wallpaper. The buttons of other programs' windows follow the desktop's own,
+// narrower when they would reach the desktop buttons; a click on one activates its
+// window, or minimizes it when it is the active one.
 #include "base/session/WindowId.h"
 #include "base/widgets/OnDemandWindow.h"
+#include "platform/OtherWindows.h"
 
 #include <QPixmap>
 
@@ -28,6 +31,10 @@ public:
     void showDesktop(int desktop);
 
     TaskbarButton* taskbarButton(WindowId window) const;
+    // The button of another program's window; null when it has none.
+    TaskbarButton* otherWindowButton(platform::WindowHandle window) const;
+    // A click on that button.
+    void switchOtherWindow(platform::WindowHandle window);
     EventLabel* desktopButton(int desktop) const;
     Picture* minimizeAllPicture() const { return built(minimizeAll_); }
 
@@ -40,9 +47,16 @@ protected:
 
 private:
     void layOutTaskbar();
+    // Makes, updates and places the other programs' buttons from `left` on.
+    void layOutOtherWindows(int left);
 
     DesktopSession& session_;
     Picture* minimizeAll_ = nullptr;
     std::map<WindowId, TaskbarButton*> buttons_;
+    struct OtherButton {
+        TaskbarButton* button;
+        platform::OtherWindow shown; // what the button shows now
+    };
+    std::map<platform::WindowHandle, OtherButton> otherButtons_;
     std::map<int, EventLabel*> desktopButtons_;
 };

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int kPadding = 2;
-constexpr int kGlyphSize = 16;
 constexpr int kGap = 2;
 constexpr int kFontPixels = 9;
 } // namespace
@@ -23,6 +22,20 @@ TaskbarButton::TaskbarButton(const QString& caption, const QString& glyphResourc
     setFont(small);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(caption);
+}
+
+void TaskbarButton::setGlyph(const QPixmap& glyph)
+{
+    glyph_ = glyph;
+    update();
+}
+
+void TaskbarButton::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    update();
 }
 
 void TaskbarButton::setVisibleWidth(int width)
@@ -65,8 +78,10 @@ void TaskbarButton::paintEvent(QPaintEvent*)
     bevel.text.clear();
     bevel.icon = QIcon();
     bevel.rect = QRect(0, 0, visibleWidth_, height());
+    if (active_)
+        bevel.state |= QStyle::State_Sunken | QStyle::State_On;
     painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
-    painter.drawPixmap(glyphRect(), artPixmap(glyphResource_));
+    painter.drawPixmap(glyphRect(), glyph_.isNull() ? artPixmap(glyphResource_) : glyph_);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, shownCaption());
 }

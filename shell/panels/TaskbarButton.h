@@ -4,12 +4,21 @@
 // to the neighbour, and its caption is shortened with "…" to fit what is shown.
 // The glyph, a picture compiled in, is decoded when the button is first drawn:
 // most buttons stay hidden for a whole run.
+#include <QPixmap>
 #include <QPushButton>
 
 class TaskbarButton : public QPushButton {
     Q_OBJECT
 public:
+    static constexpr int kGlyphSize = 16;
+
     TaskbarButton(const QString& caption, const QString& glyphResource, QWidget* parent);
+
+    // A glyph of its own in place of the compiled-in one: another program's icon.
+    void setGlyph(const QPixmap& glyph);
+    // Drawn pressed in while its window is the active one.
+    void setActive(bool active);
+    bool isActive() const { return active_; }
 
     // The width left visible; the rest is never drawn.
     void setVisibleWidth(int width);
@@ -26,5 +35,7 @@ protected:
 
 private:
     QString glyphResource_;
+    QPixmap glyph_; // when set, drawn in place of the resource
+    bool active_ = false;
     int visibleWidth_ = 0;
 };

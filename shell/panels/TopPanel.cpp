@@ -95,7 +95,7 @@ TopPanel::TopPanel(DesktopSession& session)
     setWindowTitle(QStringLiteral("Brambleden"));
     // Across the whole screen.
     setGeometry(0, 0, screenSize().width(), kHeight);
-    session_.host().effects->markAsPanel(winId());
+    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Top);
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);
@@ -119,9 +119,13 @@ void TopPanel::buildOwnContents()
                             .reach = Reach::ByItsOwner,
                             .press = Press::OwnAction});
         bindEvent(label, &EventLabel::activated, this, [this, menu = row.menu] { openMenuByKeyboard(menu); });
-        // Clicking a title and moving the pointer onto it do the same.
-        for (auto signal : {&EventLabel::clicked, &EventLabel::mouseEntered})
-            bindEvent(label, signal, this, [this, menu = row.menu] { openMenu(menu); });
+        // Clicking a title and moving the pointer onto it do the same; a click also
+        // takes the keys from the window that had them, for the menu's keys.
+        bindEvent(label, &EventLabel::mouseEntered, this, [this, menu = row.menu] { openMenu(menu); });
+        bindEvent(label, &EventLabel::clicked, this, [this, menu = row.menu] {
+            openMenu(menu);
+            activateWindow();
+        });
         titles_.push_back({row.menu, label});
     }
     icon_->raise(); // the icon stands on the "Applications" title
@@ -135,6 +139,22 @@ void TopPanel::buildOwnContents()
     clockTimer_->setInterval(kTickMs);
     bindEvent(clockTimer_, &QTimer::timeout, this, &TopPanel::tick);
     clockTimer_->start();
+}
+
+void TopPanel::addBesideClock(QWidget* strip)
+{
+    besideClock_ = strip;
+    strip->setParent(this);
+    strip->installEventFilter(this);
+    strip->move(width() - kClockWidth - strip->width(), 0);
+    strip->show();
+}
+
+bool TopPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == besideClock_ && event->type() == QEvent::Resize)
+        besideClock_->move(width() - kClockWidth - besideClock_->width(), 0);
+    return OnDemandWindow::eventFilter(watched, event);
 }
 
 void TopPanel::tick()

@@ -35,6 +35,10 @@ public:
     // The panel takes the keyboard focus with the title highlighted.
     void takeKeys(MenuId menu);
 
+    // Puts a strip of the panel's own (the tray) with its right edge on the clock's
+    // left, where it stays as it grows and shrinks.
+    void addBesideClock(QWidget* strip);
+
     EventLabel* title(MenuId menu) const;
     EventLabel* clock() const { return built(clock_); }
     QTimer* clockTimer() const { return built(clockTimer_); }
@@ -44,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tick();
@@ -63,6 +68,7 @@ private:
     MenuId keyTitle_ = MenuId::Applications; // the title Left, Right and Down start from
     EventLabel* clock_ = nullptr;
     QTimer* clockTimer_ = nullptr;
+    QWidget* besideClock_ = nullptr;
 };
 
 // The time of day as the user's locale writes it, with seconds, without date or zone.

@@ -98,9 +98,53 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        documents_.save("note", text);
+        QCOMPARE(raisedBy([&] { documents_.save("note", text); }), QStringLiteral("<no error>"));
         QCOMPARE(fileBytes(kDocuments + "note"), bytes);
         QCOMPARE(documents_.open("note"), text);
+    }
+
+    // A text that already holds CR LF (pasted from another editor) is saved with one
+    // CR LF per break, never CR CR LF.
+    void crLfInTheTextStaysOneLineBreak()
+    {
+        QCOMPARE(raisedBy([&] { documents_.save("note", "one\r\ntwo\nthree\r\n"); }), QStringLiteral("<no error>"));
+        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("one\r\ntwo\r\nthree\r\n"));
+        QCOMPARE(documents_.open("note"), QStringLiteral("one\ntwo\nthree\n"));
+    }
+
+    // The Memo opens what its text field shows at once: a larger file or a longer
+    // line is refused with the reason, and never read whole (a 200 MB file is sparse
+    // here, and its bytes would take seconds to lay out).
+    void limitsOfWhatOpens_data()
+    {
+        QTest::addColumn<QByteArray>("lineBytes"); // repeated up to the size
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("reason"); // empty: it opens
+        const QByteArray line = QByteArray(70, 'x') + "\r\n";
+        QTest::newRow("1 MiB") << line << qint64(1 << 20) << "";
+        QTest::newRow("a byte more") << line << qint64((1 << 20) + 1) << ": the file is too large (more than 1 MiB)";
+        QTest::newRow("200 MB") << QByteArray() << qint64(200'000'000) << ": the file is too large (more than 1 MiB)";
+        QTest::newRow("8 KiB lines") << QByteArray(8192, 'x') + "\r\n" << qint64(100'000) << "";
+        QTest::newRow("a longer line") << QByteArray(8193, 'x') + "\n"
+                                       << qint64(100'000) << ": a line of the file is too long (more than 8 KiB)";
+    }
+
+    void limitsOfWhatOpens()
+    {
+        QFETCH(QByteArray, lineBytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
+        QFile file(kDocuments + "big");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (qint64 left = size; !lineBytes.isEmpty() && left > 0; left -= lineBytes.size())
+            file.write(lineBytes.left(left));
+        QVERIFY(file.resize(size));
+        file.close();
+        const QString opened = raisedBy([&] { documents_.open("big"); });
+        if (reason.isEmpty())
+            QCOMPARE(opened, QStringLiteral("<no error>"));
+        else
+            QCOMPARE(opened, QStringLiteral("Unable to open file \"./Users/User1/Home/Documents/big\"") + reason);
     }
 
     void nameIsUsedAsTyped()
@@ -110,11 +154,26 @@ private slots:
         QCOMPARE(documents_.path("Memo 31 may "), QStringLiteral("./Users/User1/Home/Documents/Memo 31 may "));
     }
 
+    // Also a name as long as names go, which leaves no room for a temporary name
+    // made from it: the document keeps its permissions and nothing is left beside it.
+    void saveReplacesWithoutAsking_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "note";
+        QTest::newRow("249 bytes") << QString(249, 'n');
+        QTest::newRow("255 bytes") << QString(255, 'n');
+        QTest::newRow("255 bytes, two per character") << QString(127, QChar(0xe9)) + "n";
+    }
     void saveReplacesWithoutAsking()
     {
-        documents_.save("note", "a much longer first text");
-        documents_.save("note", "short");
-        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("short"));
+        QFETCH(QString, name);
+        documents_.save(name, "a much longer first text");
+        QVERIFY(QFile::setPermissions(kDocuments + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(raisedBy([&] { documents_.save(name, "short"); }), QStringLiteral("<no error>"));
+        QCOMPARE(fileBytes(kDocuments + name), QByteArray("short"));
+        QCOMPARE(QFile::permissions(kDocuments + name),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(QDir(kDocuments).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     void namesReachIntoSubFolders()

@@ -21,20 +21,28 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<CommandLineRequest>("request");
         QTest::addColumn<QString>("unknownOption");
+        QTest::addColumn<bool>("services");
         using enum CommandLineRequest;
-        QTest::newRow("none") << QStringList{} << RunDesktop << "";
-        QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << RunDesktop << "";
-        QTest::newRow("Qt's own, two dashes") << QStringList{"--platform", "xcb", "--style=fusion"} << RunDesktop << "";
-        QTest::newRow("the guardian's own") << QStringList{"--host-guardian", "12", "34"} << RunDesktop << "";
-        QTest::newRow("not an option") << QStringList{"letter.txt", "--"} << RunDesktop << "";
-        QTest::newRow("help") << QStringList{"--help"} << Help << "";
-        QTest::newRow("version after Qt's") << QStringList{"-platform", "offscreen", "--version"} << Version << "";
-        QTest::newRow("give back") << QStringList{"--give-back"} << GiveBack << "";
-        QTest::newRow("unknown") << QStringList{"--helpme"} << UnknownOption << "--helpme";
-        QTest::newRow("the first decides") << QStringList{"--help", "--bogus"} << Help << "";
+        QTest::newRow("none") << QStringList{} << RunDesktop << "" << false;
+        QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << RunDesktop << ""
+                                  << false;
+        QTest::newRow("Qt's own, two dashes")
+            << QStringList{"--platform", "xcb", "--style=fusion"} << RunDesktop << "" << false;
+        QTest::newRow("the guardian's own") << QStringList{"--host-guardian", "12", "34"} << RunDesktop << "" << false;
+        QTest::newRow("not an option") << QStringList{"letter.txt", "--"} << RunDesktop << "" << false;
+        QTest::newRow("help") << QStringList{"--help"} << Help << "" << false;
+        QTest::newRow("version after Qt's")
+            << QStringList{"-platform", "offscreen", "--version"} << Version << "" << false;
+        QTest::newRow("give back") << QStringList{"--give-back"} << GiveBack << "" << false;
+        QTest::newRow("unknown") << QStringList{"--helpme"} << UnknownOption << "--helpme" << false;
+        QTest::newRow("the first decides") << QStringList{"--help", "--bogus"} << Help << "" << false;
         QTest::newRow("the first decides, unknown")
-            << QStringList{"--bogus=1", "--help"} << UnknownOption << "--bogus=1";
-        QTest::newRow("a Qt name as a prefix") << QStringList{"--platforms"} << UnknownOption << "--platforms";
+            << QStringList{"--bogus=1", "--help"} << UnknownOption << "--bogus=1" << false;
+        QTest::newRow("services") << QStringList{"--services"} << RunDesktop << "" << true;
+        QTest::newRow("services, then a question") << QStringList{"--services", "--version"} << Version << "" << true;
+        QTest::newRow("services after an unknown")
+            << QStringList{"--bogus", "--services"} << UnknownOption << "--bogus" << false;
+        QTest::newRow("a Qt name as a prefix") << QStringList{"--platforms"} << UnknownOption << "--platforms" << false;
     }
 
     void readsTheRequest()
@@ -42,6 +50,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(CommandLineRequest, request);
         QFETCH(QString, unknownOption);
+        QFETCH(bool, services);
         std::vector<std::string> texts{"brambleden"};
         for (const QString& argument : arguments)
             texts.push_back(argument.toStdString());
@@ -51,6 +60,7 @@ private slots:
         const CommandLine line = readCommandLine(int(argv.size()), argv.data());
         QCOMPARE(line.request, request);
         QCOMPARE(QString::fromStdString(line.unknownOption), unknownOption);
+        QCOMPARE(line.services, services);
     }
 
     void theSessionVariable()
@@ -59,6 +69,10 @@ private slots:
         QCOMPARE(hostSessionOf("1"), HostSession::LogIn);
         for (const char* other : {"", "0", "yes", "11"})
             QCOMPARE(hostSessionOf(other), HostSession::OverHost);
+        // The services come with the log-in session, and elsewhere only when asked for.
+        QVERIFY(offersServices({}, HostSession::LogIn));
+        QVERIFY(!offersServices({}, HostSession::OverHost));
+        QVERIFY(offersServices({.services = true}, HostSession::OverHost));
     }
 
     // Each program as a user runs it, with no display to connect to: a question

@@ -1,12 +1,17 @@
 #pragma once
 // Small helpers for the folder tests: files in a temporary folder and a caption
 // measure that makes widths easy to reason about.
+#include "base/core/HostBytes.h"
 #include "folders/model/IconGrid.h"
 #include "folders/model/TransferPlan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 // Every caption is 7 pixels per character wide.
 inline constexpr int kCaptionCharWidth = 7;
@@ -27,6 +32,33 @@ inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Files named by bytes, which need not be valid UTF-8: Qt's own file classes
+// cannot reach such a name.
+inline std::filesystem::path bytePath(const QString& folder, const QByteArray& name)
+{
+    return std::filesystem::path((toHostBytes(folder) + name).toStdString());
+}
+inline bool writeByteNamed(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    std::ofstream file(bytePath(folder, name), std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    return bool(file.flush());
+}
+inline QByteArray readByteNamed(const QString& folder, const QByteArray& name)
+{
+    std::ifstream file(bytePath(folder, name), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return file ? QByteArray::fromStdString(bytes) : QByteArray("<missing>");
+}
+inline QList<QByteArray> byteEntriesOf(const QString& folder)
+{
+    QList<QByteArray> names;
+    for (const auto& entry : std::filesystem::directory_iterator(bytePath(folder, {})))
+        names << QByteArray::fromStdString(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline QStringList captions(const IconGrid& grid)

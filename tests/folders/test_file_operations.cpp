@@ -6,12 +6,15 @@
 #include "folders/model/IconMenus.h"
 #include "folders/trash/TrashListing.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 #include "tests/support/TestHelpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -32,9 +35,9 @@ struct FolderRules {
     IconMenuRules menu;
     EntryRename rename;
 
-    FolderRules(const QString& folder, FileClipboard& clipboard)
+    FolderRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : navigator(folder, kDesignSize, measureCaption),
-          menu(kFolderMenu, navigator, clipboard),
+          menu(kFolderMenu, navigator, clipboard, claimed),
           rename(navigator)
     {
     }
@@ -56,9 +59,9 @@ struct TrashRules {
     TrashListing listing;
     IconMenuRules menu;
 
-    TrashRules(const QString& folder, FileClipboard& clipboard)
+    TrashRules(const QString& folder, FileClipboard& clipboard, const ClaimedNames& claimed)
         : listing(folder, kDesignSize, measureCaption),
-          menu(kTrashMenu, listing, clipboard)
+          menu(kTrashMenu, listing, clipboard, claimed)
     {
     }
     void deleteTarget()
@@ -87,10 +90,11 @@ class FileOperationsTest : public QObject {
     QString documents_;
     QString trash_;
     FileClipboard clipboard_;
+    ClaimedNames claimed_; // as the runners of the windows claim them
 
     std::unique_ptr<FolderRules> listingOf(const QString& folder)
     {
-        return std::make_unique<FolderRules>(folder, clipboard_);
+        return std::make_unique<FolderRules>(folder, clipboard_, claimed_);
     }
     TransferResult paste(FolderRules& to, const AskReplace& ask)
     {
@@ -135,6 +139,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(download_ + "a.txt", "hello"));
         clipboard_ = {};
+        claimed_ = {};
         asked_.clear();
     }
 
@@ -253,7 +258,7 @@ private slots:
         auto from = listingOf(download_);
         auto to = listingOf(documents_);
         press(*from, "big.bin");
-        from->menu.cutTarget();
+        from->menu.copyTarget();
         const std::optional<Transfer> transfer = to->menu.pasteTransfer(noQuestion());
         QVERIFY(transfer);
         QCOMPARE(transfer->destination, documents_ + "big.bin");
@@ -276,7 +281,7 @@ private slots:
         to->navigator.list();
         QCOMPARE(captions(to->navigator.grid()), QStringList{"big.bin"});
         QCOMPARE(readFile(documents_ + "big.bin"), big);
-        QVERIFY(!QFile::exists(download_ + "big.bin"));
+        QCOMPARE(readFile(download_ + "big.bin"), big);
     }
 
     void pasteWithNothingPickedCopiesNothing()
@@ -599,10 +604,99 @@ private slots:
         QCOMPARE(entriesOf(documents_), QStringList());
         QCOMPARE(readFile(trash_ + file), QByteArray("named"));
 
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressIcon(indexOf(bin.listing.grid(), file));
         bin.deleteTarget();
         QCOMPARE(entriesOf(trash_), QStringList());
+    }
+
+    // A name is carried as the file system's bytes: valid UTF-8 comes back as it
+    // went, a byte outside it is kept on its own and shown as U+FFFD.
+    void namesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("a.txt") << "a.txt";
+        QTest::newRow("UTF-8") << QByteArray("citt\xc3\xa0 \xf0\x90\x82\x80")
+                               << QString::fromUtf8("citt\u00e0 \U00010080");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << QString::fromUtf8("caf\ufffd.txt");
+        QTest::newRow("cut short") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\ufffd\ufffd");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QString::fromUtf8("\ufffd\ufffd");
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\ufffd\ufffd\ufffd");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80z")
+                                       << QString::fromUtf8("\ufffd\ufffd\ufffd\ufffdz");
+    }
+    void namesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString carried = fromHostBytes(bytes);
+        QCOMPARE(toHostBytes(carried), bytes);
+        QCOMPARE(shownName(carried), shown);
+        QCOMPARE(hostPath("./a\\" + carried), "./a/" + carried);
+    }
+
+    // A name that is not valid UTF-8 is listed, copied, renamed, removed into a
+    // Trash with records and deleted from it under its own bytes.
+    void namesThatAreNotUtf8AreReachedByTheirBytes()
+    {
+        const QByteArray name = "caf\xe9 \xff.txt";
+        const QString records = tmp_->path() + "/info/";
+        QVERIFY(writeByteNamed(download_, name, "latin"));
+        auto listing = listingOf(download_);
+        const int i = indexOf(listing->navigator.grid(), fromHostBytes(name));
+        QVERIFY(i >= 0);
+        QCOMPARE(shownName(listing->navigator.grid().pair(i).caption), QString::fromUtf8("caf\ufffd \ufffd.txt"));
+
+        listing->menu.pressIcon(i);
+        listing->menu.copyTarget();
+        QCOMPARE(paste(*listingOf(documents_), noQuestion()).error, QString());
+        QCOMPARE(readByteNamed(documents_, name), QByteArray("latin"));
+
+        auto docs = listingOf(documents_);
+        press(*docs, fromHostBytes(name));
+        const std::optional<RenameField> field = docs->startRename();
+        QVERIFY(field);
+        QVERIFY(!docs->rename.finish(field->text)); // left as shown: unchanged
+        QCOMPARE(byteEntriesOf(documents_), QList<QByteArray>{name});
+        QVERIFY(docs->startRename());
+        QVERIFY(docs->rename.finish("plain.txt"));
+        QCOMPARE(readFile(documents_ + "plain.txt"), QByteArray("latin"));
+
+        listing->menu.pressIcon(i);
+        const std::optional<Transfer> removal = listing->menu.removeTransfer(trash_, records);
+        QCOMPARE(runAndList(removal, listing->navigator).error, QString());
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
+        QCOMPARE(byteEntriesOf(trash_), QList<QByteArray>{name});
+        QCOMPARE(byteEntriesOf(records), QList<QByteArray>{name + ".trashinfo"});
+        QVERIFY(readByteNamed(records, name + ".trashinfo")
+                    .contains("\nPath=" + QFile::encodeName(download_) + "caf%E9%20%FF.txt\n"));
+
+        TrashListing bin(trash_, kDesignSize, measureCaption, records);
+        bin.deleteEntry(indexOf(bin.grid(), fromHostBytes(name)));
+        QCOMPARE(byteEntriesOf(trash_), QList<QByteArray>{});
+        QCOMPARE(byteEntriesOf(records), QList<QByteArray>{});
+    }
+
+    // A name as long as names go leaves no room for a temporary name of its own
+    // beside it: Replace still puts the copy in place, with nothing left over.
+    void replaceOfTheLongestNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("249 bytes") << QString(245, 'r') + ".txt";
+        QTest::newRow("255 bytes") << QString(251, 'r') + ".txt";
+        QTest::newRow("255 bytes, two per character") << QString(125, QChar(0xe9)) + "r.txt";
+    }
+    void replaceOfTheLongestNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(writeFile(download_ + name, "new") && writeFile(documents_ + name, "old and longer"));
+        auto from = listingOf(download_);
+        press(*from, name);
+        from->menu.copyTarget();
+        QCOMPARE(paste(*listingOf(documents_), answer(ReplaceChoice::Replace)).error, QString());
+        QCOMPARE(readFile(documents_ + name), QByteArray("new"));
+        QCOMPARE(entriesOf(documents_), QStringList{name});
     }
 
     // Entries that act on a file are offered only with a file under the pointer in
@@ -670,7 +764,7 @@ private slots:
     {
         QVERIFY(writeFile(trash_ + "old.txt", "old"));
         QVERIFY(writeFile(trash_ + "older.txt", "older"));
-        TrashRules bin(trash_, clipboard_);
+        TrashRules bin(trash_, clipboard_, claimed_);
         bin.menu.pressFreeArea();
         QVERIFY(!bin.menu.made()); // the Trash's icon menu comes with the first press on an icon
         bin.menu.pressIcon(0);

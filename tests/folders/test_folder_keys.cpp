@@ -141,7 +141,7 @@ private slots:
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "report.pdf")));
         type(documents, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(desktop.log->matching("open "),
-                 std::vector<std::string>{"open ./Users/User1/Home/Documents/report.pdf"});
+                 std::vector<std::string>{"open document ./Users/User1/Home/Documents/report.pdf"});
         QVERIFY(desktop.errors.isEmpty());
     }
 

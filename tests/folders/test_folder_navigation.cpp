@@ -1,6 +1,7 @@
 // Listing real folders, the path history, New folder and what opening an entry does.
 #include "FolderFixture.h"
 #include "folders/model/FolderNavigator.h"
+#include "folders/model/ProgramFile.h"
 #include "base/core/Error.h"
 
 #include <QTemporaryDir>
@@ -203,6 +204,63 @@ private slots:
         auto listing = listingOf(root_);
         QCOMPARE(listing->open(1).action, OpenAction::Nothing);
         QCOMPARE(listing->open(-1).action, OpenAction::Nothing);
+    }
+
+    // A program is a file the host can start whose content begins as a program
+    // does; the name and the execute permission alone decide nothing. Only a
+    // program is asked about, and only a yes runs it.
+    void programsAreKnownByTheirContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<bool>("program");
+        QTest::newRow("script named as a document") << "report.pdf" << QByteArray("#!/bin/sh\n") << true << true;
+        QTest::newRow("compiled program") << "tool"
+                                          << QByteArray("\x7f"
+                                                        "ELF\x02\x01")
+                                          << true << true;
+        QTest::newRow("document with the permission") << "notes.txt" << QByteArray("plain") << true << false;
+        QTest::newRow("empty file with the permission") << "empty" << QByteArray() << true << false;
+        QTest::newRow("script without the permission") << "run.sh" << QByteArray("#!/bin/sh\n") << false << false;
+        QTest::newRow("almost a program") << "elf.txt"
+                                          << QByteArray("\x7f"
+                                                        "EL")
+                                          << true << false;
+    }
+    void programsAreKnownByTheirContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, executable);
+        QFETCH(bool, program);
+        QVERIFY(writeFile(root_ + name, content));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(root_ + name, executable ? readable | QFile::ExeOwner : readable));
+        QVERIFY(QFile::link(root_ + name, root_ + "link"));
+        QCOMPARE(isProgramFile(root_ + name), program);
+        QCOMPARE(isProgramFile(root_ + "link"), program); // a link is what it leads to
+
+        QStringList asked;
+        for (const RunChoice answer : {RunChoice::Run, RunChoice::Open, RunChoice::Cancel}) {
+            const HostOpening opening = hostOpening(root_ + name, [&](const QString& shown) {
+                asked << shown;
+                return answer;
+            });
+            const HostOpening expected = !program                    ? HostOpening::Document
+                                         : answer == RunChoice::Run  ? HostOpening::Program
+                                         : answer == RunChoice::Open ? HostOpening::Document
+                                                                     : HostOpening::Nothing;
+            QCOMPARE(opening, expected);
+        }
+        QCOMPARE(asked, program ? (QStringList{name, name, name}) : QStringList());
+    }
+
+    void foldersAndMissingFilesAreNoPrograms()
+    {
+        makeFolder("bin.d");
+        QVERIFY(!isProgramFile(root_ + "bin.d"));
+        QVERIFY(!isProgramFile(root_ + "missing"));
     }
 };
 

@@ -2,6 +2,7 @@
 // desktop with the recording host: the table of differences, Go, opening, the
 // context menu's file operations, the Trash and the places' routing.
 #include "support/DesktopFixture.h"
+#include "support/InstalledLayout.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
@@ -180,8 +181,8 @@ private slots:
         documents.openPair(indexOf(grid, "report.pdf"));
         documents.openPair(indexOf(grid, "photo.JPG"));
         QCOMPARE(desktop.log->matching("open "),
-                 (std::vector<std::string>{"open ./Users/User1/Home/Documents/report.pdf",
-                                           "open ./Users/User1/Home/Documents/photo.JPG"}));
+                 (std::vector<std::string>{"open document ./Users/User1/Home/Documents/report.pdf",
+                                           "open document ./Users/User1/Home/Documents/photo.JPG"}));
         QVERIFY(!desktop.window(Album).isVisible());
 
         documents.openPair(indexOf(grid, "Letters"));
@@ -192,6 +193,55 @@ private slots:
         QVERIFY(desktop.session().album().pending);
         QVERIFY(desktop.window(Album).isVisible());
         QCOMPARE(desktop.log->matching("open ").size(), std::size_t(2));
+    }
+
+    // A double-click runs a file only when it is a program by its content and the
+    // user says so; a file that merely has the execute permission is a document.
+    // The Trash asks the same.
+    void programsRunOnlyAfterAYes_data()
+    {
+        QTest::addColumn<RunChoice>("answer");
+        QTest::addColumn<QString>("logged"); // what the host is asked for the program
+        QTest::newRow("run") << RunChoice::Run << "open ";
+        QTest::newRow("open") << RunChoice::Open << "open document ";
+        QTest::newRow("cancel") << RunChoice::Cancel << "";
+    }
+    void programsRunOnlyAfterAYes()
+    {
+        QFETCH(RunChoice, answer);
+        QFETCH(QString, logged);
+        DesktopFixture desktop;
+        const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString& folder : {kHome + "Documents/", kHome + "Trash/"}) {
+            writeFile(folder + "report.pdf", "#!/bin/sh\necho ran\n");
+            writeFile(folder + "notes.txt", "plain text\n");
+            QVERIFY(QFile::setPermissions(folder + "report.pdf", executable));
+            QVERIFY(QFile::setPermissions(folder + "notes.txt", executable));
+        }
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        QStringList asked;
+        for (IconWindow* window : std::initializer_list<IconWindow*>{&documents, &trash})
+            window->setRunQuestion([&](const QString& name) {
+                asked << name;
+                return answer;
+            });
+        documents.navigator().list();
+        trash.show();
+        desktop.log->clear();
+
+        documents.openPair(indexOf(documents.navigator().grid(), "notes.txt"));
+        documents.openPair(indexOf(documents.navigator().grid(), "report.pdf"));
+        trash.openPair(indexOf(trash.listing().grid(), "report.pdf"));
+        QCOMPARE(asked, (QStringList{"report.pdf", "report.pdf"}));
+        std::vector<std::string> expected{"open document ./Users/User1/Home/Documents/notes.txt"};
+        if (!logged.isEmpty()) {
+            expected.push_back(logged.toStdString() + "./Users/User1/Home/Documents/report.pdf");
+            expected.push_back(logged.toStdString() +
+                               hostPath(".\\Users\\User1\\Home\\Trash\\report.pdf").toStdString());
+        }
+        QCOMPARE(desktop.log->matching("open "), expected);
+        QVERIFY(desktop.errors.isEmpty());
     }
 
     // The menu through the view: a right press on a drawn pair targets it, a click
@@ -292,6 +342,32 @@ private slots:
         QVERIFY(desktop.errors.isEmpty());
     }
 
+    // Two windows remove files of one name at once: the name the first claimed in
+    // the Trash stays claimed until its move is done, and both files end in the
+    // Trash, neither replacing the other.
+    void removalsOfOneNameBothReachTheTrash()
+    {
+        DesktopFixture desktop;
+        QVERIFY(QDir().mkpath(kHome + "Download"));
+        QVERIFY(writeFile(kHome + "Documents/note.txt", "from documents"));
+        QVERIFY(writeFile(kHome + "Download/note.txt", "from download"));
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        FolderWindow& download = folderWindow(desktop, DownloadFolder);
+        documents.navigator().list();
+        download.navigator().list();
+        const ClaimedNames& claimed = desktop.session().claimedNames();
+
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "note.txt"), FolderMenuEntry::Remove);
+        QVERIFY(claimed.holds(kHome + "Trash/note.txt"));
+        rightPressAndChoose(download, indexOf(download.navigator().grid(), "note.txt"), FolderMenuEntry::Remove);
+        QVERIFY(claimed.holds(kHome + "Trash/note (2).txt"));
+        QTRY_VERIFY(!documents.transferring() && !download.transferring());
+        QVERIFY(!claimed.holds(kHome + "Trash/note.txt") && !claimed.holds(kHome + "Trash/note (2).txt"));
+        QCOMPARE(readFile(kHome + "Trash/note.txt"), QByteArray("from documents"));
+        QCOMPARE(readFile(kHome + "Trash/note (2).txt"), QByteArray("from download"));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
     // Remove in Documents, "Taglia" in the Trash, Paste in Documents: the file is back,
     // and the Trash lists what the folder holds each time it is shown.
     void restoreRoundTripThroughTheTrash()
@@ -322,6 +398,33 @@ private slots:
         QCOMPARE(readFile(kHome + "Documents/letter (2).txt"), QByteArray("dear"));
         QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"letter.txt"});
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // In the installed layout the Trash is the one other programs share: a Paste in
+    // the Trash window gives what it brings in a record, as a removal does.
+    void pasteInTheSharedTrashRecordsTheEntry()
+    {
+        const InstalledLayout layout;
+        QStringList errors;
+        auto desktop = startInstalledDesktop(layout, &errors);
+        writeFile(layout.home("Papers/note.txt"), "kept");
+        auto& documents = dynamic_cast<FolderWindow&>(desktop->window(DocumentsFolder));
+        auto& trash = dynamic_cast<TrashWindow&>(desktop->window(Trash));
+        documents.navigator().list();
+        trash.show();
+
+        rightPressAndChoose(documents, indexOf(documents.navigator().grid(), "note.txt"), FolderMenuEntry::Cut);
+        trash.pressFreeArea(QPoint());
+        trash.contextMenu()->hide();
+        trash.chooseIconEntry(TrashWindow::IconEntry::Paste);
+        QTRY_VERIFY(!trash.transferring());
+
+        const QString trashFolder = layout.home("data/Trash/");
+        QCOMPARE(entriesOf(trashFolder + "files"), QStringList{"note.txt"});
+        QCOMPARE(readFile(trashFolder + "info/note.txt.trashinfo").split('\n').value(1),
+                 "Path=" + QFile::encodeName(layout.home("Papers/note.txt")));
+        QCOMPARE(captions(trash.listing().grid()), QStringList{"note.txt"});
+        QVERIFY(errors.isEmpty());
     }
 
     // Paste over a file of the same name asks through the window's question; a
@@ -396,7 +499,7 @@ private slots:
         desktop.log->clear();
         QTest::mouseDClick(trash.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "a.png")));
         const QString opened = hostPath(".\\Users\\User1\\Home\\Trash\\a.png");
-        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open " + opened.toStdString()});
+        QCOMPARE(desktop.log->matching("open "), std::vector<std::string>{"open document " + opened.toStdString()});
         QVERIFY(!desktop.window(Album).isVisible());
 
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action

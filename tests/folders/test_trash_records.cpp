@@ -9,6 +9,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+namespace {
+// The permission bits of an entry, as the system has them.
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+} // namespace
+
 class TrashRecordsTest : public QObject {
     Q_OBJECT
 
@@ -59,7 +70,7 @@ private slots:
         QVERIFY(unremovable.open(QIODevice::ReadWrite));
         const QString fdLink = QStringLiteral("/proc/self/fd/%1").arg(unremovable.handle());
         for (const QString& source : {home_ + "gone.txt", home_ + "sub", fdLink}) {
-            const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, info_);
+            const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, ClaimedNames(), info_);
             const TransferResult result = runTransfer(removal);
             QVERIFY2(result.outcome == CopyOutcome::Failed, qPrintable(source));
             QVERIFY(!result.error.isEmpty());
@@ -73,12 +84,87 @@ private slots:
     {
         QVERIFY(writeFile(home_ + "b.txt", "bytes"));
         QVERIFY(writeFile(files_ + "b.txt", "older"));
-        const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, info_));
+        const TransferResult result = runTransfer(planRemoval(home_ + "b.txt", "b.txt", files_, ClaimedNames(), info_));
         QCOMPARE(result.outcome, CopyOutcome::Copied);
         QCOMPARE(entriesOf(home_), QStringList{});
         QCOMPARE(readFile(files_ + "b (2).txt"), QByteArray("bytes"));
         QCOMPARE(entriesOf(info_), QStringList{"b (2).txt.trashinfo"});
         QVERIFY(readFile(info_ + "b (2).txt.trashinfo").contains("\nPath=" + QFile::encodeName(home_) + "b.txt\n"));
+    }
+
+    // What a Paste in the Trash window brings in is recorded like a removal: under
+    // a name free in both folders, never replacing and so never asking; a copy of
+    // an entry already there keeps where that entry came from; a cut entry pasted
+    // back into the Trash stays as it was.
+    void pasteIntoTheTrashRecordsEachEntry()
+    {
+        QVERIFY(writeFile(home_ + "c.txt", "copied"));
+        QVERIFY(writeFile(home_ + "m.txt", "moved"));
+        const auto noQuestion = [](const QString&) {
+            QTest::qFail("nothing is replaced in the Trash, so nothing is asked", __FILE__, __LINE__);
+            return ReplaceChoice::Cancel;
+        };
+        const auto paste = [&](const QString& folder, const QString& name, bool cut) {
+            const FileClipboard picked{.path = folder + name, .name = name, .cut = cut, .pathOnHost = folder + name};
+            const std::optional<Transfer> transfer =
+                planPasteIntoTrash(picked, files_, info_, noQuestion, ClaimedNames());
+            return transfer ? runTransfer(*transfer).outcome : CopyOutcome::Failed;
+        };
+        const auto origin = [&](const QString& name) { return TrashRecords(info_).recordedOrigin(name); };
+
+        QCOMPARE(paste(home_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(home_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(home_, "m.txt", true), CopyOutcome::Copied);
+        QCOMPARE(paste(files_, "c.txt", false), CopyOutcome::Copied);
+        QCOMPARE(paste(files_, "m.txt", true), CopyOutcome::SameFile);
+
+        QCOMPARE(entriesOf(home_), QStringList{"c.txt"});
+        const QStringList names{"c (2).txt", "c (3).txt", "c.txt", "m.txt"};
+        QCOMPARE(entriesOf(files_), names);
+        for (const QString& name : names) {
+            QVERIFY2(readFile(info_ + name + ".trashinfo").startsWith("[Trash Info]\nPath=/"), qPrintable(name));
+            QCOMPARE(origin(name), QDir::cleanPath(home_ + name.left(1) + ".txt"));
+        }
+        QCOMPARE(entriesOf(info_).size(), names.size());
+        QCOMPARE(readFile(files_ + "m.txt"), QByteArray("moved"));
+    }
+
+    // A restore whose move fails (here a folder stands where it would go) keeps the
+    // entry in the Trash with its record, so another program can still restore it.
+    void failedRestoreKeepsEntryAndRecord()
+    {
+        QVERIFY(writeFile(home_ + "r.txt", "bytes"));
+        QCOMPARE(runTransfer(planRemoval(home_ + "r.txt", "r.txt", files_, ClaimedNames(), info_)).outcome,
+                 CopyOutcome::Copied);
+        QVERIFY(QDir().mkpath(home_ + "r.txt"));
+        const FileClipboard picked{
+            .path = files_ + "r.txt", .name = "r.txt", .cut = true, .pathOnHost = files_ + "r.txt"};
+        std::optional<Transfer> restore = planPaste(
+            picked, home_, [](const QString&) { return ReplaceChoice::Replace; }, ClaimedNames());
+        restoreFromTrash(restore, files_, info_);
+        QVERIFY(restore && !restore->restoredRecord.isEmpty());
+        QCOMPARE(runTransfer(*restore).outcome, CopyOutcome::Failed);
+        QCOMPARE(readFile(files_ + "r.txt"), QByteArray("bytes"));
+        QCOMPARE(entriesOf(info_), QStringList{"r.txt.trashinfo"});
+
+        QVERIFY(QDir(home_ + "r.txt").removeRecursively());
+        QCOMPARE(runTransfer(*restore).outcome, CopyOutcome::Copied);
+        QCOMPARE(readFile(home_ + "r.txt"), QByteArray("bytes"));
+        QCOMPARE(entriesOf(files_), QStringList{});
+        QCOMPARE(entriesOf(info_), QStringList{});
+    }
+
+    // A Trash that is gone is made again private to the user: no one else may read
+    // what went into it.
+    void trashMadeAgainIsPrivate()
+    {
+        QVERIFY(QDir(dir_.filePath("Trash")).removeRecursively());
+        QVERIFY(writeFile(home_ + "secret.txt", "mine"));
+        QCOMPARE(runTransfer(planRemoval(home_ + "secret.txt", "secret.txt", files_, ClaimedNames(), info_)).error,
+                 QString());
+        for (const QString& folder : {dir_.filePath("Trash"), files_, info_})
+            QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(readFile(files_ + "secret.txt"), QByteArray("mine"));
     }
 };
 

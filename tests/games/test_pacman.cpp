@@ -9,8 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using pacman::kDots;
 
@@ -353,6 +359,9 @@ private slots:
         QTest::newRow("equal keeps") << QByteArray("3\nmore\n") << 3 << QByteArray("3\nmore\n");
         QTest::newRow("lower keeps") << QByteArray("10\r\n") << 3 << QByteArray("10\r\n");
         QTest::newRow("zero keeps zero") << QByteArray("0") << 0 << QByteArray("0");
+        // A first line that holds no score takes the new one, whatever it is.
+        QTest::newRow("not a number is replaced") << QByteArray("abc\r\n") << 3 << QByteArray("3\r\n");
+        QTest::newRow("empty takes zero") << QByteArray("") << 0 << QByteArray("0\r\n");
     }
 
     void gameOverKeepsTheBestScore()
@@ -370,23 +379,40 @@ private slots:
         for (int i = 0; i < dotsEaten; ++i)
             press(game, Qt::Key_Right);
         script.add({1, 3, 3, 3});
-        game.tick();
+        QCOMPARE(errorOf([&] { game.tick(); }).value_or(QString()), QString());
 
         QVERIFY(!game.pacmanVisible());
         QCOMPARE(game.messageText(), QStringLiteral("Game Over"));
         QCOMPARE(scoreFile(), expected);
         QCOMPARE(game.highScoreText(), shownBest); // refreshed by the next New only
         script.add(kGhostsOnStartCell);
-        game.newGame();
+        QCOMPARE(errorOf([&] { game.newGame(); }).value_or(QString()), QString());
         QCOMPARE(game.highScoreText(), QStringLiteral("Highest score ") + expected.split('\n').first().trimmed());
+    }
+
+    // A game over on a full disk: the stored best stays whole and the next game over
+    // is recorded all the same.
+    void scoreCutShortKeepsTheStoredBest()
+    {
+        writeScoreFile("2\r\n");
+        ScriptedDraw script(ghostsAt({{3, 1}, {5, 8}, {5, 8}, {5, 8}}));
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
+        game.newGame();
+        for (int i = 0; i < 3; ++i)
+            press(game, Qt::Key_Right);
+        script.add({1, 3, 3, 3});
+        {
+            const testsupport::FileSizeLimit full(2);
+            QCOMPARE(errorOf([&] { game.tick(); }), QStringLiteral("Unable to create file \"%1\"").arg(kScoreFile));
+        }
+        QCOMPARE(scoreFile(), QByteArray("2\r\n"));
+        QCOMPARE(QDir("System/settings").entryList(QDir::Files), QStringList{"pacman.txt"});
     }
 
     void unreadableScoreFileAtGameOver_data()
     {
         QTest::addColumn<QByteArray>("stored"); // null: no file
         QTest::addColumn<QString>("error");
-        QTest::newRow("not a number") << QByteArray("abc\r\n") << QStringLiteral("\"abc\" is an invalid integer");
-        QTest::newRow("empty") << QByteArray("") << QStringLiteral("\"\" is an invalid integer");
         QTest::newRow("missing") << QByteArray() << QStringLiteral("Unable to open file \"%1\"").arg(kScoreFile);
     }
 
@@ -426,6 +452,63 @@ private slots:
         QCOMPARE(game.highScoreText(), QStringLiteral("Highest score: "));
     }
 
+    // Only the start of a regular file is read: a pipe in the file's place is not
+    // opened (nothing would ever write to it) and a first line longer than any
+    // score is refused without being read through.
+    void hostileScoreFileStopsNew_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        const QString unable = QStringLiteral("Unable to open file \"%1\"").arg(kScoreFile);
+        QTest::newRow("pipe") << "pipe" << unable;
+        QTest::newRow("folder") << "folder" << unable;
+        QTest::newRow("100 MB first line")
+            << "long line" << unable + ": its first line is too large (more than 256 bytes)";
+    }
+
+    void hostileScoreFileStopsNew()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QVERIFY(QFile::remove(kScoreFile));
+        const QByteArray name = QFile::encodeName(kScoreFile);
+        std::jthread unblock; // joined however the test ends
+        if (kind == "pipe") {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+            // A reader that waits on the pipe is let go after a while, so that the
+            // fault fails this test instead of hanging it.
+            unblock = std::jthread([name] {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            });
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(kScoreFile));
+        } else {
+            QFile file(kScoreFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(100) << 20)); // sparse: no disk taken
+        }
+        ScriptedDraw script;
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
+        QCOMPARE(errorOf([&] { game.newGame(); }), error);
+        QVERIFY(!game.timerEnabled());
+        QCOMPARE(game.highScoreText(), QStringLiteral("Highest score: "));
+    }
+
+    // At game over a first line too long for a score is none: the score takes its place.
+    void longFirstLineIsReplacedAtGameOver()
+    {
+        ScriptedDraw script(ghostsAt({{1, 0}, {5, 8}, {5, 8}, {5, 8}}));
+        PacmanGame game(script.function(), PacmanHighScore(kScoreFile));
+        game.newGame();
+        writeScoreFile(QByteArray(100'000, '9') + "\r\n");
+        press(game, Qt::Key_Right);
+        script.add({1, 1, 1, 1});
+        QCOMPARE(errorOf([&] { game.tick(); }).value_or(QString()), QString());
+        QCOMPARE(scoreFile(), QByteArray("1\r\n"));
+    }
+
     void scoreFileFirstLine_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -435,6 +518,7 @@ private slots:
         QTest::newRow("lone CR") << QByteArray("12\r34") << "12";
         QTest::newRow("no line end") << QByteArray(" 7 ") << " 7 ";
         QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("longest line") << QByteArray(256, '7') + "\r\nmore" << QString(256, '7');
     }
 
     void scoreFileFirstLine()

@@ -5,6 +5,7 @@
 #include "base/core/Places.h"
 #include "graphics/paint/PaintCanvas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -351,6 +352,26 @@ private slots:
             QCOMPARE(paintFilePath(pictures, name, {}), "./Users/User1/Home/Immagini/" + name);
         else
             QVERIFY(error->startsWith("Unable to create file \"./Users/User1/Home/Immagini/" + name + "\""));
+    }
+
+    // A disk too full for the new bitmap (here a file-size limit a few bytes short
+    // of it, so that only the last bytes held back fail): the save says so and the
+    // old bitmap stays whole.
+    void aSaveThatDoesNotFitKeepsTheOldBitmap()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bitmap.bmp");
+        PaintCanvas canvas;
+        canvas.save(path);
+        const QByteArray old = testsupport::fileContents(path);
+        canvas.setTool(PaintTool::FilledRectangle);
+        drag(canvas, {10, 10}, {{300, 300}});
+        {
+            const testsupport::FileSizeLimit nearlyFull(static_cast<rlim_t>(old.size() - 10));
+            QCOMPARE(errorOf([&] { canvas.save(path); }), QStringLiteral("Unable to create file \"%1\"").arg(path));
+        }
+        QCOMPARE(testsupport::fileContents(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bitmap.bmp"});
     }
 };
 

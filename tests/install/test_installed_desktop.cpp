@@ -121,9 +121,8 @@ private:
     QRect placeOf(const QString& title) { return window(title).geometry; }
     bool shown(const QString& title) { return window(title).mapped; }
 
-    testsupport::ChildProcess startInstalled()
+    testsupport::ChildProcess startInstalled(QProcessEnvironment env = {})
     {
-        QProcessEnvironment env;
         env.insert("HOME", home());
         env.insert("XDG_CONFIG_HOME", home(".config"));
         env.insert("XDG_DATA_HOME", home(".local/share"));
@@ -285,6 +284,27 @@ private slots:
         QCOMPARE(testsupport::fileContents(documents() + "memo.txt"), kMemoContent);
         QCOMPARE(entriesOf(pictures()), QStringList{"holiday.png"});
         QCOMPARE(entriesOf(trash("files")), QStringList());
+        endDesktop();
+    }
+
+    // As the log-in session it is the session's notification server.
+    void theLogInSessionShowsNotifySendsNotifications()
+    {
+        testsupport::ChildProcess bus =
+            xvfb_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"}, home());
+        QVERIFY(bus->waitForReadyRead(kStartLimitMs));
+        QProcessEnvironment env;
+        env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(bus->readLine()).trimmed());
+        env.insert("BRAMBLEDEN_SESSION", "1");
+        desktop_ = startInstalled(env);
+        QVERIFY(desktop_);
+        // Once the desktop holds the name; before, notify-send would fail.
+        QTest::qWait(kSettleMs);
+        testsupport::ChildProcess sender = xvfb_.start("notify-send", {"-t", "0", "From the session"}, home(), env);
+        QVERIFY(sender->waitForFinished(kStartLimitMs));
+        QCOMPARE(sender->exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("From the session"), kStartLimitMs);
+        QCOMPARE(placeOf("From the session").right(), kSw - 1 - 6); // at the top right
         endDesktop();
     }
 

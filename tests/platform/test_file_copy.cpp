@@ -65,7 +65,7 @@ private slots:
         QVERIFY(tmp_->isValid());
         folder_ = tmp_->path() + "/";
         QVERIFY(writeFile(folder_ + "source.bin", "new bytes"));
-        QVERIFY(QFile::setPermissions(folder_ + "source.bin", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(chmod(QFile::encodeName(folder_ + "source.bin").constData(), 0754) == 0);
     }
 
     // Nothing shows in the folder until the copy is put in place, and a dropped copy
@@ -81,15 +81,15 @@ private slots:
         platform::PendingCopy copy(pathOf(folder_ + "copy.bin"));
         QVERIFY(!copy.write(pathOf(folder_ + "source.bin"), {}));
         QCOMPARE(copy.copied(), 9);
-        QVERIFY(!copy.commit(platform::Durability::Cached));
+        QVERIFY(!copy.commit(platform::Durability::Cached, platform::Placing::New));
         QCOMPARE(entries(), (QStringList{"copy.bin", "source.bin"}));
         QCOMPARE(readFile(folder_ + "copy.bin"), QByteArray("new bytes"));
     }
 
-    // A new file gets a new file's permissions, not the source's; a replaced file
-    // lends the copy its own. A link as the destination stays and its file is
-    // replaced, also one that leads nowhere yet.
-    void replacedFileLendsItsPermissions_data()
+    // A copy takes the source's permissions as the umask lets it, new or replacing
+    // a file, as a file manager's copy does. A link as the destination stays and its
+    // file is replaced, also one that leads nowhere yet.
+    void copyTakesTheSourcesPermissions_data()
     {
         QTest::addColumn<bool>("replaces");
         QTest::addColumn<bool>("throughLink");
@@ -98,14 +98,15 @@ private slots:
         QTest::newRow("link to a file") << true << true;
         QTest::newRow("link leading nowhere") << false << true;
     }
-    void replacedFileLendsItsPermissions()
+    void copyTakesTheSourcesPermissions()
     {
         QFETCH(bool, replaces);
         QFETCH(bool, throughLink);
         const QString file = folder_ + "older.bin";
         if (replaces) {
             QVERIFY(writeFile(file, "older"));
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::WriteOther));
         }
         const QString destination = throughLink ? folder_ + "link.bin" : file;
         if (throughLink)
@@ -114,10 +115,10 @@ private slots:
         platform::PendingCopy copy(pathOf(destination));
         QVERIFY(!copy.write(pathOf(folder_ + "source.bin"), {}));
         QCOMPARE(readFile(destination), replaces ? QByteArray("older") : QByteArray());
-        QVERIFY(!copy.commit(platform::Durability::Flushed));
+        QVERIFY(!copy.commit(platform::Durability::Flushed, platform::Placing::Replacing));
 
         QCOMPARE(readFile(file), QByteArray("new bytes"));
-        QCOMPARE(permissionsOf(file), replaces ? mode_t{0640} : mode_t{0666 & ~currentUmask()});
+        QCOMPARE(permissionsOf(file), mode_t{0754 & ~currentUmask()});
         QCOMPARE(QFileInfo(destination).isSymLink(), throughLink);
     }
 
@@ -132,7 +133,7 @@ private slots:
         qint64 told = 0;
         QVERIFY(!copy.write("/proc/version", [&](std::int64_t copied) { told = copied; }));
         QCOMPARE(told, expected.size());
-        QVERIFY(!copy.commit(platform::Durability::Cached));
+        QVERIFY(!copy.commit(platform::Durability::Cached, platform::Placing::New));
         QCOMPARE(readFile(folder_ + "version"), expected);
     }
 

@@ -1,5 +1,7 @@
 // The file-backed registry of the x11 host, always under a temporary config folder.
+#include "platform/file/AutostartEntry.h"
 #include "platform/file/FileRegistry.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,23 @@ private slots:
         QVERIFY(QFile::exists(autostart()));
         run->deleteValue("brambleden");
         QVERIFY(!QFile::exists(autostart()));
+    }
+
+    // An entry cut short (here by a file-size limit of 40 bytes, before its Exec=
+    // line) is never put in place: the entry before it stays as it was.
+    void anEntryCutShortKeepsThePreviousOne()
+    {
+        const file::AutostartEntry entry{.fileName = "cut.desktop", .name = "Cut", .program = "/usr/bin/true"};
+        QVERIFY(file::writeAutostartEntry(entry));
+        const QByteArray before = testsupport::fileContents(file::autostartPath(entry.fileName));
+        QVERIFY(before.contains("Exec="));
+        {
+            const testsupport::FileSizeLimit limit(40);
+            QVERIFY(!file::writeAutostartEntry({.fileName = entry.fileName, .name = "Longer", .program = "/bin/x"}));
+        }
+        QCOMPARE(testsupport::fileContents(file::autostartPath(entry.fileName)), before);
+        QCOMPARE(QDir(config_->filePath("autostart")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"cut.desktop"});
     }
 };
 

@@ -109,6 +109,19 @@ private slots:
             QCOMPARE(lines.mid(1), QStringList{at(target)});
     }
 
+    // A document is never started itself, whatever its permissions: a program
+    // opened as a document goes to the opener; a missing file starts nothing.
+    void openDocumentNeverRunsTheFile()
+    {
+        QVERIFY(QDir().mkpath(at("tool dir")));
+        writeScript(at("tool dir/my tool"), at("program.txt"));
+        QVERIFY(shell_.openDocument(at("tool dir/my tool").toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(linesOf(at("opener.txt")).mid(1), QStringList{at("tool dir/my tool")}, 5000);
+        QVERIFY(!shell_.openDocument(at("nothing here").toStdString()));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(at("program.txt")));
+    }
+
     // A fake Wine comes first on PATH only where the row asks for it.
     void windowsProgramsGoThroughWine_data()
     {

@@ -19,6 +19,17 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+namespace {
+// The permission bits of an entry, as the system has them.
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+} // namespace
+
 namespace {
 // A desktop in the installed layout, on the recording host.
 struct InstalledDesktop {
@@ -132,12 +143,25 @@ private slots:
     void firstStartCopiesDefaultsAndLaterStartsKeepChanges()
     {
         const InstalledLayout layout;
+        // An install's files are read-only; the user's copies are the user's to
+        // change. Tests run as root, who may write anyway: the mode bits tell.
+        const QStringList copied = {"settings/pacman.txt", "settings/wallpaper.txt", "settings/welcomebrambleden.bmp",
+                                    "web/brambleden.html"};
+        for (const QString& file : copied)
+            QVERIFY(QFile::setPermissions(layout.dataFolder() + file, QFile::ReadOwner | QFile::ReadGroup));
         const auto installedBefore = layout.installedFiles();
         const PlaceMap places = layout.map();
         places.prepare();
+        for (const QString& copy :
+             {places.file(PlaceFile::HighScore), places.file(PlaceFile::WallpaperList),
+              places.file(PlaceFile::WelcomePicture), places.folder(PlaceFolder::Web) + "brambleden.html"})
+            QVERIFY2(QFile::permissions(copy).testFlags(QFile::ReadOwner | QFile::WriteOwner), qPrintable(copy));
         for (const char* folder : {"Papers", "Photos", "Music", "Videos", "Downloads", "data/brambleden/Web",
                                    "cache/brambleden", "data/Trash/files", "data/Trash/info"})
             QVERIFY2(QFileInfo(layout.home(folder)).isDir(), folder);
+        // The Trash is the user's alone, as the freedesktop.org Trash rules ask.
+        for (const char* folder : {"data/Trash", "data/Trash/files", "data/Trash/info"})
+            QCOMPARE(modeOf(layout.home(folder)), 0700);
         QCOMPARE(entriesOf(layout.home("config/brambleden")),
                  (QStringList{"pacman.txt", "wallpaper.txt", "welcomebrambleden.bmp"}));
         QCOMPARE(readFile(layout.home("data/brambleden/Web/brambleden.html")),

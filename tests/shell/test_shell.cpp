@@ -197,6 +197,52 @@ private slots:
         QCOMPARE(desktop.session().taskbar().windows(), (std::vector<WindowId>{Memo, Paint, Tria}));
     }
 
+    // Other programs' windows follow the desktop's own buttons, as the host lists
+    // them: a click activates, or minimizes the active one; a new title shows, a
+    // closed window's button goes, and many share the room left of the desktop buttons.
+    void otherProgramsWindowsFollowTheDesktopsOwn()
+    {
+        DesktopFixture desktop;
+        desktop.log->recordOpacity = false;
+        minimize(desktop, Paint); // 95 wide: narrowed to its slot, as others follow
+        BottomPanel& bottom = desktop.bottomPanel();
+        const auto window = [](platform::WindowHandle id, const char* title, bool active, bool minimized) {
+            platform::OtherWindow w;
+            w.id = id;
+            w.title = title;
+            w.minimized = minimized;
+            w.active = active;
+            return w;
+        };
+        desktop.log->showOtherWindows({window(7, "xterm", true, false), window(9, "Über", false, true)});
+        QCOMPARE(bottom.otherWindowButton(7)->text(), QString("xterm"));
+        QCOMPARE(bottom.otherWindowButton(9)->text(), QString("Über"));
+        QCOMPARE(bottom.otherWindowButton(7)->x(), 115);
+        QCOMPARE(bottom.otherWindowButton(9)->x(), 190);
+        QCOMPARE(bottom.taskbarButton(Paint)->visibleWidth(), 75);
+        QVERIFY(bottom.otherWindowButton(7)->isActive() && !bottom.otherWindowButton(9)->isActive());
+
+        desktop.log->clear();
+        QTest::mouseClick(bottom.otherWindowButton(7), Qt::LeftButton); // the active one
+        QTest::mouseClick(bottom.otherWindowButton(9), Qt::LeftButton); // a minimized one
+        QCOMPARE(desktop.log->calls, (std::vector<std::string>{"window minimize 7", "window activate 9"}));
+
+        desktop.log->showOtherWindows({window(9, "Renamed", true, false)});
+        QVERIFY(!bottom.otherWindowButton(7));
+        QCOMPARE(bottom.otherWindowButton(9)->text(), QString("Renamed"));
+        QCOMPARE(bottom.otherWindowButton(9)->x(), 115);
+
+        std::vector<platform::OtherWindow> many;
+        for (int i = 1; i <= 40; ++i)
+            many.push_back(window(static_cast<platform::WindowHandle>(100 + i), "term", false, false));
+        desktop.log->showOtherWindows(many);
+        const TaskbarButton* last = bottom.otherWindowButton(140);
+        QVERIFY(last->width() < 75);
+        QVERIFY(last->geometry().right() < 1177); // left of the desktop buttons
+        QTest::mouseClick(bottom.taskbarButton(Paint), Qt::LeftButton);
+        QCOMPARE(bottom.otherWindowButton(101)->x(), 40); // the own button's slot is theirs now
+    }
+
     void taskbarCaptionsFitAndNeverCoverANeighbour()
     {
         DesktopFixture desktop;

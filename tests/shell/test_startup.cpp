@@ -197,8 +197,8 @@ private slots:
             "grab Ctrl+Alt+Delete",
         };
         // The panels are told to the host as panels meanwhile, from the desktop's own thread.
-        const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()),
-                                              "panel " + std::to_string(desktop.bottomPanel().winId())};
+        const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()) + " top",
+                                              "panel " + std::to_string(desktop.bottomPanel().winId()) + " bottom"};
         QCOMPARE(desktop.log->matching("panel "), panels);
         std::vector<std::string> takeover;
         std::ranges::copy_if(desktop.log->calls, std::back_inserter(takeover),
@@ -230,12 +230,21 @@ private slots:
         QVERIFY(unstarted.errors.isEmpty());
     }
 
-    void missingWallpaperListShowsOneErrorAndTheDesktopStillStarts()
+    // Without a list the desktops show the pictures that come with the desktop: the
+    // host's wallpaper is Desktop 2's, and the icons lie on it, not on white squares.
+    void missingWallpaperListShowsOneErrorAndTheDesktopsOwnPictures()
     {
-        DesktopFixture desktop({.writeWallpaperList = false});
+        DesktopFixture desktop({.writeWallpaperList = false, .pictures = {{"bramble.jpg", Qt::green}}});
         QCOMPARE(desktop.errors, QStringList{"Unable to open file \"./System/settings/wallpaper.txt\""});
         QVERIFY(desktop.topPanel().isVisible() && desktop.bottomPanel().isVisible());
-        QCOMPARE(desktop.log->matching("wallpaper").size(), size_t(0));
+        QCOMPARE(desktop.log->matching("wallpaper"),
+                 std::vector<std::string>{"wallpaper session ./Users/User1/Home/Immagini/bramble.jpg"});
+        for (const DesktopIcon* icon : desktop.desktop().icons()) {
+            const QImage background = icon->background()->picture().toImage();
+            QVERIFY2(!background.isNull(), qPrintable(icon->objectName()));
+            const QColor middle = background.pixelColor(background.rect().center()); // of a JPEG: near green
+            QVERIFY2(middle.green() > 240 && middle.red() < 16 && middle.blue() < 16, qPrintable(middle.name()));
+        }
     }
 
     void missingWallpaperPictureShowsOneErrorNamingIt()

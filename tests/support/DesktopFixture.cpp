@@ -1,5 +1,6 @@
 #include "DesktopFixture.h"
 
+#include "InstalledLayout.h"
 #include "base/widgets/Guard.h"
 #include "base/core/Places.h"
 #include "data/artwork/ArtResources.h"
@@ -56,6 +57,14 @@ std::unique_ptr<Desktop> startDesktop(platform::Host host, PlaceMap places)
     if (!QTest::qWaitFor([&] { return desktop->startDone(); }))
         qWarning("the desktop's start did not end");
     return desktop;
+}
+
+std::unique_ptr<Desktop> startInstalledDesktop(const InstalledLayout& layout, QStringList* errors)
+{
+    const PlaceMap places = layout.map();
+    places.prepare();
+    collectErrorBoxes(errors);
+    return startDesktop(platform::makeRecordingHost(std::make_shared<platform::CallLog>()), places);
 }
 
 DesktopFixture::DesktopFixture(const ProgramFolderOptions& options) : folder(options)

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class InstalledLayout;
+
 struct ProgramFolderOptions {
     QStringList wallpaperLines = {"one.png", "two.png", "three.png", "four.png"};
     bool writeWallpaperList = true;
@@ -55,3 +57,6 @@ void collectErrorBoxes(QStringList* errors);
 
 // A desktop on `host` with the places `places`, started and with every window built.
 std::unique_ptr<Desktop> startDesktop(platform::Host host, PlaceMap places = PlaceMap::programFolder());
+// A desktop over the installed places of `layout`, prepared first, on the recording
+// host; its error boxes go to `errors`.
+std::unique_ptr<Desktop> startInstalledDesktop(const InstalledLayout& layout, QStringList* errors);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -30,13 +31,17 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The text of the error the call raises, or nothing.
+// The text of the error the call raises, or nothing. Any other exception is caught
+// too: a fault that raises one, or a fixture's own complaint (a draw nobody
+// scripted), fails the one test that made the call instead of ending the program.
 inline std::optional<QString> errorOf(const std::function<void()>& call)
 {
     try {
         call();
     } catch (const EError& error) {
         return QString::fromStdString(error.what());
+    } catch (const std::exception& other) {
+        return QStringLiteral("<not an EError> ") + QString::fromStdString(other.what());
     }
     return std::nullopt;
 }

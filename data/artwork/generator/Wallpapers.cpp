@@ -3,6 +3,7 @@
 // night (blue). Desktop 2's is the one set at start, so it carries the
 // program's own bramble.
 #include "Draw.h"
+#include "data/artwork/ArtPaths.h"
 #include "Output.h"
 #include "Palette.h"
 #include "Scenery.h"
@@ -170,8 +171,10 @@ struct Wallpaper {
 };
 
 // Desktop 1 to Desktop 4, in the order of the wallpaper list.
-constexpr Wallpaper kDesktops[] = {
-    {"dawn.jpg", dawn}, {"bramble.jpg", bramble}, {"meadow.jpg", meadow}, {"night.jpg", night}};
+constexpr Wallpaper kDesktops[] = {{art::kDefaultWallpapers[0], dawn},
+                                   {art::kDefaultWallpapers[1], bramble},
+                                   {art::kDefaultWallpapers[2], meadow},
+                                   {art::kDefaultWallpapers[3], night}};
 
 } // namespace
 

@@ -151,7 +151,8 @@ void checkFileCopy(const std::string& folder)
         check(fileText(destination) == "older", "the destination stays as it was until the copy is put in place");
         check(!told.empty() && told.back() == std::int64_t(bytes.size()) && told.size() >= 4,
               "progress is told in chunks up to the file's size");
-        check(!copy.commit(platform::Durability::Flushed), "the copy is put in place over the older file");
+        check(!copy.commit(platform::Durability::Flushed, platform::Placing::Replacing),
+              "the copy is put in place over the older file");
     }
     check(fileText(destination) == bytes, "the destination holds the source's bytes");
     check(entriesIn(copies) == 2, "no file is left beside the copy");

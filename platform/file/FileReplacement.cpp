@@ -1,0 +1,82 @@
+#include "FileReplacement.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace platform::file {
+
+namespace {
+// Whether the new file's bytes are on the disk. Some file systems (a quota, a
+// network share) refuse them only here. One that cannot sync at all says so,
+// which is no failure of the bytes.
+bool synced(int handle)
+{
+#ifdef _WIN32
+    return _commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+#endif
+}
+} // namespace
+
+FileReplacement::FileReplacement(const QString& path) : file_(path) {}
+
+bool FileReplacement::fail()
+{
+    if (reason_.isEmpty())
+        reason_ = file_.errorString();
+    failed_ = true;
+    // QSaveFile puts the file in place after a failed flush all the same: told to
+    // cancel, its commit removes the temporary file instead.
+    file_.cancelWriting();
+    return false;
+}
+
+bool FileReplacement::open()
+{
+    return file_.open(QIODevice::WriteOnly) || fail();
+}
+
+bool FileReplacement::write(const char* data, qint64 size)
+{
+    if (failed_ || !file_.isOpen())
+        return false;
+    return file_.write(data, size) == size || fail();
+}
+
+bool FileReplacement::commit()
+{
+    if (!failed_ && (!file_.flush() || file_.error() != QFileDevice::NoError))
+        fail();
+    if (!failed_ && !synced(file_.handle())) {
+        reason_ = qt_error_string(errno);
+        fail();
+    }
+    if (failed_) {
+        if (file_.isOpen())
+            file_.commit(); // cancelled: it removes the temporary file
+        return false;
+    }
+    if (!file_.commit()) {
+        reason_ = file_.errorString();
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool replaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    FileReplacement file(path);
+    const bool replaced = file.open() && file.write(bytes) && file.commit();
+    if (!replaced && reason)
+        *reason = file.errorString();
+    return replaced;
+}
+
+} // namespace platform::file

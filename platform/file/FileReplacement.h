@@ -1,0 +1,39 @@
+#pragma once
+// The one way the desktop writes a file of its own: the bytes go to a temporary
+// file beside it, which takes the file's name only when every write, the flush of
+// what was held back and the sync to the disk succeeded. A failure on the way (a
+// full disk, a file-size limit, a folder that went) leaves the old file exactly as
+// it was and no temporary file behind.
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+namespace platform::file {
+
+class FileReplacement {
+public:
+    explicit FileReplacement(const QString& path);
+
+    // Begins the new file; false when it cannot be made.
+    bool open();
+    // Appends the bytes; false when they were not all written. After one failure
+    // every later write fails too and nothing is ever put in place.
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // Puts the new file in place; false, with the old one kept, when anything failed.
+    bool commit();
+    // Why the last step failed, as the system says it.
+    QString errorString() const { return reason_; }
+
+private:
+    bool fail();
+
+    QSaveFile file_;
+    bool failed_ = false;
+    QString reason_;
+};
+
+// The file replaced by these bytes, whole; false when it was left as it was.
+bool replaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+} // namespace platform::file
