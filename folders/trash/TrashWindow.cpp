@@ -18,7 +18,7 @@ constexpr QRect kDeleteAll{13, 0, 56, 23};
 TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
       listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(),
-               session.places().folder(PlaceFolder::TrashInfo)),
+               session.places().folder(PlaceFolder::TrashInfo), listingOrder()),
       menuRules_(kTrashMenu, listing_, session.clipboard(), session.claimedNames())
 {
     buildBody(listing_.grid(), false);

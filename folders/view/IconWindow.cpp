@@ -44,6 +44,12 @@ IconWindow::IconWindow(WindowId id, DesktopSession& session)
 {
 }
 
+ListingOrder IconWindow::listingOrder()
+{
+    return session().places().layout() == PlaceLayout::Installed ? ListingOrder::FoldersFirstNatural
+                                                                 : ListingOrder::AsListed;
+}
+
 void IconWindow::openOnHost(const QString& pathOnHost)
 {
     const std::string path = toHostBytes(pathOnHost).toStdString();

@@ -38,6 +38,9 @@ public:
 
 protected:
     const AskReplace& replaceQuestion() const { return askReplace_; }
+    // How the listings are ordered: the program folder's fixed tree as the file
+    // system gives it, the user's own files sorted as file managers sort them.
+    ListingOrder listingOrder();
     // Hands a file to the host (as its file system names it): a document opens
     // with the program for its type; a program runs only when the user says so.
     void openOnHost(const QString& pathOnHost);
