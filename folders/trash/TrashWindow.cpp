@@ -36,7 +36,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     view()->setAccessibleName(windowTitle());
     bindEvent(view(), &IconView::pairRightPressed, this, &TrashWindow::pressIcon);
     bindEvent(view(), &IconView::freeAreaRightPressed, this, &TrashWindow::pressFreeArea);
-    guard([&] { listed(); });
+    guard([&] { listed({listing_.folderOnHost()}); });
 }
 
 QMenu* TrashWindow::contextMenu() const
@@ -59,7 +59,18 @@ void TrashWindow::showEvent(QShowEvent* event)
 void TrashWindow::relist()
 {
     listing_.list();
-    listed();
+    listed({listing_.folderOnHost()});
+}
+
+bool TrashWindow::listAgain()
+{
+    if (contextMenu()->isVisible())
+        return false;
+    const IconGrid::ShownPlace place = listing_.grid().shownPlace();
+    relist();
+    listing_.grid().returnTo(place);
+    view()->update();
+    return true;
 }
 
 // Everything opens through the host, pictures too; nothing is entered.

@@ -316,7 +316,19 @@ void FolderWindow::showListing()
     if (!rename_.active())
         closeRenameField();
     view()->setAccessibleName(shownName(folderName(navigator_.currentFolder())));
-    listed();
+    listed({navigator_.folderOnHost()});
+}
+
+// Not under an open rename or menu: both act on the pairs of the listing shown.
+bool FolderWindow::listAgain()
+{
+    if (rename_.active() || (contextMenu() && contextMenu()->isVisible()))
+        return false;
+    const IconGrid::ShownPlace place = navigator_.grid().shownPlace();
+    navigator_.list();
+    navigator_.grid().returnTo(place);
+    showListing();
+    return true;
 }
 
 bool FolderWindow::actOnKey(IconKey key, std::optional<int> selected)

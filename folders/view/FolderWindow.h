@@ -73,6 +73,7 @@ public:
 
 protected:
     bool actOnKey(IconKey key, std::optional<int> selected) override;
+    bool listAgain() override;
 
 private:
     void buildToolbar();

@@ -1,5 +1,6 @@
 #include "IconWindow.h"
 
+#include "FolderWatch.h"
 #include "FrameGrip.h"
 #include "IconKeys.h"
 #include "IconView.h"
@@ -87,6 +88,12 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     connect(next_, &EventLabel::clicked, this, [this] { page(true); });
     placePagingLinks();
 
+    watch_ = new FolderWatch(*this, [this] {
+        bool taken = false;
+        guard([&] { taken = listAgain(); });
+        return taken;
+    });
+
     grip_ = new FrameGrip(*this, [this](std::optional<QSize> newSize) {
         grid_->gripMoved(newSize);
         if (newSize) {
@@ -97,8 +104,9 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     });
 }
 
-void IconWindow::listed()
+void IconWindow::listed(const QStringList& folders)
 {
+    watch_->follow(folders);
     view_->update();
     loadIcons(*grid_, session().places(), session().pictures());
 }
@@ -165,6 +173,9 @@ bool IconWindow::takeKey(IconKey key)
     case IconKey::LastRow:
         pageTo(key == IconKey::LastRow);
         return true;
+    case IconKey::Refresh:
+        listAgain();
+        return true;
     default:
         return actOnKey(key, selection().selected());
     }
@@ -193,6 +204,7 @@ void IconWindow::placeOwnControls(bool enlarged)
 void IconWindow::showEvent(QShowEvent* event)
 {
     FramedWindow::showEvent(event);
+    guard([&] { watch_->shown(); });
     grid_->activated();
     if (!focusWidget())
         focusView(); // the keys and a screen reader start at the list

@@ -16,6 +16,7 @@
 #include <optional>
 
 class EventLabel;
+class FolderWatch;
 class FrameGrip;
 class IconView;
 
@@ -48,8 +49,12 @@ protected:
     // the grip and enlarge move "Help" with the right edge.
     void buildBody(IconGrid& grid, bool helpFollows);
     // After every listing: draws the new pairs and loads their pictures (raising
-    // for a missing picture file).
-    void listed();
+    // for a missing picture file), and follows the folders listed on disk.
+    void listed(const QStringList& folders);
+    // Lists the window's folders again, from a change on disk or F5, keeping the
+    // selection and the page where they still make sense. False when the window
+    // cannot take a new listing just now.
+    virtual bool listAgain() = 0;
 
     void placeOwnControls(bool enlarged) override;
     void showEvent(QShowEvent* event) override;
@@ -84,6 +89,7 @@ private:
     EventLabel* previous_ = nullptr;
     EventLabel* next_ = nullptr;
     FrameGrip* grip_ = nullptr;
+    FolderWatch* watch_ = nullptr;
     bool helpFollows_ = false;
     AskReplace askReplace_;
     AskRun askRun_;

@@ -10,6 +10,7 @@
 #include "base/widgets/Picture.h"
 #include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
+#include "folders/view/FolderWatch.h"
 #include "folders/view/FolderWindow.h"
 #include "folders/view/FrameGrip.h"
 #include "folders/view/IconView.h"
@@ -606,6 +607,63 @@ private slots:
         QTest::keyClick(&documents, Qt::Key_Home);
         QCOMPARE(grid.pair(0).picture.y(), 80);
         QVERIFY(grid.pair(0).visible);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // What other programs do in a shown folder reaches its listing within a moment,
+    // keeping the selected entry and the page; F5 lists at once. A hidden window
+    // catches up when shown; a rename under way holds the new listing back.
+    void listingsFollowTheDisk()
+    {
+        DesktopFixture desktop;
+        const QString folder = kHome + "Documents/";
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(writeFile(folder + QString("%1.txt").arg(i), "x"));
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.navigator().list();
+        documents.show();
+        const IconGrid& grid = documents.navigator().grid();
+        const auto selectedName = [&] {
+            for (const IconPair& pair : grid.inUse())
+                if (pair.selected)
+                    return pair.caption;
+            return QString();
+        };
+        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "2.txt")));
+        QTest::keyClick(&documents, Qt::Key_PageDown);
+
+        QVERIFY(writeFile(folder + "8.txt", "x"));
+        QTest::keyClick(&documents, Qt::Key_F5); // before the change has been heard of
+        QVERIFY(captions(grid).contains("8.txt"));
+        QCOMPARE(selectedName(), QString("2.txt"));
+        QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::kRowStep);
+
+        constexpr int kWithinMs = 1000;
+        QVERIFY(QFile::rename(folder + "0.txt", folder + "zero.txt"));
+        QVERIFY(QFile::remove(folder + "1.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(grid).contains("zero.txt") && !captions(grid).contains("1.txt"), kWithinMs);
+        QVERIFY(!captions(grid).contains("0.txt"));
+        QCOMPARE(selectedName(), QString("2.txt"));
+
+        documents.hide();
+        QVERIFY(writeFile(folder + "late.txt", "x"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        QVERIFY(!captions(grid).contains("late.txt"));
+        documents.show();
+        QVERIFY(captions(grid).contains("late.txt"));
+
+        rightPressAndChoose(documents, indexOf(grid, "5.txt"), FolderMenuEntry::Rename);
+        QVERIFY(documents.renameField()->isVisible());
+        QVERIFY(QFile::remove(folder + "3.txt"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        QVERIFY(captions(grid).contains("3.txt"));
+        QTest::keyClick(documents.renameField(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!captions(grid).contains("3.txt"), kWithinMs);
+
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        QVERIFY(writeFile(kHome + "Trash/dropped.txt", "x"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(trash.listing().grid()).contains("dropped.txt"), kWithinMs);
         QVERIFY(desktop.errors.isEmpty());
     }
 

@@ -1,7 +1,8 @@
 // The file manager on a private X server with the x11 host layer, driven by real
 // pointer input (xdotool): Remove and opening a picture in the Documents window, the
 // Home window opening the Music window, the Trash showing what came in late, and in
-// the Computer window the menu of the free area and a rename given up.
+// the Computer window the menu of the free area, a file another program makes, and
+// a rename given up.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
@@ -237,6 +238,19 @@ private slots:
         QVERIFY(QFile::exists(menus + "a.txt"));
         QVERIFY(!QFile::exists(home("Trash/b.txt")));
         QVERIFY(!QFile::exists(home("Trash/a.txt")));
+    }
+
+    // A file another program makes in the folder shown is on screen within a second.
+    void anotherProgramsFileAppearsWithinASecond()
+    {
+        const QString folder = folder_.filePath("followed/");
+        QVERIFY(QDir().mkpath(folder));
+        const QPoint window = computerAt(folder);
+        const QRect firstPicture(window + kFirstPicture - QPoint(20, 20), QSize(40, 40));
+        QTRY_COMPARE(markedPixels(x_.screenPixels(firstPicture)), 0);
+        QTest::qWait(300);
+        QCOMPARE(QProcess::execute("sh", {"-c", "echo made > \"$1\"made.txt", "sh", folder}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(markedPixels(x_.screenPixels(firstPicture)) > 100, 1000);
     }
 
     // Clicking the free area gives up a rename in the Computer window as in every
