@@ -4,6 +4,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,10 @@ MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
       documents_(session.places().folder(PlaceFolder::Documents))
 {
+    bindEvent(&session, &DesktopSession::handedOver, this, [this](WindowId program, const QString& file) {
+        if (program == WindowId::Memo)
+            openHandedOver(file);
+    });
 }
 
 void MemoWindow::buildOwnContents()
@@ -69,6 +74,17 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 void MemoWindow::save()
 {
     documents_.save(name_->text(), text_->toPlainText());
+}
+
+// Read before anything changes: a file the Memo refuses leaves it as it was.
+void MemoWindow::openHandedOver(const QString& file)
+{
+    const QFileInfo info(file);
+    MemoDocuments documents(info.path() + QLatin1Char('/'));
+    const QString text = documents.open(info.fileName());
+    documents_ = std::move(documents);
+    nameField()->setText(info.fileName());
+    textField()->setPlainText(text);
 }
 
 void MemoWindow::open()

@@ -1,6 +1,7 @@
 #pragma once
 // The Memo, a small text editor over the Documents folder. Ctrl+S and Ctrl+O are
-// its Save and Open buttons.
+// its Save and Open buttons. A text file handed over from a folder window opens
+// at once, and the Memo then works in that file's folder.
 #include "MemoDocuments.h"
 #include "base/frame/FramedWindow.h"
 
@@ -26,6 +27,7 @@ protected:
 private:
     void save();
     void open();
+    void openHandedOver(const QString& file);
 
     MemoDocuments documents_;
     QLineEdit* name_ = nullptr;

@@ -77,7 +77,7 @@ bool TrashWindow::listAgain()
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        openOnHost(listing_.openPath(pair));
+        openOnHost(listing_.openPath(pair), listing_.entryPath(pair));
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)

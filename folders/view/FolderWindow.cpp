@@ -157,22 +157,12 @@ void FolderWindow::handleOpen(const OpenResult& result)
         showListing();
         break;
     case OpenAction::ShowAlbum:
-        showInAlbum(result);
+        showInAlbum(result.path, result.pathOnHost);
         break;
     case OpenAction::HostOpen:
-        openOnHost(result.pathOnHost);
+        openOnHost(result.pathOnHost, result.path);
         break;
     }
-}
-
-// The Album reads the picture handed over when it becomes active.
-void FolderWindow::showInAlbum(const OpenResult& result)
-{
-    session().album() = {.picture = result.path, .pending = true, .pictureOnHost = result.pathOnHost};
-    FramedWindow& album = windows(session()).window(WindowId::Album);
-    album.show();
-    album.raise();
-    album.activateWindow();
 }
 
 void FolderWindow::pressIcon(int pair, QPoint globalPos)

@@ -84,7 +84,6 @@ private:
     void makeNewFolder();
     void showListing();
     void handleOpen(const OpenResult& result);
-    void showInAlbum(const OpenResult& result);
     void startRename();
     void finishRename();
     void dropRename();

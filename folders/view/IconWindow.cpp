@@ -5,7 +5,9 @@
 #include "IconKeys.h"
 #include "IconView.h"
 #include "Questions.h"
+#include "base/core/Error.h"
 #include "base/core/HostBytes.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -51,20 +53,60 @@ ListingOrder IconWindow::listingOrder()
                                                                  : ListingOrder::AsListed;
 }
 
-void IconWindow::openOnHost(const QString& pathOnHost)
+void IconWindow::openOnHost(const QString& pathOnHost, const QString& path)
 {
-    const std::string path = toHostBytes(pathOnHost).toStdString();
-    platform::ShellOpen& shell = *session().host().shell;
     switch (hostOpening(pathOnHost, askRun_)) {
     case HostOpening::Document:
-        shell.openDocument(path);
+        openDocument(pathOnHost, path);
         break;
     case HostOpening::Program:
-        shell.open(path);
+        session().host().shell->open(toHostBytes(pathOnHost).toStdString());
         break;
     case HostOpening::Nothing:
         break;
     }
+}
+
+void IconWindow::openDocument(const QString& pathOnHost, const QString& path)
+{
+    platform::ShellOpen& shell = *session().host().shell;
+    const std::string file = toHostBytes(pathOnHost).toStdString();
+    const platform::DocumentType type = shell.documentType(file);
+    if (type.hasProgram && shell.openDocument(file))
+        return;
+    switch (type.kind) {
+    case platform::DocumentKind::Text:
+        session().handOver(WindowId::Memo, pathOnHost);
+        showProgram(WindowId::Memo);
+        return;
+    case platform::DocumentKind::Html:
+        session().handOver(WindowId::Browser, pathOnHost);
+        showProgram(WindowId::Browser);
+        return;
+    case platform::DocumentKind::Picture:
+        showInAlbum(path, pathOnHost);
+        return;
+    case platform::DocumentKind::Other:
+        break;
+    }
+    const QString what =
+        type.description.empty() ? QStringLiteral("files of its type") : QString::fromStdString(type.description);
+    throw EError(QStringLiteral("Unable to open file \"%1\": no program is set to open %2").arg(path, what));
+}
+
+// The Album reads the picture handed over when it becomes active.
+void IconWindow::showInAlbum(const QString& path, const QString& pathOnHost)
+{
+    session().album() = {.picture = path, .pending = true, .pictureOnHost = pathOnHost};
+    showProgram(WindowId::Album);
+}
+
+void IconWindow::showProgram(WindowId program)
+{
+    FramedWindow& window = windows(session()).window(program);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void IconWindow::buildBody(IconGrid& grid, bool helpFollows)

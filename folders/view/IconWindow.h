@@ -43,8 +43,13 @@ protected:
     // system gives it, the user's own files sorted as file managers sort them.
     ListingOrder listingOrder();
     // Hands a file to the host (as its file system names it): a document opens
-    // with the program for its type; a program runs only when the user says so.
-    void openOnHost(const QString& pathOnHost);
+    // with the user's program for its type, or else with the desktop's own (the
+    // Memo for text, the browser for HTML, the Album for pictures), and raises
+    // EError when nothing opens it; a program runs only when the user says so.
+    // `path`: the file as the window writes it, for the Album and the error.
+    void openOnHost(const QString& pathOnHost, const QString& path);
+    // Hands a picture to the Album and shows the Album.
+    void showInAlbum(const QString& path, const QString& pathOnHost);
     // Builds the body over `grid`, which lives as long as the window. `helpFollows`:
     // the grip and enlarge move "Help" with the right edge.
     void buildBody(IconGrid& grid, bool helpFollows);
@@ -83,6 +88,8 @@ private:
     void placeHelp(int left);
     void page(bool next);
     void pageTo(bool last);
+    void openDocument(const QString& pathOnHost, const QString& path);
+    void showProgram(WindowId program);
 
     IconGrid* grid_ = nullptr;
     IconView* view_ = nullptr;

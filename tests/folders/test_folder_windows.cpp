@@ -6,8 +6,11 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "accessories/memo/MemoWindow.h"
+#include "browser/BrowserWindow.h"
 #include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
 #include "folders/view/FolderWatch.h"
@@ -22,6 +25,8 @@
 #include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -194,6 +199,50 @@ private slots:
         QVERIFY(desktop.session().album().pending);
         QVERIFY(desktop.window(Album).isVisible());
         QCOMPARE(desktop.log->matching("open ").size(), std::size_t(2));
+    }
+
+    // Where the host has no program for a document's type, the desktop's own
+    // programs open it: the Memo text, the browser HTML, the Album pictures; the
+    // Trash the same. Anything else is reported.
+    void documentsWithoutAProgramOpenInTheDesktopsOwn()
+    {
+        DesktopFixture desktop;
+        desktop.log->documentPrograms = false;
+        writeFile(kHome + "Documents/notes.txt", "first line\nsecond\n");
+        writeFile(kHome + "Documents/page.html", "<html><body>hi</body></html>");
+        writeFile(kHome + "Documents/photo.JPG", "jpg");
+        writeFile(kHome + "Documents/sheet.ods", "ods");
+        writeFile(kHome + "Trash/kept.txt", "from the Trash\n");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.navigator().list();
+        const IconGrid& grid = documents.navigator().grid();
+
+        documents.openPair(indexOf(grid, "notes.txt"));
+        auto& memo = windowOf<MemoWindow>(desktop, Memo);
+        QVERIFY(memo.isVisible());
+        QCOMPARE(memo.nameField()->text(), QString("notes.txt"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("first line\nsecond\n"));
+
+        auto& browser = windowOf<BrowserWindow>(desktop, Browser);
+        QSignalSpy pageOpened(&browser, &BrowserWindow::pageOpened);
+        documents.openPair(indexOf(grid, "page.html"));
+        QVERIFY(browser.isVisible());
+        QVERIFY(pageOpened.wait());
+
+        documents.openPair(indexOf(grid, "photo.JPG"));
+        QCOMPARE(desktop.session().album().picture, QString("./Users/User1/Home/Documents/photo.JPG"));
+        QVERIFY(desktop.window(Album).isVisible());
+
+        QVERIFY(desktop.errors.isEmpty());
+        guard([&] { documents.openPair(indexOf(grid, "sheet.ods")); }); // as the double-click runs it
+        QCOMPARE(desktop.errors, QStringList{"Unable to open file \"./Users/User1/Home/Documents/sheet.ods\": no "
+                                             "program is set to open files of its type"});
+        QVERIFY(desktop.log->matching("open ").empty());
+
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        trash.openPair(indexOf(trash.listing().grid(), "kept.txt"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("from the Trash\n"));
     }
 
     // A double-click runs a file only when it is a program by its content and the
