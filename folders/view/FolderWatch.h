@@ -2,8 +2,9 @@
 // Follows the folders a window lists on disk: whatever other programs make, remove
 // or rename there while the window is shown reaches its listing within a moment.
 // Changes are gathered: a burst of thousands a second lists the folder again a few
-// times, never once per change. While the window is hidden a change is only
-// noted, and showing the window lists the folder again.
+// times, never once per change, and after the first change the watch rests until
+// that listing. While the window is hidden a change is only noted, and showing the
+// window lists the folder again.
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -34,10 +35,13 @@ public:
 private:
     void changed();
     void gathered();
+    void watchAgain();
 
     QWidget& window_;
     std::function<bool()> relist_;
     QFileSystemWatcher* watcher_;
     QTimer gather_;
+    QStringList followed_;
+    bool paused_ = false; // a change was heard: nothing is watched until the next listing
     bool stale_ = false;
 };

@@ -700,6 +700,14 @@ private slots:
         QVERIFY(!captions(grid).contains("late.txt"));
         documents.show();
         QVERIFY(captions(grid).contains("late.txt"));
+        // A listing of its own while hidden (New folder) leaves the watch awake.
+        documents.hide();
+        QVERIFY(writeFile(folder + "later.txt", "x"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        documents.chooseMenuEntry(FolderMenuEntry::NewFolder);
+        documents.show();
+        QVERIFY(writeFile(folder + "latest.txt", "x"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(grid).contains("latest.txt"), kWithinMs);
 
         rightPressAndChoose(documents, indexOf(grid, "5.txt"), FolderMenuEntry::Rename);
         QVERIFY(documents.renameField()->isVisible());
