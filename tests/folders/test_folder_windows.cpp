@@ -37,6 +37,17 @@ FolderWindow& folderWindow(DesktopFixture& desktop, WindowId id)
     return windowOf<FolderWindow>(desktop, id);
 }
 
+// The Documents window shown over "0.txt" to "7.txt": three rows at the design size.
+FolderWindow& shownDocumentsOfEightFiles(DesktopFixture& desktop)
+{
+    for (int i = 0; i < 8; ++i)
+        writeFile(kHome + QString("Documents/%1.txt").arg(i), "x");
+    FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+    documents.navigator().list();
+    documents.show();
+    return documents;
+}
+
 // The captions of the entries a menu shows.
 QStringList shownEntries(const QMenu& menu)
 {
@@ -635,11 +646,7 @@ private slots:
     void wheelAndEndKeyPageTheGrid()
     {
         DesktopFixture desktop;
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(writeFile(kHome + QString("Documents/%1.txt").arg(i), "x"));
-        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.navigator().list();
-        documents.show();
+        FolderWindow& documents = shownDocumentsOfEightFiles(desktop);
         const IconGrid& grid = documents.navigator().grid();
         const int last = grid.count() - 1;
         QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::kRowStep); // three columns, three rows
@@ -666,11 +673,7 @@ private slots:
     {
         DesktopFixture desktop;
         const QString folder = kHome + "Documents/";
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(writeFile(folder + QString("%1.txt").arg(i), "x"));
-        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.navigator().list();
-        documents.show();
+        FolderWindow& documents = shownDocumentsOfEightFiles(desktop);
         const IconGrid& grid = documents.navigator().grid();
         const auto selectedName = [&] {
             for (const IconPair& pair : grid.inUse())
