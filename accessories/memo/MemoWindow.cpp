@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace {
 constexpr QPoint kNameLabel{23, 58};
@@ -73,21 +76,44 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 
 void MemoWindow::save()
 {
-    documents_.save(name_->text(), text_->toPlainText());
+    documents_.save(name_->text(), fieldText(), format_);
 }
 
-// Read before anything changes: a file the Memo refuses leaves it as it was.
+// Opened as Open opens a document; a file the Memo refuses leaves it as it was.
 void MemoWindow::openHandedOver(const QString& file)
 {
     const QFileInfo info(file);
-    MemoDocuments documents(info.path() + QLatin1Char('/'));
-    const QString text = documents.open(info.fileName());
-    documents_ = std::move(documents);
-    nameField()->setText(info.fileName());
-    textField()->setPlainText(text);
+    MemoDocuments before = std::exchange(documents_, MemoDocuments(info.path() + QLatin1Char('/')));
+    const QString name = nameField()->text();
+    name_->setText(info.fileName());
+    try {
+        open();
+    } catch (...) {
+        documents_ = std::move(before);
+        name_->setText(name);
+        throw;
+    }
 }
 
 void MemoWindow::open()
 {
-    text_->setPlainText(documents_.open(name_->text()));
+    DecodedDocument document = documents_.open(name_->text());
+    const QString before = fieldText();
+    text_->setPlainText(document.text);
+    // The field takes a paragraph separator (U+2029) for a break of its own: such
+    // a text would come back from it changed.
+    if (fieldText() != document.text) {
+        text_->setPlainText(before);
+        throw documents_.openRefused(name_->text(),
+                                     QStringLiteral("the text holds characters the Memo cannot keep as they are"));
+    }
+    format_ = std::move(document.format);
+}
+
+QString MemoWindow::fieldText() const
+{
+    // Not toPlainText(), which turns no-break spaces into plain ones.
+    QString text = text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
