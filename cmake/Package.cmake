@@ -28,9 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The browser loads libcurl when it fetches its first page, so no link names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libglib2.0-0")
 # The session starts openbox when no window manager runs; xprop is how it tells.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils, xdg-user-dirs")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

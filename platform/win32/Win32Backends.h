@@ -3,6 +3,7 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../DesktopEntries.h"
 #include "../OtherWindows.h"
 #include "../Power.h"
 #include "../Registry.h"
@@ -53,6 +54,15 @@ public:
     void watch(Changed) override {}
     void activate(WindowHandle) override {}
     void minimize(WindowHandle) override {}
+};
+
+// Lists none: the Windows start menu keeps the installed programs.
+class Win32DesktopEntries : public DesktopEntries {
+public:
+    std::vector<InstalledApplication> applications() override { return {}; }
+    void watch(Changed) override {}
+    bool launch(const std::string&) override { return false; }
+    std::vector<std::string> startAutostart() override { return {}; }
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

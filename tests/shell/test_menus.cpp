@@ -55,12 +55,13 @@ const std::vector<ExpectedMenu>& expectedMenus()
           {"Documents", DocumentsFolder},
           {"Computer", ComputerFolder}}},
         {MenuId::Applications,
-         {0, 23, 154, 240},
+         {0, 23, 154, 288},
          {{"Accessories", {}},
           {"Games", {}},
           {"Graphics", {}},
           {"Internet", Browser, nullptr, Showing::Plainly},
-          {"Office", {}}}},
+          {"Office", {}},
+          {"Programs", {}}}},
         {MenuId::Accessories,
          {154, 23, 154, 144},
          {{"Memo", Memo}, {"Calcolatrice", Calculator}, {"Windows", Launcher}}},
@@ -286,11 +287,11 @@ private slots:
         QCOMPARE(applications.current(), 0);
 
         const std::pair<Qt::Key, int> steps[] = {
-            {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 4}, {Qt::Key_Down, 0}};
+            {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 5}, {Qt::Key_Down, 0}};
         for (const auto& [key, expected] : steps) {
             press(key);
             QCOMPARE(applications.current(), expected);
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 6; ++i)
                 QVERIFY(i == expected ? highlighted(applications.caption(i)) : plain(applications.caption(i)));
         }
         QVERIFY(!desktop.menu(MenuId::Accessories).isVisible()); // the keys open no submenu on their way
@@ -303,7 +304,7 @@ private slots:
         leave(applications.caption(4));
         QCOMPARE(applications.current(), -1);
         press(Qt::Key_Up); // with nothing highlighted, from the end
-        QCOMPARE(applications.current(), 4);
+        QCOMPARE(applications.current(), 5);
     }
 
     // Right or Enter opens a submenu with its first entry highlighted and the keys
