@@ -244,6 +244,20 @@ private:
     LogPtr log_;
 };
 
+class RecordingDefaultSession : public DefaultSession {
+public:
+    explicit RecordingDefaultSession(LogPtr log) : log_(std::move(log)) {}
+    bool choose(const std::string& session) override
+    {
+        log_->record("default session " + session);
+        return true;
+    }
+    void forget(const std::string& session) override { log_->record("default session forget " + session); }
+
+private:
+    LogPtr log_;
+};
+
 } // namespace
 
 Host makeRecordingHost(std::shared_ptr<CallLog> log)
@@ -257,6 +271,7 @@ Host makeRecordingHost(std::shared_ptr<CallLog> log)
     h.keys = std::make_unique<RecordingGlobalKeys>(log);
     h.otherWindows = std::make_unique<RecordingOtherWindows>(log);
     h.entries = std::make_unique<RecordingDesktopEntries>(log);
+    h.defaultSession = std::make_unique<RecordingDefaultSession>(log);
     return h;
 }
 

@@ -3,6 +3,7 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../DefaultSession.h"
 #include "../DesktopEntries.h"
 #include "../OtherWindows.h"
 #include "../Power.h"
@@ -63,6 +64,13 @@ public:
     void watch(Changed) override {}
     bool launch(const std::string&) override { return false; }
     std::vector<std::string> startAutostart() override { return {}; }
+};
+
+// Records none: Windows has no log-in screen of sessions.
+class Win32DefaultSession : public DefaultSession {
+public:
+    bool choose(const std::string&) override { return false; }
+    void forget(const std::string&) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

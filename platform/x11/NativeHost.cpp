@@ -1,6 +1,7 @@
 #include "../Host.h"
 #include "X11Backends.h"
 #include "X11OtherWindows.h"
+#include "AccountsDefaultSession.h"
 #include "../gio/GioDesktopEntries.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ Host makeNativeHost()
     h.keys = std::make_unique<x11::X11GlobalKeys>();
     h.otherWindows = std::make_unique<x11::X11OtherWindows>();
     h.entries = std::make_unique<gio::GioDesktopEntries>();
+    h.defaultSession = std::make_unique<x11::AccountsDefaultSession>();
     return h;
 }
 
