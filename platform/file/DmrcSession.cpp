@@ -37,8 +37,8 @@ QByteArray withDmrcSession(const QByteArray& dmrc, const QString& session)
         }
     }
     if (!session.isEmpty()) {
-        const auto desktop = std::find_if(lines.begin(), lines.end(),
-                                          [](const QByteArray& line) { return line.trimmed() == kGroup; });
+        const auto desktop =
+            std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.trimmed() == kGroup; });
         if (desktop == lines.end())
             lines << kGroup << wanted;
         else

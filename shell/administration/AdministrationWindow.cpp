@@ -17,18 +17,17 @@ constexpr int kNotesFontPixels = 11;
 
 QString sessionInstallationNotes()
 {
-    return QStringLiteral(
-        "Brambleden version 0.1\n"
-        "\n"
-        "This is the Brambleden log-in session.\n"
-        "\n"
-        "\"Install Brambleden\" makes Brambleden your session at every log-in: the log-in "
-        "screen starts it for you until you pick another session there.\n"
-        "\n"
-        "\"Uninstall Brambleden\" gives that choice back to the log-in screen.\n"
-        "\n"
-        "Nothing else changes: other desktops do not start Brambleden, and \"Close session\" "
-        "then \"Log Out\" always ends the session.");
+    return QStringLiteral("Brambleden version 0.1\n"
+                          "\n"
+                          "This is the Brambleden log-in session.\n"
+                          "\n"
+                          "\"Install Brambleden\" makes Brambleden your session at every log-in: the log-in "
+                          "screen starts it for you until you pick another session there.\n"
+                          "\n"
+                          "\"Uninstall Brambleden\" gives that choice back to the log-in screen.\n"
+                          "\n"
+                          "Nothing else changes: other desktops do not start Brambleden, and \"Close session\" "
+                          "then \"Log Out\" always ends the session.");
 }
 
 QString installationNotes()

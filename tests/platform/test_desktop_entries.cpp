@@ -38,8 +38,8 @@ QByteArray entry(const char* name, const QByteArray& more = {})
 // The entry that starts by touching `marker` below the test's folder.
 QByteArray touching(const char* name, const char* marker, const QByteArray& more = {})
 {
-    return "[Desktop Entry]\nType=Application\nName=" + QByteArray(name) + "\nExec=touch " +
-           root("markers/").toUtf8() + marker + "\n" + more;
+    return "[Desktop Entry]\nType=Application\nName=" + QByteArray(name) + "\nExec=touch " + root("markers/").toUtf8() +
+           marker + "\n" + more;
 }
 
 const InstalledApplication* find(const std::vector<InstalledApplication>& apps, const std::string& id)
@@ -73,7 +73,8 @@ private slots:
         for (const char* gone : {"nodisplay.desktop", "hidden.desktop", "only-elsewhere.desktop", "not-here.desktop",
                                  "tryexec-missing.desktop"})
             QVERIFY2(!find(listed, gone), gone);
-        for (const char* shown : {"plain.desktop", "only-here.desktop", "tryexec-present.desktop", "vendor-sub.desktop"})
+        for (const char* shown :
+             {"plain.desktop", "only-here.desktop", "tryexec-present.desktop", "vendor-sub.desktop"})
             QVERIFY2(find(listed, shown), shown);
 
         const InstalledApplication* plain = find(listed, "plain.desktop");
@@ -114,28 +115,28 @@ private slots:
     {
         const QString user = root("config/autostart/");
         const QString system = root("xdg/autostart/");
-        write(system + "system.desktop", touching("System", "system"));
-        write(system + "overridden.desktop", touching("Overridden", "overridden-system"));
-        write(user + "overridden.desktop", touching("Overridden", "overridden-user"));
-        write(system + "turned-off.desktop", touching("Off", "turned-off"));
-        write(user + "turned-off.desktop", touching("Off", "turned-off", "Hidden=true\n"));
-        write(user + "only-here.desktop", touching("OnlyHere", "only-here", "OnlyShowIn=Brambleden;\n"));
-        write(user + "elsewhere.desktop", touching("Elsewhere", "elsewhere", "OnlyShowIn=XFCE;\n"));
-        write(user + "not-here.desktop", touching("NotHere", "not-here", "NotShowIn=Brambleden;\n"));
-        write(user + "tryexec.desktop", touching("TryExec", "tryexec", "TryExec=no-such-program-anywhere\n"));
-        write(user + "disabled.desktop", touching("Disabled", "disabled", "X-GNOME-Autostart-enabled=false\n"));
-        write(user + "notes.txt", touching("Notes", "notes"));
+        write(system + "system.desktop", touching("System", "autostart-system"));
+        write(system + "overridden.desktop", touching("Overridden", "autostart-overridden-system"));
+        write(user + "overridden.desktop", touching("Overridden", "autostart-overridden-user"));
+        write(system + "turned-off.desktop", touching("Off", "autostart-turned-off"));
+        write(user + "turned-off.desktop", touching("Off", "autostart-turned-off", "Hidden=true\n"));
+        write(user + "only-here.desktop", touching("OnlyHere", "autostart-only-here", "OnlyShowIn=Brambleden;\n"));
+        write(user + "elsewhere.desktop", touching("Elsewhere", "autostart-elsewhere", "OnlyShowIn=XFCE;\n"));
+        write(user + "not-here.desktop", touching("NotHere", "autostart-not-here", "NotShowIn=Brambleden;\n"));
+        write(user + "tryexec.desktop", touching("TryExec", "autostart-tryexec", "TryExec=no-such-program-anywhere\n"));
+        write(user + "disabled.desktop",
+              touching("Disabled", "autostart-disabled", "X-GNOME-Autostart-enabled=false\n"));
+        write(user + "notes.txt", touching("Notes", "autostart-notes"));
 
         QCOMPARE(platform::file::sessionConfigFolders(), QStringList({root("config"), root("xdg")}));
         platform::gio::GioDesktopEntries entries;
         const std::vector<std::string> started = entries.startAutostart();
         QCOMPARE(started.size(), 3u);
-        const QStringList ran = {"system", "overridden-user", "only-here"};
+        const QStringList ran = {"autostart-only-here", "autostart-overridden-user", "autostart-system"};
         for (const QString& marker : ran)
             QTRY_VERIFY2(QFile::exists(root("markers/" + marker)), qPrintable(marker));
         QTest::qWait(500); // time for any other to leave its marker
-        QCOMPARE(QDir(root("markers")).entryList(QDir::Files, QDir::Name), QStringList({"only-here",
-                                                                                       "overridden-user", "system"}));
+        QCOMPARE(QDir(root("markers")).entryList({"autostart-*"}, QDir::Files, QDir::Name), ran);
     }
 
     void theDmrcSessionLineIsSetAndTakenAway_data()
@@ -144,9 +145,8 @@ private slots:
         QTest::addColumn<QString>("session");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("no file") << QByteArray() << "brambleden" << QByteArray("[Desktop]\nSession=brambleden\n");
-        QTest::newRow("another session")
-            << QByteArray("[Desktop]\nLanguage=it_IT.utf8\nSession=xfce\n") << "brambleden"
-            << QByteArray("[Desktop]\nLanguage=it_IT.utf8\nSession=brambleden\n");
+        QTest::newRow("another session") << QByteArray("[Desktop]\nLanguage=it_IT.utf8\nSession=xfce\n") << "brambleden"
+                                         << QByteArray("[Desktop]\nLanguage=it_IT.utf8\nSession=brambleden\n");
         QTest::newRow("group without the line") << QByteArray("[Desktop]\nLanguage=de\n") << "brambleden"
                                                 << QByteArray("[Desktop]\nSession=brambleden\nLanguage=de\n");
         QTest::newRow("Session of another group stays")
