@@ -348,6 +348,8 @@ void MenuWindow::choose(int entry)
 
 void MenuWindow::closeAfterChoice()
 {
+    if (installed_)
+        installed_->hide();
     hide();
     if (table_.level == MenuLevel::Submenu)
         windows(session_).menu(MenuId::Applications).hide();

@@ -8,11 +8,14 @@
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtResources.h"
 #include "shell/icons/DesktopIcon.h"
+#include "shell/menus/InstalledMenu.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -477,6 +480,75 @@ private slots:
         dialog.hide();
         QTest::mouseClick(desktop.menu(MenuId::System).caption(3), Qt::LeftButton);
         QVERIFY(!dialog.returnButton()->isVisible());
+    }
+
+    // "Programs" opens the installed applications, one submenu per category, with
+    // their icons by name from the icon theme; a choice starts one and closes the
+    // menu; an application installed meanwhile is there the next time.
+    void programsListsTheInstalledApplicationsByCategory()
+    {
+        QTemporaryDir themes;
+        const QString theme = themes.filePath("fixture/");
+        QVERIFY(QDir().mkpath(theme + "48x48/apps"));
+        QFile index(theme + "index.theme");
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=fixture\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\n");
+        index.close();
+        QImage glyph(48, 48, QImage::Format_ARGB32);
+        glyph.fill(Qt::darkCyan);
+        QVERIFY(glyph.save(theme + "48x48/apps/fixture-editor.png"));
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName("fixture");
+
+        DesktopFixture desktop;
+        desktop.log->installApplications({
+            {.id = "editor.desktop", .name = "Editor", .icon = "fixture-editor", .categories = "Development;"},
+            {.id = "mines.desktop", .name = "Mines", .categories = "Game;"},
+        });
+        TopPanel& top = desktop.topPanel();
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        enter(top.title(MenuId::Applications));
+        enter(applications.caption(5)); // Programs
+        InstalledMenu* programs = applications.installedMenu();
+        QVERIFY(programs && programs->isVisible());
+        QCOMPARE(programs->geometry().topLeft(), applications.mapToGlobal(QPoint(154, 5 * 48)));
+        const QList<QMenu*> categories = programs->categoryMenus();
+        QCOMPARE(categories.size(), 2);
+        QCOMPARE(categories[0]->title(), "Development");
+        QCOMPARE(categories[1]->title(), "Games");
+        QAction* editor = categories[0]->actions().value(0);
+        QVERIFY(editor && editor->text() == "Editor" && !editor->icon().isNull());
+
+        editor->trigger();
+        QCOMPARE(desktop.log->matching("launch"), std::vector<std::string>{"launch editor.desktop"});
+        QVERIFY(!applications.isVisible() && !programs->isVisible());
+        QVERIFY(plain(top.title(MenuId::Applications)));
+
+        desktop.log->installApplications({{.id = "later.desktop", .name = "Later", .categories = "Game;"}});
+        const QList<QMenu*> later = programs->categoryMenus();
+        QCOMPARE(later.size(), 1);
+        QCOMPARE(later[0]->actions().value(0)->text(), "Later");
+        QIcon::setThemeName({});
+    }
+
+    // From the keyboard the entry is one more submenu: Right opens it with its
+    // first category highlighted; the pointer on another entry closes it.
+    void programsOpensFromTheKeyboard()
+    {
+        DesktopFixture desktop;
+        desktop.log->installApplications({{.id = "calc.desktop", .name = "Calc", .categories = "Utility;"}});
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        desktop.topPanel().openMenuByKeyboard(MenuId::Applications);
+        QVERIFY(becomesActive(applications));
+        press(Qt::Key_Up); // round to Programs, the last entry
+        press(Qt::Key_Right);
+        InstalledMenu* programs = applications.installedMenu();
+        QTRY_VERIFY(programs->isVisible());
+        QVERIFY(programs->activeAction());
+        QCOMPARE(programs->activeAction()->text(), "Accessories");
+        programs->hide();
+        enter(applications.caption(0));
+        QVERIFY(!programs->isVisible() && desktop.menu(MenuId::Accessories).isVisible());
     }
 };
 
