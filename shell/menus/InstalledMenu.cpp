@@ -5,8 +5,10 @@
 #include "base/widgets/Guard.h"
 #include "platform/DesktopEntries.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace {
 // The theme's icon of the name, or the picture of an absolute file.
@@ -66,6 +68,10 @@ void InstalledMenu::showAt(QPoint place, bool byKeyboard)
     if (stale_)
         rebuild();
     popup(place);
-    if (byKeyboard && !actions().isEmpty())
-        setActiveAction(actions().constFirst());
+    if (byKeyboard) {
+        // As the menu's own Down does: the first entry highlighted, its submenu
+        // left closed until Right or Enter (setActiveAction would open it).
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &down);
+    }
 }

@@ -30,7 +30,7 @@ constexpr QPoint kPlacesTitle{130, 11};
 constexpr QPoint kHomeEntry{220, kPanelHeight + 24};       // the first entry of Places
 constexpr QPoint kAccessoriesEntry{77, kPanelHeight + 24}; // of Applications
 constexpr QPoint kCalculatorEntry{220, kPanelHeight + 72}; // the second of Accessories
-constexpr QRect kApplicationsMenu{0, kPanelHeight, 154, 240};
+constexpr QRect kApplicationsMenu{0, kPanelHeight, 154, 288};
 constexpr QRect kAccessoriesMenu{154, kPanelHeight, 154, 144};
 constexpr QRect kEnlarged{0, kPanelHeight, kSw, kSh - 50};
 
