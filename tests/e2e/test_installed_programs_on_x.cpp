@@ -79,13 +79,7 @@ private slots:
         desktop_ = testsupport::launchDesktop(xvfb_, folder_.path(), env);
         QVERIFY(desktop_);
         // Under a window manager the icons, which no manager takes on, come last.
-        const auto icons = [this] {
-            int shown = 0;
-            for (const XWindows::Window& w : x_.windowsOf(desktop_->processId()))
-                shown += w.mapped && w.unmanaged ? 1 : 0;
-            return shown;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(icons(), 3, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(x_.mappedUnmanagedCount(desktop_->processId()), 3, 15000);
     }
 
     // Alt+F1, Up round to Programs, Right into it (its first category), Right into

@@ -60,13 +60,10 @@ private:
         if (logInSession)
             session.insert("BRAMBLEDEN_SESSION", "1");
         desktop_ = testsupport::launchDesktop(xvfb_, folder_.path(), session);
-        const auto icons = [this] {
-            int shown = 0;
-            for (const XWindows::Window& w : x_.windowsOf(desktop_->processId()))
-                shown += w.mapped && w.unmanaged ? 1 : 0;
-            return shown;
-        };
-        return desktop_ && QTest::qWaitFor([&] { return workArea() == kWorkArea && icons() == 3; }, 15000);
+        return desktop_ &&
+               QTest::qWaitFor(
+                   [&] { return workArea() == kWorkArea && x_.mappedUnmanagedCount(desktop_->processId()) == 3; },
+                   15000);
     }
     QRect workArea()
     {

@@ -353,10 +353,7 @@ private slots:
             pgrep.start("pgrep", {"-P", QString::number(session->processId()), "-x", "brambleden"});
             pgrep.waitForFinished();
             const qint64 desktop = pgrep.readAllStandardOutput().trimmed().toLongLong();
-            int shown = 0;
-            for (const XWindows::Window& w : x_.windowsOf(desktop))
-                shown += w.mapped && w.unmanaged ? 1 : 0;
-            return desktop > 0 ? shown : 0;
+            return desktop > 0 ? x_.mappedUnmanagedCount(desktop) : 0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(icons() == 3, kStartLimitMs);
         for (const char* ran : {"system", "user-overridden"})
