@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libglib2.0-0, shared-mime-info")
 # The session starts openbox when no window manager runs; xprop is how it tells.
 # xdg-open keeps the programs started from the desktop opening files and links
-# with the same programs the desktop picks.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils, xdg-utils")
+# with the same programs the desktop picks; xdg-user-dirs makes the user's folders at
+# the first log-in (the session runs its autostart entry).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils, xdg-utils, xdg-user-dirs")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

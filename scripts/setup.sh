@@ -15,6 +15,8 @@ packages=(
   libpng-dev
   # The root wallpaper is decoded band by band.
   libjpeg-dev
+  # The installed applications' desktop entries are read with GIO.
+  libglib2.0-dev
   xvfb xdotool x11-utils
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm

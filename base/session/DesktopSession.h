@@ -63,6 +63,8 @@ public:
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
     FramedWindows framedWindows() const { return framed_; }
+    // The desktop is the user's log-in session: its framed windows are ordinary ones.
+    bool logInSession() const { return framed_ == FramedWindows::Ordinary; }
 
     WindowAccess& windowAccess() { return *windows_; }
     void setWindowAccess(WindowAccess* windows) { windows_ = windows; }

@@ -38,6 +38,10 @@ struct CallLog {
     // that showOtherWindows() tells of a change.
     std::vector<OtherWindow> otherWindows;
     OtherWindows::Changed otherWindowsWatcher;
+    // The installed applications the menus are given, and the watcher that
+    // installApplications() tells of a change.
+    std::vector<InstalledApplication> applications;
+    DesktopEntries::Changed applicationsWatcher;
     std::mutex recording; // held while a call is written down
 
     // The calls that begin with the given prefix, in order.
@@ -50,6 +54,8 @@ struct CallLog {
     bool press(const std::string& chord);
     // The host's other windows are now these: the watcher hears of it at once.
     void showOtherWindows(std::vector<OtherWindow> windows);
+    // The installed applications are now these: the watcher hears of it at once.
+    void installApplications(std::vector<InstalledApplication> installed);
 };
 
 // A host whose backends all write to `log`.

@@ -3,6 +3,8 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../DefaultSession.h"
+#include "../DesktopEntries.h"
 #include "../OtherWindows.h"
 #include "../Power.h"
 #include "../Registry.h"
@@ -55,6 +57,22 @@ public:
     void watch(Changed) override {}
     void activate(WindowHandle) override {}
     void minimize(WindowHandle) override {}
+};
+
+// Lists none: the Windows start menu keeps the installed programs.
+class Win32DesktopEntries : public DesktopEntries {
+public:
+    std::vector<InstalledApplication> applications() override { return {}; }
+    void watch(Changed) override {}
+    bool launch(const std::string&) override { return false; }
+    std::vector<std::string> startAutostart() override { return {}; }
+};
+
+// Records none: Windows has no log-in screen of sessions.
+class Win32DefaultSession : public DefaultSession {
+public:
+    bool choose(const std::string&) override { return false; }
+    void forget(const std::string&) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user
