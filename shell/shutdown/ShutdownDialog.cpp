@@ -50,6 +50,8 @@ void ShutdownDialog::showEvent(QShowEvent* event)
 {
     if (QFileInfo::exists(hostPath(session().places().file(PlaceFile::InstalledMarker))))
         return_->hide();
+    // Every opening starts on Cancel: no single key may switch the computer off.
+    cancel_->setFocus(Qt::OtherFocusReason);
     FramedWindow::showEvent(event);
 }
 
