@@ -2,6 +2,7 @@
 
 #include "base/core/Places.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"
 
 #include <QKeyEvent>
@@ -69,6 +70,7 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 void MemoWindow::save()
 {
     documents_.save(name_->text(), text_->toPlainText());
+    announce(this, QStringLiteral("Saved %1").arg(name_->text()));
 }
 
 void MemoWindow::open()
