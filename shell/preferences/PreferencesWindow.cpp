@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -37,6 +38,10 @@ void PreferencesWindow::buildOwnContents()
     const Qt::FocusPolicy barPolicy = tabs_->tabBar()->focusPolicy();
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(barPolicy);
+    // The four tabs overflow the bar, which then shows scroll arrows; Left and Right on
+    // the bar do their work, so Tab goes from the bar straight to the list.
+    for (QToolButton* arrow : tabs_->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (int k = 1; k <= 4; ++k) {
         auto* page = new QWidget;
         auto* list = new QListWidget(page);

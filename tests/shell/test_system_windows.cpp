@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -112,9 +114,14 @@ private slots:
         DesktopFixture desktop;
         auto& preferences = static_cast<PreferencesWindow&>(desktop.window(Preferences));
         activate(preferences);
-        preferences.tabs()->setCurrentIndex(2);
+        // Right twice on the tab bar to Desktop 3, and Tab from there to its list.
+        QTabBar* bar = preferences.tabs()->tabBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Tab);
         QListWidget* list = preferences.list(3);
-        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
         // The arrows bring the selection to a name, and choose nothing by themselves.
         const auto selectByArrows = [list](const QString& name) {
             QTest::keyClick(list, Qt::Key_Home);
