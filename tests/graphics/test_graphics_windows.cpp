@@ -208,6 +208,12 @@ private slots:
         QCOMPARE(paint.canvas().tool(), PaintTool::Eraser);
         QVERIFY(tool(PaintTool::Eraser)->state().checked);
         QVERIFY(!tool(PaintTool::Line)->state().checked);
+        // From a chosen tool the arrows take the choice along to the next one.
+        showActive(desktop, paint);
+        eraser->setFocus();
+        QTest::keyClick(eraser, Qt::Key_Right);
+        QCOMPARE(paint.canvas().tool(), PaintTool::Brush);
+        QVERIFY(tool(PaintTool::Brush)->state().checked);
     }
 
     void paintDrawsByKeysAsByThePointer_data()
