@@ -5,7 +5,7 @@
 // own; while the active tab's page is on its way the button reads "Stop", and it
 // or Escape ends that download. Closing the window ends every download; while it
 // is minimized they go on and their pages come into their tabs.
-#include "OffThreadWork.h"
+#include "base/core/OffThreadWork.h"
 #include "PageDownloader.h"
 #include "TabSet.h"
 #include "base/frame/FramedWindow.h"

@@ -4,7 +4,7 @@
 // made ready on a thread of its own (its beginning first, when it is long) and then
 // comes into the view a small piece at a time, so the desktop never waits for a
 // page, whatever it holds. A page shown over one still being made ready stops it.
-#include "OffThreadWork.h"
+#include "base/core/OffThreadWork.h"
 #include "PagePreparation.h"
 
 #include <QStringList>

@@ -5,11 +5,15 @@
 #include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace {
 constexpr QPoint kNameLabel{23, 58};
@@ -34,6 +38,10 @@ MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
       documents_(session.places().folder(PlaceFolder::Documents))
 {
+    bindEvent(&session, &DesktopSession::handedOver, this, [this](WindowId program, const QString& file) {
+        if (program == WindowId::Memo)
+            openHandedOver(file);
+    });
 }
 
 void MemoWindow::buildOwnContents()
@@ -69,11 +77,45 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 
 void MemoWindow::save()
 {
-    documents_.save(name_->text(), text_->toPlainText());
+    documents_.save(name_->text(), fieldText(), format_);
     announce(this, QStringLiteral("Saved %1").arg(name_->text()));
+}
+
+// Opened as Open opens a document; a file the Memo refuses leaves it as it was.
+void MemoWindow::openHandedOver(const QString& file)
+{
+    const QFileInfo info(file);
+    MemoDocuments before = std::exchange(documents_, MemoDocuments(info.path() + QLatin1Char('/')));
+    const QString name = nameField()->text();
+    name_->setText(info.fileName());
+    try {
+        open();
+    } catch (...) {
+        documents_ = std::move(before);
+        name_->setText(name);
+        throw;
+    }
 }
 
 void MemoWindow::open()
 {
-    text_->setPlainText(documents_.open(name_->text()));
+    DecodedDocument document = documents_.open(name_->text());
+    const QString before = fieldText();
+    text_->setPlainText(document.text);
+    // The field takes a paragraph separator (U+2029) for a break of its own: such
+    // a text would come back from it changed.
+    if (fieldText() != document.text) {
+        text_->setPlainText(before);
+        throw documents_.openRefused(name_->text(),
+                                     QStringLiteral("the text holds characters the Memo cannot keep as they are"));
+    }
+    format_ = std::move(document.format);
+}
+
+QString MemoWindow::fieldText() const
+{
+    // Not toPlainText(), which turns no-break spaces into plain ones.
+    QString text = text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }

@@ -8,6 +8,7 @@
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "WindowId.h"
 #include "base/core/ClaimedNames.h"
 #include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
@@ -69,8 +70,14 @@ public:
     // Ends the desktop program.
     void requestEnd(HostAtEnd host) { emit endRequested(host); }
 
+    // Hands a file (as the host's file system names it) to one of the desktop's own
+    // programs to open, when the host has no program of the user's for it; the one
+    // handing it over shows the program's window.
+    void handOver(WindowId program, const QString& fileOnHost) { emit handedOver(program, fileOnHost); }
+
 signals:
     void endRequested(DesktopSession::HostAtEnd host);
+    void handedOver(WindowId program, const QString& fileOnHost);
 
 private:
     platform::Host host_;

@@ -64,6 +64,18 @@ private:
     LogPtr log_;
 };
 
+// The kind a host would find for the usual endings.
+DocumentKind kindByEnding(const std::string& path)
+{
+    const auto endsWith = [&](const char* ending) { return path.ends_with(ending); };
+    if (endsWith(".html") || endsWith(".htm"))
+        return DocumentKind::Html;
+    for (const char* picture : {".png", ".jpg", ".JPG", ".jpeg", ".bmp", ".gif"})
+        if (endsWith(picture))
+            return DocumentKind::Picture;
+    return endsWith(".txt") ? DocumentKind::Text : DocumentKind::Other;
+}
+
 class RecordingShell : public ShellOpen {
 public:
     explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
@@ -76,6 +88,11 @@ public:
     {
         log_->record("open document " + path);
         return log_->shellOpens;
+    }
+    DocumentType documentType(const std::string& path) override
+    {
+        log_->record("document type " + path);
+        return {.kind = kindByEnding(path), .hasProgram = log_->documentPrograms};
     }
     void startOffice(OfficeProgram p) override
     {

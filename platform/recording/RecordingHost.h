@@ -23,6 +23,9 @@ struct CallLog {
     std::vector<std::string> existingKeys;
     bool layered = true;    // what layeredWindowsAvailable() answers
     bool shellOpens = true; // what the shell's open() answers
+    // Whether the host has a program for a document's type; the kind goes by the
+    // name's ending (".txt", ".html", ".png" and the like).
+    bool documentPrograms = true;
     // Why the power requests are refused; empty: they are taken on.
     std::string powerRefusal;
     int realPauseMs = 0; // how long pause() really sleeps, whatever was asked

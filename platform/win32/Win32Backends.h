@@ -28,6 +28,8 @@ public:
     // Windows tells a file's type by its name alone, so the shell's "open" already
     // opens a document as its type says; a Windows program runs, as in Explorer.
     bool openDocument(const std::string& path) override { return open(path); }
+    // By the name's extension, as the registry's file associations know it.
+    DocumentType documentType(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // Work the interface thread must not wait for (reading a page file, making a page
-// ready), each piece on a thread of its own, handing its results to calls on the
-// thread that owns this object. Work can be told it is no longer wanted; it looks
-// now and then and stops, and its calls that have not been made by then are
-// dropped. When this object goes, it tells all its work so and waits for it.
+// ready, decoding a picture), each piece on a thread of its own, handing its
+// results to calls on the thread that owns this object. Work can be told it is no
+// longer wanted; it looks now and then and stops, and its calls that have not been
+// made by then are dropped. When this object goes, it tells all its work so and waits for it.
 #include <QMetaObject>
 #include <QObject>
 
