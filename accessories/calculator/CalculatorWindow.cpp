@@ -1,5 +1,6 @@
 #include "CalculatorWindow.h"
 
+#include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"
 
 #include <QEvent>
@@ -67,6 +68,8 @@ void CalculatorWindow::press(Key key)
 {
     calculator_.press(key);
     display_->setText(calculator_.display());
+    if (key == Key::Equals) // the result is read out wherever the focus is
+        announce(this, calculator_.display());
 }
 
 bool CalculatorWindow::typeKey(const QKeyEvent& event)

@@ -2,6 +2,7 @@
 
 #include "base/core/Places.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"
 
 #include <QFileInfo>
@@ -77,6 +78,7 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 void MemoWindow::save()
 {
     documents_.save(name_->text(), fieldText(), format_);
+    announce(this, QStringLiteral("Saved %1").arg(name_->text()));
 }
 
 // Opened as Open opens a document; a file the Memo refuses leaves it as it was.

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 using namespace frame;
@@ -282,6 +283,15 @@ void FramedWindow::keyPressEvent(QKeyEvent* event)
     const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
     if (altF4 || (escape && !editsText(focusWidget()))) {
         pieces_.closeButton->press(); // with whatever the window binds to its close button
+        return;
+    }
+    // Qt's push buttons take Enter only in its dialogs: here Enter presses the focused
+    // one as Space does, in every window alike.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button && button->isEnabled()) {
+        button->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -66,7 +66,8 @@ protected:
     // Windows that place controls of their own when enlarged or restored.
     virtual void placeOwnControls(bool enlarged) { (void)enlarged; }
     void showEvent(QShowEvent* event) override;
-    // Alt+F4, and Escape where no text is being edited, press the close button.
+    // Alt+F4, and Escape where no text is being edited, press the close button;
+    // Enter presses the focused push button.
     void keyPressEvent(QKeyEvent* event) override;
     // A window manager's close (its own Alt+F4, say) presses the close button: the
     // window fades out and hides, its contents stay. The program's own closes are

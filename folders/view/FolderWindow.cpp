@@ -5,6 +5,7 @@
 #include "base/core/HostBytes.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
@@ -218,6 +219,7 @@ void FolderWindow::makeNewFolder()
 {
     navigator_.newFolder();
     showListing();
+    announce(this, QStringLiteral("Folder %1 made").arg(FolderNavigator::kNewFolderName));
 }
 
 void FolderWindow::goToTypedPath()

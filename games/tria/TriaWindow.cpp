@@ -2,9 +2,11 @@
 
 #include "base/frame/FrameLayout.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/Announcement.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "games/CellNames.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -93,8 +95,11 @@ void TriaWindow::buildOwnContents()
 
 void TriaWindow::play(int index)
 {
+    const Marks before = marks();
+    const QString resultBefore = game_.resultText();
     game_.play(index);
     showGame();
+    announceComputerMove(before, resultBefore);
 }
 
 void TriaWindow::startNewGame()
@@ -102,6 +107,30 @@ void TriaWindow::startNewGame()
     closeDropDown();
     game_.newGame();
     showGame();
+    announceComputerMove({}, {}); // where the computer begins
+}
+
+TriaWindow::Marks TriaWindow::marks() const
+{
+    Marks marks;
+    for (int i = 0; i < TriaGame::kCells; ++i)
+        marks[std::size_t(i)] = game_.caption(i);
+    return marks;
+}
+
+void TriaWindow::announceComputerMove(const Marks& before, const QString& resultBefore)
+{
+    // The computer answers inside the user's move: its "O", and a result it brings,
+    // are told, though the focus stays on the user's cell.
+    const Marks now = marks();
+    for (int i = 0; i < TriaGame::kCells; ++i) {
+        if (now[std::size_t(i)] != QStringLiteral("O") || before[std::size_t(i)] == now[std::size_t(i)])
+            continue;
+        QString text = QStringLiteral("O, ") + cellPlaceName(i / 3, i % 3);
+        if (game_.resultText() != resultBefore && !game_.resultText().trimmed().isEmpty())
+            text += QStringLiteral(". ") + game_.resultText().trimmed();
+        announce(this, text);
+    }
 }
 
 void TriaWindow::closeGame()

@@ -40,6 +40,10 @@ private:
     void openDropDown();
     void closeDropDown(); // hidden, and the title and its entries plain again
     void showGame();
+    using Marks = std::array<QString, TriaGame::kCells>;
+    Marks marks() const;
+    // Tells assistive tools of the "O" the computer set since `before`.
+    void announceComputerMove(const Marks& before, const QString& resultBefore);
     bool onBackground(const QMouseEvent* event) const;
 
     TriaGame game_;

@@ -10,11 +10,13 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,27 +50,120 @@ constexpr ToolButton kToolButtons[] = {
     {PaintTool::Brush, {53, 126}, art::kPaintBrush, "brush", "Brush"},
 };
 
-// The drawing area: shows the canvas's image and reports the pointer.
+// The drawing area: shows the canvas's image and reports the pointer. The keyboard
+// works it as a pointer too: a drawing point, shown while the area has the focus,
+// moves with the arrows (Shift: larger steps); Space or Enter clicks there, and
+// Shift+Space holds the button down until the next Space, so that the arrows drag.
 class CanvasView : public EventLabel {
 public:
+    static constexpr int kLargeStep = 10;
+    static constexpr int kPointArm = 6; // the drawing point's cross, each way
+
     CanvasView(const PaintCanvas& canvas, QWidget* parent) : EventLabel(parent), canvas_(canvas)
     {
         setFixedSize(PaintCanvas::kSize);
         setCursor(Qt::CrossCursor);
-        // Only the pointer draws: a press by the keyboard or a tool does nothing here.
         makeControl({.role = ControlRole::Canvas,
                      .name = QStringLiteral("Drawing area"),
-                     .reach = Reach::ByItsOwner,
+                     .reach = Reach::TabStop,
                      .press = Press::OwnAction});
+        setAccessibleDescription(QStringLiteral(
+            "Arrows move the drawing point, Shift with them farther; Space clicks; Shift+Space holds the button "
+            "down until the next Space"));
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, canvas_.image()); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, canvas_.image());
+        if (!hasFocus())
+            return;
+        paintDrawingPoint(p);
+        p.end();
+        paintFocusMark();
+    }
     // The second press of a double click starts a drag like any other.
     void mouseDoubleClickEvent(QMouseEvent* event) override { EventLabel::mousePressEvent(event); }
 
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const bool shift = modifiers == Qt::ShiftModifier;
+        if (modifiers != Qt::NoModifier && !shift) {
+            EventLabel::keyPressEvent(event);
+            return;
+        }
+        const int step = shift ? kLargeStep : 1;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            return movePoint({-step, 0});
+        case Qt::Key_Right:
+            return movePoint({step, 0});
+        case Qt::Key_Up:
+            return movePoint({0, -step});
+        case Qt::Key_Down:
+            return movePoint({0, step});
+        case Qt::Key_Space:
+            return shift && !held_ ? holdButton() : clickOrLetGo();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!shift)
+                return clickOrLetGo();
+            break;
+        default:
+            break;
+        }
+        EventLabel::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        EventLabel::focusInEvent(event);
+        update();
+    }
+    // A held button is let go when the focus leaves, as a pointer's would be.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (held_)
+            clickOrLetGo();
+        EventLabel::focusOutEvent(event);
+        update();
+    }
+
 private:
+    void movePoint(QPoint by)
+    {
+        point_.setX(std::clamp(point_.x() + by.x(), 0, width() - 1));
+        point_.setY(std::clamp(point_.y() + by.y(), 0, height() - 1));
+        emit mouseMove(point_.x(), point_.y());
+        update();
+    }
+    void holdButton()
+    {
+        held_ = true;
+        emit mouseDown(Qt::LeftButton, point_.x(), point_.y());
+    }
+    void clickOrLetGo()
+    {
+        if (!held_)
+            emit mouseDown(Qt::LeftButton, point_.x(), point_.y());
+        held_ = false;
+        emit mouseUp(Qt::LeftButton, point_.x(), point_.y());
+    }
+    // A cross, black with a white edge, so it shows on every colour.
+    void paintDrawingPoint(QPainter& p) const
+    {
+        for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3}, std::pair{QColor(Qt::black), 1}}) {
+            p.setPen(QPen(colour, width));
+            p.drawLine(point_ - QPoint(kPointArm, 0), point_ + QPoint(kPointArm, 0));
+            p.drawLine(point_ - QPoint(0, kPointArm), point_ + QPoint(0, kPointArm));
+        }
+    }
+
     const PaintCanvas& canvas_;
+    QPoint point_{PaintCanvas::kSize.width() / 2, PaintCanvas::kSize.height() / 2};
+    bool held_ = false; // Shift+Space holds the button down
 };
 
 // A drop-down list of the named colours, each with a swatch.

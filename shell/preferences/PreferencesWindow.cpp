@@ -5,9 +5,13 @@
 #include "base/widgets/Picture.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPreviewTop = 57;
@@ -34,16 +38,38 @@ void PreferencesWindow::buildOwnContents()
     const Qt::FocusPolicy barPolicy = tabs_->tabBar()->focusPolicy();
     tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->tabBar()->setFocusPolicy(barPolicy);
+    // The four tabs overflow the bar, which then shows scroll arrows; Left and Right on
+    // the bar do their work, so Tab goes from the bar straight to the list.
+    for (QToolButton* arrow : tabs_->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (int k = 1; k <= 4; ++k) {
         auto* page = new QWidget;
         auto* list = new QListWidget(page);
         list->setGeometry(kListPlace);
         list->setAccessibleName(QStringLiteral("Pictures of Desktop %1").arg(k));
         bindEvent(list, &QListWidget::itemClicked, this, [this, k] { choose(k); });
+        list->installEventFilter(this); // Enter and Space choose as a click does
         lists_[std::size_t(k - 1)] = list;
         tabs_->addTab(page, QStringLiteral("Desktop %1").arg(k));
     }
     tabs_->setCurrentIndex(0);
+}
+
+bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrows move the selection; Enter or Space on the selected name is its click.
+    const auto list = std::find(lists_.begin(), lists_.end(), watched);
+    if (list != lists_.end() && event->type() == QEvent::KeyPress && (*list)->currentItem()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool choosing =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (choosing && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const int desktop = int(list - lists_.begin()) + 1;
+            guard([this, desktop] { choose(desktop); });
+            return true;
+        }
+    }
+    return FramedWindow::eventFilter(watched, event);
 }
 
 void PreferencesWindow::changeEvent(QEvent* event)

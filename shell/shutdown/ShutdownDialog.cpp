@@ -52,6 +52,8 @@ void ShutdownDialog::showEvent(QShowEvent* event)
     // The way out of a log-in session is never taken away.
     if (!session().logInSession() && QFileInfo::exists(hostPath(session().places().file(PlaceFile::InstalledMarker))))
         return_->hide();
+    // Every opening starts on Cancel: no single key may switch the computer off.
+    cancel_->setFocus(Qt::OtherFocusReason);
     FramedWindow::showEvent(event);
 }
 

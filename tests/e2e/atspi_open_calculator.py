@@ -5,6 +5,8 @@ Finds the desktop's "Applications" entry, presses it by its action (the menu ope
 with its first entry highlighted, which assistive tools must hear of as the focus),
 opens the Accessories submenu by its entry's action, and starts the Calculator
 ("Calcolatrice") from there; then waits for the Calculator's window to be shown.
+Then presses 7 + 8 = by the keys' actions and waits to be told the result "15"
+(a new description of the control with the focus, which screen readers speak).
 Needs DBUS_SESSION_BUS_ADDRESS of the bus the desktop's accessibility runs on.
 Exits 0 when all of it happened, else with a line telling what did not.
 """
@@ -22,6 +24,7 @@ LISTENER_KNOWN_S = 1.0
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)
 
 focused = []  # (role, name) of every object the desktop said took the focus
+described = []  # every new description the desktop told of
 
 
 def pump():
@@ -82,8 +85,13 @@ def on_focus(event):
         focused.append((event.source.getRole(), event.source.name))
 
 
+def on_description(event):
+    described.append(event.source.description)
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
     application = wait_for("the desktop's application", desktop_application)
     end = time.monotonic() + LISTENER_KNOWN_S
     while time.monotonic() < end:
@@ -100,7 +108,7 @@ def main():
     )
     press(menu_item("Accessories"))
     press(menu_item("Calcolatrice"))
-    wait_for(
+    calculator = wait_for(
         "the Calculator's window",
         lambda: next(
             (w for w in application if w is not None and w.getRole() in WINDOW_ROLES and w.name == "Calculator"
@@ -108,6 +116,9 @@ def main():
             None,
         ),
     )
+    for key in ("7", "+", "8", "="):
+        press(wait_for(f"the key {key!r}", lambda: shown_descendant(calculator, pyatspi.ROLE_PUSH_BUTTON, key)))
+    wait_for("the result 15 told", lambda: True if "15" in described else None)
     return 0
 
 

@@ -2,8 +2,11 @@
 // input is an xdotool key event, and the pointer never moves. The steps run in
 // order, each from where the one before left the desktop, as a person goes:
 // the Documents window from the menus, a file renamed and put into the Trash,
-// the launcher, the Calculator, and a window closed with its fade. The test owns
-// the compositing manager's selection, so that the desktop fades its windows.
+// the launcher, the Calculator, a window closed with its fade, the shut-down dialog
+// left by Enter on Cancel, a wallpaper chosen in Preferences, and a rectangle drawn
+// in Paint. The test owns the compositing manager's selection, so that the desktop
+// fades its windows. Whatever would switch the computer off or open a program only
+// leaves a note: the desktop finds stand-ins for systemctl and xdg-open first.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/TestHelpers.h"
@@ -26,6 +29,14 @@ constexpr QRect kApplicationsMenu{0, 23, 154, 288};
 constexpr QRect kPlacesMenu{105, 23, 154, 288};
 // The Calculator's display, inside its window.
 constexpr QRect kCalculatorDisplay{42, 66, 311, 27};
+// The shut-down dialog, centred.
+constexpr QRect kShutDownDialog{(kSw - 396) / 2, (kSh - 300) / 2, 396, 300};
+// Paint's drawing area inside its window, and the rectangles drawn there: by the keys
+// from the drawing point's start at the centre, by the pointer the same lower down.
+constexpr QPoint kDrawingArea{104, 50};
+constexpr QPoint kAreaCentre{348, 262};
+constexpr QRect kKeyRectangle{148, 142, 300, 180};
+constexpr int kPointerRectangleDown = 190;
 // An opacity step of a fade: more than a few of them, less than 256.
 constexpr int kFadeStepsAtLeast = 50;
 
@@ -100,6 +111,27 @@ private:
     qint64 pid() const { return desktop_->processId(); }
     QString documents(const QString& name = {}) const { return folder_.filePath("Users/User1/Home/Documents/" + name); }
     QString trash(const QString& name) const { return folder_.filePath("Users/User1/Home/Trash/" + name); }
+    QString standInNote() const { return folder_.filePath("stand-in-called"); }
+    QStringList wallpaperLines() const
+    {
+        QFile list(folder_.filePath("System/settings/wallpaper.txt"));
+        return list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.readAll()).split("\r\n", Qt::SkipEmptyParts)
+                                              : QStringList();
+    }
+    // Programs the desktop must not really start here, each leaving a note instead.
+    QProcessEnvironment standIns() const
+    {
+        const QString bin = folder_.filePath("stand-ins");
+        QDir().mkpath(bin);
+        for (const char* name : {"systemctl", "xdg-open"}) {
+            const QString path = bin + "/" + name;
+            testsupport::writeFile(path, "#!/bin/sh\necho \"$0 $*\" >> " + standInNote().toUtf8() + "\n");
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QProcessEnvironment env;
+        env.insert("PATH", bin + ":" + qEnvironmentVariable("PATH"));
+        return env;
+    }
 
     std::optional<XWindows::Window> shown(const QString& title)
     {
@@ -174,7 +206,7 @@ private slots:
         QVERIFY(QDir().mkpath(documents()));
         testsupport::writeFile(documents(kFileName), "a note\n");
         ownCompositorSelection();
-        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), standIns());
         QVERIFY(desktop_);
     }
 
@@ -247,6 +279,100 @@ private slots:
     }
 
     void altF4ClosesTheCalculatorWithItsFade() { closesWithItsFade(QStringLiteral("Calculator")); }
+
+    // Ctrl+Alt+Delete opens the dialog on Cancel: Enter takes it off the screen at
+    // once, and nothing is switched off or started.
+    void enterOnTheShutDownDialogCancels()
+    {
+        press({"ctrl+alt+Delete"});
+        QTRY_VERIFY_WITH_TIMEOUT(shownAt(kShutDownDialog), kWaitMs);
+        QVERIFY(hasTheKeyboard(shownAt(kShutDownDialog)));
+        press({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!shownAt(kShutDownDialog), kWaitMs);
+        QTest::qWait(500);
+        QVERIFY(!shownAt(kShutDownDialog));
+        QVERIFY(!QFile::exists(standInNote()));
+    }
+
+    // System > Preferences; Right twice on the tab bar to Desktop 3, Tab to its list,
+    // the arrows to a picture other than its own, Enter, and Escape closes the window,
+    // which writes the list: its third line names the picture.
+    void aWallpaperChosenByKeys()
+    {
+        const QStringList before = wallpaperLines();
+        QCOMPARE(before.size(), 4);
+        // The list shows the pictures folder in the order the folder gives them.
+        const QStringList names =
+            QDir(folder_.filePath("Users/User1/Home/Immagini"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        qsizetype chosen = 0;
+        while (chosen < names.size() && (names[chosen] == before[2] || !names[chosen].endsWith(".jpg")))
+            ++chosen;
+        QVERIFY(chosen < names.size());
+
+        press({"alt+F1", "Left", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Preferences")), kWaitMs);
+        QVERIFY(hasTheKeyboard(shown(QStringLiteral("Preferences"))));
+        press({"Right", "Right", "Tab", "Home"});
+        for (qsizetype i = 0; i < chosen; ++i)
+            press({"Down"});
+        press({"Return", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Preferences")), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(wallpaperLines(), (QStringList{before[0], before[1], names[chosen], before[3]}),
+                                  kWaitMs);
+    }
+
+    // Applications > Graphics > Paint; Right from the pencil to the rectangle, Space
+    // chooses it, Tab until the drawing point shows; Shift+arrows to the corner,
+    // Shift+Space down, Shift+arrows to the far corner, Space up, and Tab away. The
+    // pointer then draws the same rectangle lower down: the pixels match.
+    void aRectangleDrawnByKeysAsByThePointer()
+    {
+        press({"alt+F1", "Down", "Down", "Right", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Paint")), kWaitMs);
+        QVERIFY(hasTheKeyboard(shown(QStringLiteral("Paint"))));
+        const QPoint area = shown(QStringLiteral("Paint"))->geometry.topLeft() + kDrawingArea;
+        const QRect around = kKeyRectangle.adjusted(-2, -2, 2, 2).translated(area);
+        const QByteArray blank = x_.screenPixels(around);
+        press({"Right", "space"});
+        const QRect centre(area + kAreaCentre, QSize(1, 1));
+        const QByteArray white = x_.screenPixels(centre);
+        for (int tabs = 0; tabs < 20 && x_.screenPixels(centre) == white; ++tabs) {
+            press({"Tab"});
+            QTest::qWait(100);
+        }
+        QVERIFY2(x_.screenPixels(centre) != white, "the drawing point does not show");
+
+        const auto steps = [](QPoint by) {
+            QStringList keys;
+            for (int i = 0; i < std::abs(by.x()) / 10; ++i)
+                keys << (by.x() < 0 ? "shift+Left" : "shift+Right");
+            for (int i = 0; i < std::abs(by.y()) / 10; ++i)
+                keys << (by.y() < 0 ? "shift+Up" : "shift+Down");
+            return keys;
+        };
+        const QPoint far = kKeyRectangle.topLeft() + QPoint(kKeyRectangle.width(), kKeyRectangle.height());
+        testsupport::xdotool(QStringList{"key", "--delay", "20"} + steps(kKeyRectangle.topLeft() - kAreaCentre) +
+                             QStringList{"shift+space"} + steps(far - kKeyRectangle.topLeft()) +
+                             QStringList{"space", "Tab"});
+        QTest::qWait(500);
+
+        const QPoint down(0, kPointerRectangleDown);
+        testsupport::xdotool({"mousemove", QString::number((area + kKeyRectangle.topLeft() + down).x()),
+                              QString::number((area + kKeyRectangle.topLeft() + down).y()), "mousedown", "1"});
+        testsupport::pointTo(area + far + down - QPoint(60, 40));
+        testsupport::pointTo(area + far + down);
+        testsupport::xdotool({"mouseup", "1"});
+        testsupport::pointTo({kSw - 1, kSh - 1}); // the pointer off the drawing
+        QTest::qWait(500);
+
+        const QByteArray byKeys = x_.screenPixels(around);
+        QVERIFY(!byKeys.isEmpty());
+        QVERIFY2(byKeys != blank, "nothing was drawn by the keys");
+        QVERIFY(byKeys == x_.screenPixels(around.translated(down)));
+        press({"alt+F4"});
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Paint")), kWaitMs);
+    }
 
     void cleanupTestCase() { desktop_.reset(); }
 };

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -67,9 +68,40 @@ void sendKeys(QWidget& window, int key, const QList<KeyStep>& steps)
         QApplication::sendEvent(&window, &event);
     }
 }
+
+// Paint's drawing area, reached from the first tool by Tab, as a keyboard user does.
+EventLabel* tabToDrawingArea(PaintWindow& paint)
+{
+    paint.toolButton(PaintTool::Pencil)->setFocus();
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != paint.drawingArea(); ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == paint.drawingArea() ? paint.drawingArea() : nullptr;
+}
+
+// A drag of ten-pixel steps from the drawing area's centre, by the keys (Shift+arrows,
+// Shift+Space down, Space up) or by the pointer through the same points.
+constexpr QPoint kAreaCentre{348, 262};
+constexpr QPoint kDragFrom = kAreaCentre + QPoint(-200, -120);
+constexpr QPoint kDragTo = kAreaCentre + QPoint(100, 60);
+
+void stepByKeys(QWidget* area, QPoint from, QPoint to)
+{
+    for (int x = from.x(); x != to.x(); x += x < to.x() ? 10 : -10)
+        QTest::keyClick(area, x < to.x() ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+    for (int y = from.y(); y != to.y(); y += y < to.y() ? 10 : -10)
+        QTest::keyClick(area, y < to.y() ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
+}
+void stepByPointer(QWidget* area, QPoint from, QPoint to)
+{
+    for (QPoint p = from; p.x() != to.x();)
+        QTest::mouseMove(area, p += QPoint(p.x() < to.x() ? 10 : -10, 0));
+    for (QPoint p(to.x(), from.y()); p.y() != to.y();)
+        QTest::mouseMove(area, p += QPoint(0, p.y() < to.y() ? 10 : -10));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(QList<KeyStep>)
+Q_DECLARE_METATYPE(PaintTool)
 
 class GraphicsWindowsTest : public QObject {
     Q_OBJECT
@@ -219,6 +251,81 @@ private slots:
         QCOMPARE(paint.canvas().tool(), PaintTool::Eraser);
         QVERIFY(tool(PaintTool::Eraser)->state().checked);
         QVERIFY(!tool(PaintTool::Line)->state().checked);
+        // From a chosen tool the arrows take the choice along to the next one.
+        showActive(desktop, paint);
+        eraser->setFocus();
+        QTest::keyClick(eraser, Qt::Key_Right);
+        QCOMPARE(paint.canvas().tool(), PaintTool::Brush);
+        QVERIFY(tool(PaintTool::Brush)->state().checked);
+    }
+
+    void paintDrawsByKeysAsByThePointer_data()
+    {
+        QTest::addColumn<PaintTool>("tool");
+        for (const PaintTool tool :
+             {PaintTool::Pencil, PaintTool::Rectangle, PaintTool::FilledRectangle, PaintTool::Line, PaintTool::Ellipse,
+              PaintTool::FilledEllipse, PaintTool::Eraser, PaintTool::Brush})
+            QTest::addRow("%d", int(tool)) << tool;
+    }
+
+    // Each tool drags by the keys as by the pointer, to the same pixels: a filled
+    // rectangle first, then the tool's drag across it, then a click at its end.
+    void paintDrawsByKeysAsByThePointer()
+    {
+        QFETCH(PaintTool, tool);
+        const auto draw = [tool](bool byKeys) {
+            DesktopFixture desktop;
+            auto& paint = desktop.desktop().windowAs<PaintWindow>(Paint);
+            showActive(desktop, paint);
+            EventLabel* area = tabToDrawingArea(paint);
+            if (!area)
+                return QImage();
+            for (const PaintTool t : {PaintTool::FilledRectangle, tool}) {
+                paint.toolButton(t)->click();
+                area->setFocus();
+                if (byKeys) {
+                    stepByKeys(area, kAreaCentre, kDragFrom);
+                    QTest::keyClick(area, Qt::Key_Space, Qt::ShiftModifier);
+                    stepByKeys(area, kDragFrom, kDragTo);
+                    QTest::keyClick(area, Qt::Key_Space);
+                    stepByKeys(area, kDragTo, kAreaCentre);
+                } else {
+                    QTest::mousePress(area, Qt::LeftButton, {}, kDragFrom);
+                    stepByPointer(area, kDragFrom, kDragTo);
+                    QTest::mouseRelease(area, Qt::LeftButton, {}, kDragTo);
+                }
+            }
+            paint.lineColours()->setCurrentIndex(paint.lineColours()->findText("red"));
+            paint.toolButton(PaintTool::Brush)->click();
+            area->setFocus();
+            if (byKeys) {
+                stepByKeys(area, kAreaCentre, kDragTo);
+                QTest::keyClick(area, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(area, Qt::LeftButton, {}, kDragTo);
+            }
+            return paint.canvas().image();
+        };
+        const QImage byPointer = draw(false);
+        const QImage byKeys = draw(true);
+        QVERIFY(!byKeys.isNull());
+        QCOMPARE(byPointer.pixelColor(kDragTo), QColor(Qt::red));
+        QVERIFY(byKeys == byPointer);
+    }
+
+    // The drawing point shows while the area has the focus, and never in the drawing.
+    void paintShowsItsDrawingPointOnlyWithTheFocus()
+    {
+        DesktopFixture desktop;
+        auto& paint = desktop.desktop().windowAs<PaintWindow>(Paint);
+        showActive(desktop, paint);
+        EventLabel* area = tabToDrawingArea(paint);
+        QVERIFY(area);
+        const auto shown = [area] { return area->grab().toImage().pixelColor(kAreaCentre); };
+        QCOMPARE(shown(), QColor(Qt::black));
+        QCOMPARE(paint.canvas().image().pixelColor(kAreaCentre), QColor(Qt::white));
+        paint.toolButton(PaintTool::Pencil)->setFocus();
+        QCOMPARE(shown(), QColor(Qt::white));
     }
 
     void paintKeepsItsDrawingThroughMinimizeAndSavesIt()

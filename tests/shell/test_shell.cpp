@@ -53,6 +53,12 @@ Read readOf(QWidget* w)
     return {iface->role(), iface->text(QAccessible::Name),
             actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction())};
 }
+void activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(window.isActiveWindow());
+}
 void pressByAssistiveTool(QWidget* w)
 {
     QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -487,6 +493,48 @@ private slots:
         QTest::mouseClick(dialog.returnButton(), Qt::LeftButton);
         QCOMPARE(desktop.log->calls, (std::vector<std::string>{"taskbar show", "desktop-icons show"}));
         QCOMPARE(ended.count(), 1);
+    }
+
+    // The dialog opens on Cancel every time, so a key pressed at once never switches
+    // the computer off; Enter and Space press the focused button alike.
+    void shutdownDialogStartsOnCancelAndEnterPressesTheFocusedButton()
+    {
+        DesktopFixture desktop;
+        auto& dialog = static_cast<ShutdownDialog&>(desktop.window(ShutDown));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            activate(dialog);
+            QCOMPARE(QApplication::focusWidget(), dialog.cancelButton());
+            desktop.log->clear();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(!dialog.isVisible());
+            QVERIFY(desktop.log->calls.empty());
+        }
+
+        activate(dialog);
+        dialog.shutDownButton()->setFocus();
+        QTest::keyClick(dialog.shutDownButton(), Qt::Key_Return);
+        QCOMPARE(desktop.log->calls, std::vector<std::string>{"open .\\System\\bin\\shutdown.exe"});
+        QTest::mouseClick(dialog.pieces().closeButton, Qt::LeftButton); // the focus stays on it
+        activate(dialog);
+        QCOMPARE(QApplication::focusWidget(), dialog.cancelButton());
+    }
+
+    // Enter on a focused Cancel hides the windows that have one, as its click does.
+    void enterPressesTheFocusedCancelButton()
+    {
+        DesktopFixture desktop;
+        for (const WindowId id : {Launcher, Administration, Memo}) {
+            FramedWindow& window = desktop.window(id);
+            activate(window);
+            QPushButton* cancel = nullptr;
+            for (QPushButton* b : window.findChildren<QPushButton*>())
+                if (b->text() == "Cancel" || b->text() == "Annulla")
+                    cancel = b;
+            QVERIFY(cancel);
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Return);
+            QVERIFY2(!window.isVisible(), window.objectName().toUtf8());
+        }
     }
 };
 

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -103,6 +105,45 @@ private slots:
 
         QTest::mouseClick(preferences.pieces().minimizeButton, Qt::LeftButton); // minimizing hides it too
         QCOMPARE(wallpaperFile(), QByteArray("one.png\r\ntwo.png\r\none.png\r\nfour.png\r\n"));
+    }
+
+    // The keys choose as the pointer does: the arrows only move the selection, Enter
+    // or Space takes the selected name, and hiding writes the list.
+    void aChoiceByKeysIsTheSameAsAClick()
+    {
+        DesktopFixture desktop;
+        auto& preferences = static_cast<PreferencesWindow&>(desktop.window(Preferences));
+        activate(preferences);
+        // Right twice on the tab bar to Desktop 3, and Tab from there to its list.
+        QTabBar* bar = preferences.tabs()->tabBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QListWidget* list = preferences.list(3);
+        QCOMPARE(QApplication::focusWidget(), list);
+        // The arrows bring the selection to a name, and choose nothing by themselves.
+        const auto selectByArrows = [list](const QString& name) {
+            QTest::keyClick(list, Qt::Key_Home);
+            while (list->currentItem()->text() != name && list->currentRow() < list->count() - 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentItem()->text(), name);
+        };
+        selectByArrows("one.png");
+        QCOMPARE(desktop.session().wallpapers().name(3), QString("three.png"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(desktop.session().wallpapers().name(3), QString("one.png"));
+        QCOMPARE(previewColour(preferences, 3), QColor(Qt::red));
+        selectByArrows("two.png");
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(desktop.session().wallpapers().name(3), QString("two.png"));
+        QCOMPARE(previewColour(preferences, 3), QColor(Qt::green));
+        QVERIFY(preferences.isVisible());
+
+        QTest::keyClick(list, Qt::Key_Escape); // closes the window, which writes the list
+        QTRY_VERIFY(!preferences.isVisible());
+        QCOMPARE(wallpaperFile(), QByteArray("one.png\r\ntwo.png\r\ntwo.png\r\nfour.png\r\n"));
+        QVERIFY(desktop.errors.isEmpty());
     }
 
     // The list cannot be written whole (a file-size limit, as on a full disk): the
