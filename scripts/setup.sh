@@ -6,13 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-  libgl-dev libxcb1-dev libxcb-image0-dev
+  libgl-dev libxcb1-dev libxcb-image0-dev libxcb-randr0-dev
   libcurl4-openssl-dev curl
   # The Album reads large PNGs row by row; the tests write PNGs of every kind.
   libpng-dev
   # The root wallpaper is decoded band by band.
   libjpeg-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils x11-xserver-utils
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm
   g++-mingw-w64-x86-64
