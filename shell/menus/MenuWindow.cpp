@@ -322,11 +322,10 @@ void MenuWindow::choose(int entry)
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
     FramedWindow& window = windows(session_).window(id);
-    if (entry.shownAt != ShownAt::OwnPlace) {
-        // The cascade runs over the primary screen; the window stays wholly on its screen.
+    // The cascade runs over the primary screen; the window stays wholly on its screen.
+    if (entry.shownAt != ShownAt::OwnPlace)
         window.move(desktopScreen().topLeft() + session_.cascade().next(entry.shownAt == ShownAt::Cascade));
-        window.keepOnScreen();
-    }
+    window.keepOnScreen();
     if (entry.shows == Showing::WithFade)
         window.showFaded();
     else

@@ -165,7 +165,7 @@ int BottomPanel::slotSpacing() const
     const auto own = static_cast<int>(session_.taskbar().windows().size());
     const auto others = static_cast<int>(session_.taskbar().otherWindows().size());
     const int room = firstDesktopButtonLeft() - kFirstSlotLeft - others * kNarrowestOtherButton;
-    return own == 0 ? kSlotSpacing : std::clamp(room / own, kNarrowestOtherButton, kSlotSpacing);
+    return own == 0 ? kSlotSpacing : std::clamp(room / own, TaskbarButton::kGlyphSize, kSlotSpacing);
 }
 
 void BottomPanel::layOutTaskbar()
