@@ -13,17 +13,12 @@
 #include <QtTest>
 
 namespace {
-using testsupport::clickAt;
-using testsupport::pointTo;
-
 constexpr int kRootWidth = 2304;
 constexpr int kRootHeight = 1024;
 constexpr int kPanelHeight = 23;
 constexpr QRect kLeft{0, 0, 1280, 1024};
 constexpr QRect kRight{1280, 0, 1024, 768};
 
-constexpr QPoint kPlacesTitle{130, 11};
-constexpr QPoint kHomeEntry{220, kPanelHeight + 24}; // the first entry of Places
 constexpr QPoint kCascadeStart{300, 100};
 
 using Struts = std::vector<uint32_t>;
@@ -140,9 +135,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return panelsOn(kRight); }, 15000),
                  qPrintable(docks().empty() ? "no panels" : "panels elsewhere"));
         const QPoint origin = kRight.topLeft();
-        pointTo(origin + kPlacesTitle);
-        QTest::qWait(300);
-        clickAt(origin + kHomeEntry);
+        testsupport::openHomeFromPlaces(origin);
         xcb_window_t home = 0;
         QVERIFY(QTest::qWaitFor([&] { return (home = x_.client("Home")) != 0 && x_.isMapped(home); }, 5000));
         QCOMPARE(x_.framedGeometry(home), QRect(origin + kCascadeStart, QSize(396, 300)));
