@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +74,12 @@ FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent
     buildPieces();
     bindFrameEvents();
     applyLayout(restoredLayout(row_.design, row_.titleLeft, row_.shadowDx));
+    // An enlarged window covers its screen as that changes; a window left on no
+    // screen at all comes back onto one.
+    followScreens(this, [this] {
+        if (enlarged_ || !QGuiApplication::screenAt(geometry().center()))
+            keepOnScreen();
+    });
 }
 
 void FramedWindow::buildPieces()

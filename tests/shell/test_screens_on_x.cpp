@@ -261,6 +261,30 @@ private slots:
         checkWindowsFromMenus();
         checkEnlarge();
     }
+
+    // A window enlarged on a monitor that goes, and one left standing there, come
+    // onto the monitor that stays.
+    void windowsOfARemovedMonitorComeBack()
+    {
+        const Monitor stays{"H", {0, 0, 1024, 768}, true};
+        QVERIFY(setMonitors({stays, {"I", {1024, 0, 1280, 1024}, false}}));
+        FramedWindow& enlarged = desktop_->window(WindowId::ComputerFolder);
+        FramedWindow& plain = desktop_->window(WindowId::Calculator);
+        for (FramedWindow* window : {&enlarged, &plain}) {
+            window->move(1024 + 50, 50); // on the monitor that goes
+            window->show();
+        }
+        enlarged.toggleEnlarged();
+        QCOMPARE(enlarged.width(), logical(QRect(1024, 0, 1280, 1024)).width());
+
+        QVERIFY(setMonitors({stays}));
+        QScreen* primary = QGuiApplication::primaryScreen();
+        QTRY_COMPARE(enlarged.geometry(), freeAreaOf(primary).adjusted(0, 0, 0, -4));
+        QTRY_VERIFY(freeAreaOf(primary).contains(plain.geometry()));
+        enlarged.toggleEnlarged();
+        enlarged.hide();
+        plain.hide();
+    }
 };
 
 BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(ScreensOnXTest, kRootWidth, kRootHeight)
