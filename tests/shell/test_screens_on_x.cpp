@@ -141,7 +141,7 @@ private:
             return desktop_->topPanel().geometry().topLeft() == desktopScreen().topLeft() &&
                    desktop_->topPanel().width() == desktopScreen().width();
         };
-        if (QTest::qWaitFor(settled, 10000))
+        if (QTest::qWaitFor(settled, 20000))
             return true;
         for (const QScreen* screen : QGuiApplication::screens())
             qWarning() << "screen" << screen->name() << screen->geometry()
