@@ -8,14 +8,23 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev libxcb1-dev libxcb-image0-dev libxcb-randr0-dev
   libcurl4-openssl-dev curl
+  # Documents open with the user's programs for their types: GIO, and the MIME
+  # database it reads the types from.
+  libglib2.0-dev shared-mime-info
   # The Album reads large PNGs row by row; the tests write PNGs of every kind.
   libpng-dev
   # The root wallpaper is decoded band by band.
   libjpeg-dev
+  # The installed applications' desktop entries are read with GIO.
+  libglib2.0-dev
   xvfb xdotool x11-utils x11-xserver-utils
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm
   g++-mingw-w64-x86-64
+  # The Windows desktop (scripts/windows-qt.sh): Qt and libpng cross-built with the
+  # posix-thread compilers from Debian's sources, fetched with apt-get source and
+  # unpacked by dpkg-source; zlib as Debian ships it for MinGW.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev perl xz-utils
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in
   # the tests; with no recommends it brings no desktop session along.
   wine wine64

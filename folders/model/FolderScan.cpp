@@ -41,4 +41,5 @@ void scanFolder(IconGrid& grid, const QString& dir)
         if (name.startsWith(prefix))
             grid.add(name);
     });
+    grid.endListing();
 }

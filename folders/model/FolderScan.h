@@ -5,8 +5,8 @@
 #include <QString>
 
 // Lists `dir`, a path as the host's file system names it (see hostPath()), into
-// the grid, in the order the file system gives the entries: files and folders,
-// hidden ones too, "." and ".." skipped, nothing sorted. `dir` normally
+// the grid, in the grid's order (as the file system gives the entries, or
+// sorted): files and folders, hidden ones too, "." and ".." skipped. `dir` normally
 // ends with a separator; text after the last separator keeps only the entries whose
 // names begin with it. A folder that cannot be read gives an empty grid.
 void scanFolder(IconGrid& grid, const QString& dir);

@@ -25,11 +25,11 @@ QString withBackslashes(QString folder)
 } // namespace
 
 TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure,
-                           const QString& recordsFolder)
+                           const QString& recordsFolder, ListingOrder order)
     : records_(recordsFolder.isEmpty() ? QString() : hostPath(recordsFolder)),
       entryFolder_(withBackslashes(folder)),
       folderOnHost_(hostPath(folder)),
-      grid_(kTrashGrid, windowSize, std::move(measure))
+      grid_(kTrashGrid, windowSize, std::move(measure), order)
 {
     list();
     grid_.applyCreationRule();

@@ -11,7 +11,8 @@ public:
     // Lists `folder`, the Trash as listings and "Delete all" write it, at once. A
     // Trash that records its entries' origins has its records' folder in
     // `recordsFolder` ("" for none).
-    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure, const QString& recordsFolder = {});
+    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure, const QString& recordsFolder = {},
+                 ListingOrder order = ListingOrder::AsListed);
 
     const IconGrid& grid() const override { return grid_; }
     IconGrid& grid() { return grid_; }
