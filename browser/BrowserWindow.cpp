@@ -120,7 +120,9 @@ void BrowserWindow::buildTabs()
 
 void BrowserWindow::placeOwnControls(bool enlarged)
 {
-    const BrowserPlacement p = browserPlacement(enlarged, screenSize());
+    // Enlarged, the controls follow the screen the window covers.
+    const QSize over = enlarged ? size() + QSize(0, frame::kEnlargedHeightLoss) : screenSize();
+    const BrowserPlacement p = browserPlacement(enlarged, over);
     pieces().titleStrip->resize(p.titleStripWidth, pieces().titleStrip->height());
     address_->setGeometry(p.addressField);
     go_->setGeometry(p.goButton);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-  libgl-dev libxcb1-dev libxcb-image0-dev
+  libgl-dev libxcb1-dev libxcb-image0-dev libxcb-randr0-dev
   libcurl4-openssl-dev curl
   # Documents open with the user's programs for their types: GIO, and the MIME
   # database it reads the types from.
@@ -17,7 +17,7 @@ packages=(
   libjpeg-dev
   # The installed applications' desktop entries are read with GIO.
   libglib2.0-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils x11-xserver-utils
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm
   g++-mingw-w64-x86-64

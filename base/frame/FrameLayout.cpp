@@ -19,21 +19,22 @@ FrameLayout restoredLayout(QRect window, int titleLeft, int shadowDx)
             .shadowLeft = titleLeft + shadowDx};
 }
 
-FrameLayout enlargedLayout(QSize screen, int titleWidth)
+FrameLayout enlargedLayout(QRect freeArea, int titleWidth)
 {
-    // The window leaves the top panel's strip and 27 pixels at the bottom free.
-    const int sw = screen.width();
-    const int sh = screen.height();
-    const int title = sw / 2 - titleWidth / 2;
-    return {.window = QRect(0, kTopPanelHeight, sw, sh - 50),
-            .stripWidth = sw - kButtonsWidth, // ends where the buttons begin
-            .buttonsLeft = sw - kButtonsWidth,
-            .rightBorderLeft = sw - kBorder,
-            .sideBorderHeight = sh - 47,
-            .bottomBorderWidth = sw,
-            .bottomBorderTop = sh - 53,
-            .stripsWidth = sw - 6,
-            .statusTop = sh - 76,
+    // The window covers the free area but for a few pixels above the bottom panel.
+    const QRect window = freeArea.adjusted(0, 0, 0, -kGapAboveBottomPanel);
+    const int w = window.width();
+    const int h = window.height();
+    const int title = w / 2 - titleWidth / 2;
+    return {.window = window,
+            .stripWidth = w - kButtonsWidth, // ends where the buttons begin
+            .buttonsLeft = w - kButtonsWidth,
+            .rightBorderLeft = w - kBorder,
+            .sideBorderHeight = h + kBorder, // past the foot, under the bottom border
+            .bottomBorderWidth = w,
+            .bottomBorderTop = h - kBorder,
+            .stripsWidth = w - 6,
+            .statusTop = h - kBorder - kStripHeight,
             .titleLeft = title,
             .shadowLeft = title};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the pieces of a window frame stand, at design size or enlarged over the
-// whole screen between the two panels.
+// free part of a screen.
 #include <QRect>
 
 namespace frame {
@@ -10,11 +10,15 @@ inline constexpr int kCloseWidth = 42;
 inline constexpr int kButtonsWidth = 2 * kButtonWidth + kCloseWidth;
 inline constexpr int kBorder = 3;
 inline constexpr int kCornerWidth = 3;
-inline constexpr int kStripHeight = 23;    // toolbar and status strips
-inline constexpr int kTopPanelHeight = 23; // an enlarged window starts below it
+inline constexpr int kStripHeight = 23;        // toolbar and status strips
+inline constexpr int kGapAboveBottomPanel = 4; // an enlarged window leaves it free
+// On the primary screen an enlarged window is this much lower than the screen: the
+// panels and the gap.
+inline constexpr int kEnlargedHeightLoss = 50;
 inline constexpr int kTitleTop = 7;
 inline constexpr int kTitleHeightText = 14;
-inline constexpr QPoint kRestorePlace{713, 80}; // restore always comes back here
+// Restore always comes back here on the screen the window was enlarged on.
+inline constexpr QPoint kRestorePlace{713, 80};
 } // namespace frame
 
 struct FrameLayout {
@@ -33,5 +37,6 @@ struct FrameLayout {
 
 // At design size, at the given place.
 FrameLayout restoredLayout(QRect window, int titleLeft, int shadowDx);
-// Over the whole screen below the top panel, the title centred.
-FrameLayout enlargedLayout(QSize screen, int titleWidth);
+// Over a screen's free area (between the panels, on the primary screen), the title
+// centred.
+FrameLayout enlargedLayout(QRect freeArea, int titleWidth);

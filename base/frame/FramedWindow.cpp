@@ -14,10 +14,12 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 using namespace frame;
@@ -73,6 +75,12 @@ FramedWindow::FramedWindow(WindowId id, DesktopSession& session, QWidget* parent
     buildPieces();
     bindFrameEvents();
     applyLayout(restoredLayout(row_.design, row_.titleLeft, row_.shadowDx));
+    // An enlarged window covers its screen as that changes; a window left on no
+    // screen at all comes back onto one.
+    followScreens(this, [this] {
+        if (enlarged_ || !QGuiApplication::screenAt(geometry().center()))
+            keepOnScreen();
+    });
 }
 
 void FramedWindow::buildPieces()
@@ -220,11 +228,29 @@ void FramedWindow::toggleEnlarged()
         return;
     buildContents(); // its own controls are placed with the frame
     enlarged_ = !enlarged_;
-    if (enlarged_)
-        applyLayout(enlargedLayout(screenSize(), titleWidth()));
-    else
-        applyLayout(restoredLayout(QRect(kRestorePlace, row_.design.size()), row_.titleLeft, row_.shadowDx));
+    // Over the screen the window is on, or back at that screen's restore place.
+    const QScreen* on = screenHolding(geometry());
+    if (enlarged_) {
+        applyLayout(enlargedLayout(freeAreaOf(on), titleWidth()));
+    } else {
+        const QRect restored(on ? on->geometry().topLeft() + kRestorePlace : kRestorePlace, row_.design.size());
+        applyLayout(restoredLayout(restored, row_.titleLeft, row_.shadowDx));
+    }
     placeOwnControls(enlarged_);
+}
+
+void FramedWindow::keepOnScreen()
+{
+    const QScreen* on = screenHolding(geometry());
+    if (enlarged_) {
+        applyLayout(enlargedLayout(freeAreaOf(on), titleWidth()));
+        placeOwnControls(true);
+        return;
+    }
+    const QRect fitted = fitInto(geometry(), freeAreaOf(on));
+    if (fitted.size() != size())
+        resizeFrame(fitted.size());
+    move(fitted.topLeft());
 }
 
 void FramedWindow::resizeFrame(QSize size)
@@ -251,8 +277,8 @@ void FramedWindow::showHelp()
 void FramedWindow::showEvent(QShowEvent* event)
 {
     if (row_.placement == Placement::CentredWhenShown) {
-        const QSize s = screenSize();
-        move((s.width() - width()) / 2, (s.height() - height()) / 2);
+        const QRect s = desktopScreen();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
     }
     QWidget::showEvent(event);
     // A shown window is the active one: the keys go to it, and windows that read

@@ -30,6 +30,9 @@ public:
     // the title centred.
     void resizeFrame(QSize size);
     void closeFaded(); // fade out and hide; the contents stay
+    // Moves the window wholly into the free area of the screen it is on, shrinking
+    // it where it is larger; an enlarged one covers that screen's free area.
+    void keepOnScreen();
 
     void showFaded();
 

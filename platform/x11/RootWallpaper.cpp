@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QRect>
 #include <QThread>
 #include <QTimer>
 
+#include <xcb/randr.h>
 #include <xcb/xcb_image.h>
 
 #include <sys/resource.h>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -70,7 +73,7 @@ bool takesRgb32Rows(XConnection& x, const xcb_visualtype_t& visual)
 
 // Sends rows already in the server's layout, straight from where they are, in
 // requests small enough for the server.
-void putRows(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int width, int top, int rows,
+void putRows(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, QPoint at, int width, int top, int rows,
              const std::uint32_t* pixels)
 {
     const auto rowBytes = static_cast<std::uint32_t>(width) * 4;
@@ -78,15 +81,16 @@ void putRows(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int width, 
     for (int done = 0; done < rows; done += perRequest) {
         const int count = std::min(perRequest, rows - done);
         xcb_put_image(x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(count), 0, static_cast<std::int16_t>(top + done), 0,
-                      x.screen()->root_depth, static_cast<std::uint32_t>(count) * rowBytes,
+                      static_cast<std::uint16_t>(count), static_cast<std::int16_t>(at.x()),
+                      static_cast<std::int16_t>(at.y() + top + done), 0, x.screen()->root_depth,
+                      static_cast<std::uint32_t>(count) * rowBytes,
                       reinterpret_cast<const std::uint8_t*>(pixels + static_cast<std::ptrdiff_t>(done) * width));
     }
 }
 
 // Sends a picture the server does not take as it is, in strips of its own layout,
 // each small enough for one request.
-void putConverted(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, const QImage& picture,
+void putConverted(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, QPoint at, const QImage& picture,
                   const xcb_visualtype_t& visual)
 {
     const Channel red(visual.red_mask), green(visual.green_mask), blue(visual.blue_mask);
@@ -110,7 +114,8 @@ void putConverted(XConnection& x, xcb_pixmap_t pixmap, xcb_gcontext_t gc, const 
                                     red.encode(qRed(c)) | green.encode(qGreen(c)) | blue.encode(qBlue(c)));
             }
         }
-        xcb_image_put(x.get(), pixmap, gc, strip, 0, static_cast<std::int16_t>(top), 0);
+        xcb_image_put(x.get(), pixmap, gc, strip, static_cast<std::int16_t>(at.x()),
+                      static_cast<std::int16_t>(at.y() + top), 0);
         xcb_image_destroy(strip);
     }
 }
@@ -128,30 +133,72 @@ QImage readStretched(const QString& pictureFile, QSize size)
     return std::move(stretched).convertToFormat(QImage::Format_RGB32);
 }
 
-// Draws the picture, stretched to the pixmap's `size`. A JPEG made for the screen
+// Draws the picture stretched over `area` of the pixmap. A JPEG made for the screen
 // goes to the server band by band as it is decoded, so that no screenful is ever
 // held here; any other picture is decoded whole first. False when it cannot be read.
-bool drawPicture(XConnection& x, xcb_pixmap_t pixmap, const QString& pictureFile, QSize size,
+bool drawPicture(XConnection& x, xcb_pixmap_t pixmap, const QString& pictureFile, const QRect& area,
                  const xcb_visualtype_t& visual)
 {
+    const QSize size = area.size();
+    const QPoint at = area.topLeft();
     const xcb_gcontext_t gc = xcb_generate_id(x.get());
     xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
     const bool asTheyAre = takesRgb32Rows(x, visual);
     bool drawn =
         asTheyAre && readJpegInBands(pictureFile, size, kBandRows, [&](int top, int rows, const std::uint32_t* pixels) {
-                         putRows(x, pixmap, gc, size.width(), top, rows, pixels);
+                         putRows(x, pixmap, gc, at, size.width(), top, rows, pixels);
                      }) == BandedRead::Done;
     if (!drawn) { // a JPEG that broke off on the way is drawn again whole, as far as it goes
         const QImage picture = readStretched(pictureFile, size);
         drawn = !picture.isNull();
         if (drawn && asTheyAre)
-            putRows(x, pixmap, gc, size.width(), 0, size.height(),
+            putRows(x, pixmap, gc, at, size.width(), 0, size.height(),
                     reinterpret_cast<const std::uint32_t*>(picture.constBits()));
         else if (drawn)
-            putConverted(x, pixmap, gc, picture, visual);
+            putConverted(x, pixmap, gc, at, picture, visual);
     }
     xcb_free_gc(x.get(), gc);
     return drawn;
+}
+
+// The monitors' rectangles in the root window, as RandR 1.5 names them; the whole
+// root where the server names none.
+std::vector<QRect> monitorsOf(XConnection& x)
+{
+    const xcb_screen_t& screen = *x.screen();
+    const QRect root(0, 0, screen.width_in_pixels, screen.height_in_pixels);
+    std::vector<QRect> monitors;
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(x.get(), &xcb_randr_id);
+    Reply<xcb_randr_query_version_reply_t> version(
+        randr && randr->present
+            ? xcb_randr_query_version_reply(x.get(), xcb_randr_query_version(x.get(), 1, 5), nullptr)
+            : nullptr);
+    if (version && (version->major_version > 1 || version->minor_version >= 5)) {
+        Reply<xcb_randr_get_monitors_reply_t> listed(
+            xcb_randr_get_monitors_reply(x.get(), xcb_randr_get_monitors(x.get(), screen.root, 1), nullptr));
+        for (auto m = listed ? xcb_randr_get_monitors_monitors_iterator(listed.get())
+                             : xcb_randr_monitor_info_iterator_t{};
+             m.rem; xcb_randr_monitor_info_next(&m)) {
+            const QRect monitor = QRect(m.data->x, m.data->y, m.data->width, m.data->height) & root;
+            if (!monitor.isEmpty())
+                monitors.push_back(monitor);
+        }
+    }
+    if (monitors.empty())
+        monitors.push_back(root);
+    return monitors;
+}
+
+// Black where no monitor shows the root.
+void clearPixmap(XConnection& x, xcb_pixmap_t pixmap)
+{
+    const xcb_screen_t& screen = *x.screen();
+    const xcb_gcontext_t gc = xcb_generate_id(x.get());
+    const std::uint32_t black = screen.black_pixel;
+    xcb_create_gc(x.get(), gc, pixmap, XCB_GC_FOREGROUND, &black);
+    const xcb_rectangle_t whole{0, 0, screen.width_in_pixels, screen.height_in_pixels};
+    xcb_poly_fill_rectangle(x.get(), pixmap, gc, 1, &whole);
+    xcb_free_gc(x.get(), gc);
 }
 
 } // namespace
@@ -163,13 +210,17 @@ bool setRootWallpaper(const QString& pictureFile)
     if (!visual || (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR && visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
         return false;
     const xcb_screen_t& screen = *x.screen();
-    const QSize size(screen.width_in_pixels, screen.height_in_pixels);
     const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
     xcb_create_pixmap(x.get(), screen.root_depth, pixmap, screen.root, screen.width_in_pixels, screen.height_in_pixels);
-    if (!drawPicture(x, pixmap, pictureFile, size, *visual)) {
-        xcb_free_pixmap(x.get(), pixmap);
-        return false;
-    }
+    // Each monitor shows the whole picture, stretched to that monitor.
+    const std::vector<QRect> monitors = monitorsOf(x);
+    if (monitors.size() > 1 || monitors.front().size() != QSize(screen.width_in_pixels, screen.height_in_pixels))
+        clearPixmap(x, pixmap);
+    for (const QRect& monitor : monitors)
+        if (!drawPicture(x, pixmap, pictureFile, monitor, *visual)) {
+            xcb_free_pixmap(x.get(), pixmap);
+            return false;
+        }
 
     // The previous root-setter's connection was kept only to hold its pixmap.
     const xcb_atom_t rootPixmap = x.atom("_XROOTPMAP_ID");

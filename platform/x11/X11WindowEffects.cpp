@@ -65,13 +65,14 @@ enum StrutField {
 };
 using Struts = std::array<std::uint32_t, 12>;
 
-// In the server's pixels, from the window's geometry and the screen's.
-Struts strutsOf(const QWidget& panel, ScreenEdge edge)
+// In the server's pixels, from the window's geometry and the root window's height:
+// struts count from the root window's edges. A scaled screen keeps its corner in
+// the server's pixels and scales what lies inside it.
+Struts strutsOf(const QWidget& panel, ScreenEdge edge, int rootHeight)
 {
     const qreal ratio = panel.devicePixelRatioF();
-    const QRect window(panel.geometry().topLeft() * ratio, panel.geometry().size() * ratio);
-    const QRect screen = panel.screen() ? panel.screen()->virtualGeometry() : QRect();
-    const int screenBottom = qRound((screen.y() + screen.height()) * ratio);
+    const QPoint corner = panel.screen() ? panel.screen()->geometry().topLeft() : QPoint();
+    const QRect window(corner + (panel.geometry().topLeft() - corner) * ratio, panel.geometry().size() * ratio);
     Struts struts{};
     const auto across = [&](StrutField from, StrutField to) {
         struts[from] = static_cast<std::uint32_t>(std::max(0, window.left()));
@@ -81,7 +82,7 @@ Struts strutsOf(const QWidget& panel, ScreenEdge edge)
         struts[Top] = static_cast<std::uint32_t>(std::max(0, window.bottom() + 1));
         across(TopFrom, TopTo);
     } else {
-        struts[Bottom] = static_cast<std::uint32_t>(std::max(0, screenBottom - window.top()));
+        struts[Bottom] = static_cast<std::uint32_t>(std::max(0, rootHeight - window.top()));
         across(BottomFrom, BottomTo);
     }
     return struts;
@@ -128,7 +129,8 @@ void X11WindowEffects::markAsPanel(WindowHandle window, ScreenEdge edge)
     // Qt's request to map the window follows on the same connection.
     xcb_change_property(qtConnection_, XCB_PROP_MODE_REPLACE, id, panelAtoms_[WindowType], XCB_ATOM_ATOM, 32, 1,
                         &panelAtoms_[DockType]);
-    const Struts struts = strutsOf(*panel, edge);
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(qtConnection_)).data;
+    const Struts struts = strutsOf(*panel, edge, root ? root->height_in_pixels : 0);
     xcb_change_property(qtConnection_, XCB_PROP_MODE_REPLACE, id, panelAtoms_[StrutPartial], XCB_ATOM_CARDINAL, 32,
                         static_cast<std::uint32_t>(struts.size()), struts.data());
     xcb_change_property(qtConnection_, XCB_PROP_MODE_REPLACE, id, panelAtoms_[Strut], XCB_ATOM_CARDINAL, 32, 4,

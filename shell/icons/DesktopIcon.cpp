@@ -112,7 +112,9 @@ DesktopIcon::DesktopIcon(const DesktopIconRow& row, DesktopSession& session)
 {
     setObjectName(QString::fromLatin1(row.name));
     setWindowTitle(QString::fromUtf8(row.caption));
-    setGeometry(QRect(row.place, kIconWindowSize));
+    const auto placeOnScreen = [this] { setGeometry(QRect(desktopScreen().topLeft() + row_.place, kIconWindowSize)); };
+    placeOnScreen();
+    followScreens(this, placeOnScreen);
 }
 
 void DesktopIcon::buildOwnContents()
@@ -156,7 +158,7 @@ void DesktopIcon::setBackground(const QPixmap& iconsArea)
 {
     buildContents();
     // The picture's pixel for a point of the screen stands on that point.
-    background_->setGeometry(QRect(desktopIconsArea().topLeft() - pos(), iconsArea.size()));
+    background_->setGeometry(QRect(desktopIconsArea().topLeft() - row_.place, iconsArea.size()));
     background_->setPicture(iconsArea);
 }
 

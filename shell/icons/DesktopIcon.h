@@ -55,7 +55,7 @@ private:
     EventLabel* captionShadow_ = nullptr;
 };
 
-// The part of the screen the three icons stand on.
+// The part of the primary screen the three icons stand on, from its top-left corner.
 QRect desktopIconsArea();
 // That part of a picture stretched to the screen's size; raises EError when the
 // picture cannot be loaded.

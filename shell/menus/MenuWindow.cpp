@@ -1,5 +1,7 @@
 #include "MenuWindow.h"
 
+#include "base/core/Screen.h"
+
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
 #include "base/frame/WindowDirectory.h"
@@ -63,6 +65,8 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
 
 void MenuWindow::setVisible(bool visible)
 {
+    if (visible) // under the panel, on whichever screen is the primary one now
+        move(desktopScreen().topLeft() + table_.place);
     OnDemandWindow::setVisible(visible);
     // Windows shown since the menu was last shown stand above it until it is raised.
     if (visible)
@@ -359,8 +363,10 @@ void MenuWindow::closeAfterChoice()
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
     FramedWindow& window = windows(session_).window(id);
+    // The cascade runs over the primary screen; the window stays wholly on its screen.
     if (entry.shownAt != ShownAt::OwnPlace)
-        window.move(session_.cascade().next(entry.shownAt == ShownAt::Cascade));
+        window.move(desktopScreen().topLeft() + session_.cascade().next(entry.shownAt == ShownAt::Cascade));
+    window.keepOnScreen();
     if (entry.shows == Showing::WithFade)
         window.showFaded();
     else

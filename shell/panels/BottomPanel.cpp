@@ -1,6 +1,7 @@
 #include "BottomPanel.h"
 
 #include "TaskbarButton.h"
+#include "base/core/Error.h"
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
@@ -17,9 +18,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
-constexpr int kHeight = 23;
+constexpr int kHeight = screens::kPanelHeight;
 constexpr QRect kMinimizeAllPlace{0, 0, 28, kHeight};
 constexpr int kButtonHeight = 24;
 constexpr int kFirstSlotLeft = 40;
@@ -40,6 +42,7 @@ constexpr DesktopButtonRow kDesktopButtons[] = {
     {.desktop = 4, .left = 1255},
 };
 constexpr int kFirstDesktopButtonLeft = kDesktopButtons[0].left;
+constexpr int kDesktopButtonsWidth = kDesktopButtonWidth * static_cast<int>(std::size(kDesktopButtons));
 
 // Another program's icon at the glyph's size; null when it has none.
 QPixmap glyphOf(const platform::OtherWindow& window)
@@ -59,10 +62,45 @@ BottomPanel::BottomPanel(DesktopSession& session)
 {
     setObjectName(QStringLiteral("BottomPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    // Across the screen's foot; the controls keep their design places in it.
-    const QSize screen = screenSize();
-    setGeometry(0, screen.height() - kHeight, screen.width(), kHeight);
+    placeOnScreen();
+    followScreens(this, [this] {
+        placeOnScreen();
+        redrawDesktop();
+    });
+}
+
+void BottomPanel::placeOnScreen()
+{
+    // Across the primary screen's foot, its strip reserved there.
+    const QRect screen = desktopScreen();
+    setGeometry(screen.x(), screen.y() + screen.height() - kHeight, screen.width(), kHeight);
     session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Bottom);
+    if (!desktopButtons_.empty())
+        placeDesktopButtons();
+}
+
+int BottomPanel::firstDesktopButtonLeft() const
+{
+    // At their design places where the panel is wide enough, else at its right end.
+    return std::min(kFirstDesktopButtonLeft, width() - kDesktopButtonsWidth);
+}
+
+void BottomPanel::placeDesktopButtons()
+{
+    const int shift = firstDesktopButtonLeft() - kFirstDesktopButtonLeft;
+    for (const DesktopButtonRow& row : kDesktopButtons)
+        desktopButtons_.at(row.desktop)->move(row.left + shift, 0);
+    layOutTaskbar();
+}
+
+void BottomPanel::redrawDesktop()
+{
+    // The shown desktop's picture stretched anew to the screens; a picture gone
+    // since it was shown leaves the old one.
+    try {
+        showDesktop(shownDesktop_);
+    } catch (const EError&) {
+    }
 }
 
 void BottomPanel::buildOwnContents()
@@ -95,6 +133,7 @@ void BottomPanel::buildOwnContents()
         bindEvent(button, &EventLabel::clicked, this, [this, k = row.desktop] { showDesktop(k); });
         desktopButtons_[row.desktop] = button;
     }
+    placeDesktopButtons();
 
     connect(&session_.taskbar(), &Taskbar::changed, this, &BottomPanel::layOutTaskbar);
 }
@@ -119,22 +158,36 @@ TaskbarButton* BottomPanel::otherWindowButton(platform::WindowHandle window) con
     return it == otherButtons_.end() ? nullptr : it->second.button;
 }
 
+int BottomPanel::slotSpacing() const
+{
+    // The slots narrow when the buttons would reach the desktop buttons, the
+    // desktop's own keeping room for the narrowest buttons of other programs.
+    const auto own = static_cast<int>(session_.taskbar().windows().size());
+    const auto others = static_cast<int>(session_.taskbar().otherWindows().size());
+    const int room = firstDesktopButtonLeft() - kFirstSlotLeft - others * kNarrowestOtherButton;
+    return own == 0 ? kSlotSpacing : std::clamp(room / own, TaskbarButton::kGlyphSize, kSlotSpacing);
+}
+
 void BottomPanel::layOutTaskbar()
 {
     const std::vector<WindowId>& listed = session_.taskbar().windows();
     const bool othersFollow = !session_.taskbar().otherWindows().empty();
+    const int spacing = slotSpacing();
     for (const auto& [id, button] : buttons_)
         if (session_.taskbar().slotOf(id) < 0)
             button->hide();
     for (std::size_t slot = 0; slot < listed.size(); ++slot) {
         TaskbarButton* button = buttons_.at(listed[slot]);
-        button->move(kFirstSlotLeft + kSlotSpacing * static_cast<int>(slot), button->y());
-        // A wide button ends where its right neighbour begins.
-        button->setVisibleWidth(slot + 1 < listed.size() || othersFollow ? kSlotSpacing : button->width());
+        const int left = kFirstSlotLeft + spacing * static_cast<int>(slot);
+        button->move(left, button->y());
+        // A wide button ends where its right neighbour begins, the last one at the
+        // desktop buttons.
+        const bool followed = slot + 1 < listed.size() || othersFollow;
+        button->setVisibleWidth(followed ? spacing : std::min(button->width(), firstDesktopButtonLeft() - left));
         button->raise();
         button->show();
     }
-    layOutOtherWindows(kFirstSlotLeft + kSlotSpacing * static_cast<int>(listed.size()));
+    layOutOtherWindows(kFirstSlotLeft + spacing * static_cast<int>(listed.size()));
 }
 
 void BottomPanel::layOutOtherWindows(int left)
@@ -150,7 +203,7 @@ void BottomPanel::layOutOtherWindows(int left)
     }
     if (others.empty())
         return;
-    const int room = kFirstDesktopButtonLeft - left;
+    const int room = firstDesktopButtonLeft() - left;
     const int width = std::clamp(room / static_cast<int>(others.size()), kNarrowestOtherButton, kSlotSpacing);
     for (const platform::OtherWindow& window : others) {
         auto [it, made] = otherButtons_.try_emplace(window.id);
@@ -212,6 +265,7 @@ void BottomPanel::showDesktop(int desktop)
     // Loaded once for the three icons; a picture that cannot be loaded stops here,
     // before anything has changed.
     const QPixmap background = loadDesktopBackground(session_.pictures(), picture);
+    shownDesktop_ = desktop;
     emit desktopBackgroundChanged(background);
     session_.host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
 }

@@ -4,6 +4,7 @@
 // the wallpaper. The buttons of other programs' windows follow the desktop's own,
 // narrower when they would reach the desktop buttons; a click on one activates its
 // window, or minimizes it when it is the active one.
+#include "base/session/Wallpapers.h"
 #include "base/session/WindowId.h"
 #include "base/widgets/OnDemandWindow.h"
 #include "platform/OtherWindows.h"
@@ -46,6 +47,13 @@ protected:
     void buildOwnContents() override;
 
 private:
+    // Across the primary screen's foot, whichever screen that is now.
+    void placeOnScreen();
+    int firstDesktopButtonLeft() const;
+    void placeDesktopButtons();
+    // Shows the shown desktop again, its picture fitted to the screens as they are now.
+    void redrawDesktop();
+    int slotSpacing() const;
     void layOutTaskbar();
     // Makes, updates and places the other programs' buttons from `left` on.
     void layOutOtherWindows(int left);
@@ -59,4 +67,5 @@ private:
     };
     std::map<platform::WindowHandle, OtherButton> otherButtons_;
     std::map<int, EventLabel*> desktopButtons_;
+    int shownDesktop_ = Wallpapers::kStartDesktop;
 };

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int kHeight = 23;
+constexpr int kHeight = screens::kPanelHeight;
 constexpr int kClockWidth = 67;
 constexpr int kTickMs = 1000;
 // The titles' leading blanks and fixed widths are made for a small font.
@@ -93,12 +93,23 @@ TopPanel::TopPanel(DesktopSession& session)
 {
     setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
-    // Across the whole screen.
-    setGeometry(0, 0, screenSize().width(), kHeight);
-    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Top);
+    placeOnScreen();
+    followScreens(this, [this] { placeOnScreen(); });
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);
+}
+
+void TopPanel::placeOnScreen()
+{
+    // Across the top of the primary screen, its strip reserved there.
+    const QRect screen = desktopScreen();
+    setGeometry(screen.x(), screen.y(), screen.width(), kHeight);
+    if (clock_)
+        clock_->move(width() - kClockWidth, 0);
+    if (besideClock_)
+        besideClock_->move(width() - kClockWidth - besideClock_->width(), 0);
+    session_.host().effects->markAsPanel(winId(), platform::ScreenEdge::Top);
 }
 
 void TopPanel::buildOwnContents()

@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Across the primary screen's top, whichever screen that is now.
+    void placeOnScreen();
     void tick();
     // The title `steps` places to the right of `menu`, round the three.
     MenuId neighbour(MenuId menu, int steps) const;

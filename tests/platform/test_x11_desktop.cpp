@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -319,6 +321,39 @@ private slots:
             QVERIFY(near(wallpaperAt(680, y), Qt::blue));
             QVERIFY(near(wallpaperAt(1279, y), Qt::blue));
         }
+    }
+
+    // Each monitor shows the whole picture stretched to it; the root outside every
+    // monitor is black.
+    void wallpaperIsDrawnPerMonitor()
+    {
+        const auto xrandr = [](const QStringList& arguments) {
+            QProcess run;
+            run.start("xrandr", arguments);
+            return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        };
+        QVERIFY(xrandr({"--setmonitor", "*left", "640/160x1024/256+0+0", "screen"}));
+        QVERIFY(xrandr({"--setmonitor", "right", "640/160x512/128+640+0", "none"}));
+        const auto backToOne = qScopeGuard([&] {
+            xrandr({"--delmonitor", "left"}), xrandr({"--delmonitor", "right"});
+        });
+
+        x11::X11Desktop desktop;
+        QVERIFY(desktop.setWallpaper(savePicture(halves(Qt::red, Qt::blue), "a.png").toStdString(),
+                                     WallpaperScope::Session));
+        desktop.finishWallpaper();
+        const struct {
+            QPoint at;
+            QColor colour;
+        } expected[] = {
+            {{5, 1000}, Qt::red},    {{300, 5}, Qt::red},       {{340, 1000}, Qt::blue}, {{635, 5}, Qt::blue},
+            {{645, 500}, Qt::red},   {{940, 5}, Qt::red},       {{980, 500}, Qt::blue},  {{1275, 5}, Qt::blue},
+            {{800, 600}, Qt::black}, {{1275, 1020}, Qt::black},
+        };
+        for (const auto& e : expected)
+            QVERIFY2(near(wallpaperAt(e.at.x(), e.at.y()), e.colour),
+                     qPrintable(
+                         QString("%1,%2: %3").arg(e.at.x()).arg(e.at.y()).arg(wallpaperAt(e.at.x(), e.at.y()).name())));
     }
 
     // A JPEG made for the screen is decoded band by band; every picture comes out

@@ -37,6 +37,41 @@ class FrameTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window moved, and shrunk where it is larger, into a screen's free area; the
+    // primary screen's free area leaves the panels' strips out, once only.
+    void windowsFitIntoTheFreeArea_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("fitted");
+        const QRect small(0, 23, 800, 554); // an 800 x 600 screen between its panels
+        QTest::newRow("inside stays") << QRect(300, 100, 396, 300) << small << QRect(300, 100, 396, 300);
+        QTest::newRow("past the right edge") << QRect(740, 100, 396, 300) << small << QRect(404, 100, 396, 300);
+        QTest::newRow("past the bottom") << QRect(300, 400, 396, 300) << small << QRect(300, 277, 396, 300);
+        QTest::newRow("above the top") << QRect(300, 0, 396, 300) << small << QRect(300, 23, 396, 300);
+        QTest::newRow("larger: shrunk at the origin") << QRect(300, 100, 800, 600) << small << QRect(0, 23, 800, 554);
+        QTest::newRow("on a screen to the right")
+            << QRect(300, 100, 396, 300) << QRect(1280, 0, 1024, 768) << QRect(1280, 100, 396, 300);
+    }
+    void windowsFitIntoTheFreeArea()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, area);
+        QFETCH(QRect, fitted);
+        QCOMPARE(fitInto(window, area), fitted);
+    }
+
+    void freeAreaLeavesThePanelsOut()
+    {
+        const QRect screen(1280, 0, 1024, 768);
+        const QRect betweenPanels(1280, 23, 1024, 722);
+        QCOMPARE(freeArea(screen, screen, true), betweenPanels);
+        QCOMPARE(freeArea(screen, betweenPanels, true), betweenPanels); // a work area without them already
+        QCOMPARE(freeArea(screen, screen, false), screen);              // no panels on this screen
+        // A work area that spans every monitor is cut to this one.
+        QCOMPARE(freeArea(screen, QRect(0, 23, 2304, 1001), false), QRect(1280, 23, 1024, 745));
+    }
+
     void draggingMovesTheWindowUnlessEnlarged()
     {
         DesktopFixture desktop;

@@ -459,7 +459,12 @@ private slots:
             QTest::mouseClick(menu.caption(opens[i].second), Qt::LeftButton);
             const WindowId id = std::get<WindowId>(menu.table().entries[size_t(opens[i].second)].target);
             const QPoint expected = i < 11 ? QPoint(300 + 40 * i, 100 + 30 * i) : QPoint(740, 100);
-            QCOMPARE(desktop.window(id).pos(), expected);
+            // A window the cascade would take past the screen's free area stops at its edge.
+            const QRect free = freeAreaOf(QGuiApplication::primaryScreen());
+            const QSize size = desktop.window(id).size();
+            const QPoint onScreen(std::min(expected.x(), free.right() + 1 - size.width()),
+                                  std::min(expected.y(), free.bottom() + 1 - size.height()));
+            QCOMPARE(desktop.window(id).pos(), onScreen);
         }
     }
 

@@ -87,11 +87,14 @@ private slots:
         QCOMPARE(desktop.topPanel().clock()->geometry().right() + 1, s.width());
         BottomPanel& bottom = desktop.bottomPanel();
         QCOMPARE(bottom.geometry(), QRect(0, s.height() - 23, s.width(), 23));
-        // From left to right: Desktop 2, 3, 1, 4.
-        QCOMPARE(bottom.desktopButton(2)->x(), 1177);
-        QCOMPARE(bottom.desktopButton(3)->x(), 1203);
-        QCOMPARE(bottom.desktopButton(1)->x(), 1229);
-        QCOMPARE(bottom.desktopButton(4)->x(), 1255);
+        // From left to right: Desktop 2, 3, 1, 4, at their design places on a screen
+        // wide enough for them, else ending at the panel's right edge.
+        const int first = std::min(1177, s.width() - 4 * 26);
+        QCOMPARE(bottom.desktopButton(2)->x(), first);
+        QCOMPARE(bottom.desktopButton(3)->x(), first + 26);
+        QCOMPARE(bottom.desktopButton(1)->x(), first + 52);
+        QCOMPARE(bottom.desktopButton(4)->x(), first + 78);
+        QVERIFY(bottom.rect().contains(bottom.desktopButton(4)->geometry()));
         // The minimize-all picture is drawn whole inside the panel.
         QVERIFY(bottom.rect().contains(bottom.minimizeAllPicture()->geometry()));
     }

@@ -40,6 +40,15 @@ inline void openFromApplications(QPoint submenuEntry, QPoint entry)
     clickAt(entry);
 }
 
+// Over the "Places" title of a top panel whose corner is at `panel`, then a click on
+// the menu's first entry, "Home".
+inline void openHomeFromPlaces(QPoint panel = {})
+{
+    pointTo(panel + QPoint(130, 11));
+    QTest::qWait(300);
+    clickAt(panel + QPoint(220, 23 + 24));
+}
+
 // "Close session" in the System menu, then "Return to Windows" in the shut-down
 // dialog, which stands in the middle of a screen of this size.
 inline void returnToWindows(QSize screen)
