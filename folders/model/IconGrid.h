@@ -21,10 +21,9 @@ enum class GripPlacing : std::uint8_t { BeforeResize, AfterResize };
 
 // The differences between the folder windows' grid and the Trash's.
 struct GridVariant {
-    int pairsAtStart; // pairs made at creation, reused by every listing; a longer one adds more
-    int pictureTop;   // top of the pictures of row 0
-    int captionTop;   // top of the captions of row 0
-    FolderRule folderRule;
+    int pairsAtStart;  // pairs made at creation, reused by every listing; a longer one adds more
+    int pictureTop;    // top of the pictures of row 0
+    int captionTop;    // top of the captions of row 0
     int gripAllowance; // how far below the status strip a picture may end while the grip moves
     GripPlacing gripPlacing;
 };
@@ -32,13 +31,11 @@ struct GridVariant {
 inline constexpr GridVariant kFolderGrid{.pairsAtStart = 1001,
                                          .pictureTop = 80,
                                          .captionTop = 140,
-                                         .folderRule = FolderRule::ByMissingDot,
                                          .gripAllowance = 10,
                                          .gripPlacing = GripPlacing::AfterResize};
 inline constexpr GridVariant kTrashGrid{.pairsAtStart = 101,
                                         .pictureTop = 70,
                                         .captionTop = 130,
-                                        .folderRule = FolderRule::None,
                                         .gripAllowance = 0,
                                         .gripPlacing = GripPlacing::BeforeResize};
 
@@ -49,6 +46,7 @@ struct IconPair {
     QString caption;      // the entry's name exactly as the folder enumeration gave it
     QPoint picture;       // the picture's top-left corner in the window
     int captionWidth = 0; // the caption's own width, measured from its text
+    platform::EntryType type;
     Icon icon = Icon::Unknown;
     bool visible = false;
     bool selected = false;
@@ -99,10 +97,10 @@ public:
     QSize windowSize() const { return windowSize_; }
     int statusStripTop() const { return windowSize_.height() - kStatusStripFromBottom; }
 
-    // Listing: hides every pair, then takes the names in order, shown and placed
-    // with the window width as the limit. Every name gets a pair.
+    // Listing: hides every pair, then takes the entries in order, shown and placed
+    // with the window width as the limit. Every entry gets a pair.
     void beginListing();
-    void add(const QString& name);
+    void add(const QString& name, platform::EntryType type = {});
 
     // Re-measures and renames one pair in place; it keeps its picture and place.
     void renamePair(int i, const QString& caption);
