@@ -4,18 +4,19 @@
 #include "base/core/TextFile.h"
 #include "folders/model/FileTransfer.h"
 #include "folders/model/FolderScan.h"
+#include "base/core/Error.h"
+#include "platform/FolderTree.h"
 
-#include <filesystem>
+#include <optional>
 
 namespace {
-// Removes a plain file or a link, named as the host names it; a folder is left alone.
-bool deleteForGood(const QString& path)
+// Removes an entry, named as the host names it, for good: a folder with all it
+// holds, a link itself and never what it leads to. Raises EError with the reason
+// of the first entry that cannot go.
+void deleteForGood(const QString& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path entry = hostFsPath(path);
-    const fs::file_status status = fs::symlink_status(entry, error);
-    return (fs::is_symlink(status) || fs::is_regular_file(status)) && fs::remove(entry, error);
+    if (const std::error_code error = platform::removeTree(hostFsPath(path)))
+        throw EError(QStringLiteral("Unable to delete \"%1\": %2").arg(shownName(path), systemReason(error)));
 }
 
 QString withBackslashes(QString folder)
@@ -48,12 +49,22 @@ QString TrashListing::openPath(int i) const
 
 void TrashListing::deleteEntry(int i) const
 {
-    if (deleteForGood(entryOnHost(i)))
-        records_.forget(grid_.pair(i).caption);
+    deleteForGood(entryOnHost(i));
+    records_.forget(grid_.pair(i).caption);
 }
 
+// Every entry that can go goes; the first failure is reported once all were tried.
 void TrashListing::deleteAll() const
 {
-    for (int i = 0; i < grid_.count(); ++i)
-        deleteEntry(i);
+    std::optional<EError> first;
+    for (int i = 0; i < grid_.count(); ++i) {
+        try {
+            deleteEntry(i);
+        } catch (const EError& error) {
+            if (!first)
+                first = error;
+        }
+    }
+    if (first)
+        throw *first;
 }

@@ -25,12 +25,11 @@ public:
     // Lists the Trash folder again: every time the window is shown, so it never
     // shows what is no longer there.
     void list();
-    // Deletes pair `i`'s entry for good, with its record; a folder stays. list()
-    // once done.
+    // Deletes pair `i`'s entry for good, with its record: a folder with all it
+    // holds, a link itself, never what it leads to, so nothing outside the Trash
+    // is reached. Raises EError when something in it cannot go. list() once done.
     void deleteEntry(int i) const;
-    // Deletes every listed file for good, each with its record; list() once done.
-    // Only files and links go: a link is removed itself, never what it points to,
-    // and a folder stays whole.
+    // Deletes every listed entry for good in the same way; list() once done.
     void deleteAll() const;
 
 private:

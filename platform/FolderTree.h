@@ -1,0 +1,15 @@
+#pragma once
+// Removing an entry for good, a folder with everything in it, without ever
+// following a link: a link inside is removed itself, never what it leads to, so
+// the removal of a folder cannot reach anything outside it.
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+// Removes the entry at `path`: a file, a link or a special file itself, a folder
+// with its contents first. Stops at the first entry that cannot go and returns its
+// reason; what went before it is gone. A missing entry is no failure.
+std::error_code removeTree(const std::filesystem::path& path);
+
+} // namespace platform
