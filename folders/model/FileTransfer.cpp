@@ -1,6 +1,7 @@
 #include "FileTransfer.h"
 
 #include "FolderScan.h"
+#include "TrashCans.h"
 #include "TrashRecords.h"
 #include "TreeCopy.h"
 #include "base/core/Error.h"
@@ -334,10 +335,18 @@ namespace {
 // that fails takes it away again.
 TransferResult removeIntoTrash(Transfer transfer, const CopyProgress& progress)
 {
-    const TrashRecords records(transfer.trashRecords);
     const fs::path source = fsPath(transfer.source);
     const QString sourceName = fromHostFsPath(source.filename());
-    const QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    // A Trash that keeps records follows the shared rules: an entry of another
+    // file system goes to that file system's Trash where it can.
+    TrashCan can{.files = files, .info = transfer.trashRecords};
+    if (!transfer.trashRecords.isEmpty()) {
+        can = trashFor(transfer.source, can);
+        files = can.files;
+        transfer.destination = files + sourceName;
+    }
+    const TrashRecords records(can.info, can.top);
     std::error_code unknown;
     const QString origin = fromHostFsPath(fs::absolute(source, unknown).lexically_normal());
     transfer.replaces = false;

@@ -32,6 +32,11 @@ QString unreadableFolderReason(const QString& dir)
 void scanFolder(IconGrid& grid, const QString& dir)
 {
     grid.beginListing();
+    scanFolderOnto(grid, dir);
+}
+
+void scanFolderOnto(IconGrid& grid, const QString& dir)
+{
     const QString folder = folderPart(dir);
     const QString prefix = dir.mid(folderEnd(dir));
 

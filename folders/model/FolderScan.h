@@ -10,6 +10,8 @@
 // ends with a separator; text after the last separator keeps only the entries whose
 // names begin with it. A folder that cannot be read gives an empty grid.
 void scanFolder(IconGrid& grid, const QString& dir);
+// The same without a new listing: the entries go after those the grid holds.
+void scanFolderOnto(IconGrid& grid, const QString& dir);
 
 // Why the folder part of `dir` (a host path, up to its last separator) cannot be
 // read, with the system's reason; empty when it can.

@@ -27,7 +27,7 @@ QString withBackslashes(QString folder)
 
 TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure,
                            const QString& recordsFolder)
-    : records_(recordsFolder.isEmpty() ? QString() : hostPath(recordsFolder)),
+    : home_{.files = hostPath(folder), .info = recordsFolder.isEmpty() ? QString() : hostPath(recordsFolder)},
       entryFolder_(withBackslashes(folder)),
       folderOnHost_(hostPath(folder)),
       grid_(kTrashGrid, windowSize, std::move(measure))
@@ -39,6 +39,40 @@ TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasu
 void TrashListing::list()
 {
     scanFolder(grid_, folderOnHost_);
+    volumes_.clear();
+    if (home_.info.isEmpty())
+        return;
+    const std::vector<TrashCan> trashes = mountedTrashes(home_);
+    for (auto can = trashes.begin() + 1; can != trashes.end(); ++can) {
+        volumes_.push_back({*can, grid_.count()});
+        scanFolderOnto(grid_, can->files);
+    }
+}
+
+const TrashListing::Listed* TrashListing::volumeOf(int i) const
+{
+    for (auto volume = volumes_.rbegin(); volume != volumes_.rend(); ++volume)
+        if (i >= volume->begin)
+            return &*volume;
+    return nullptr;
+}
+
+TrashRecords TrashListing::recordsOf(int i) const
+{
+    const Listed* volume = volumeOf(i);
+    return volume ? TrashRecords(volume->can.info, volume->can.top) : TrashRecords(home_.info);
+}
+
+QString TrashListing::entryPath(int i) const
+{
+    const Listed* volume = volumeOf(i);
+    return (volume ? volume->can.files : entryFolder_) + grid_.pair(i).caption;
+}
+
+QString TrashListing::entryOnHost(int i) const
+{
+    const Listed* volume = volumeOf(i);
+    return (volume ? volume->can.files : folderOnHost_) + grid_.pair(i).caption;
 }
 
 QString TrashListing::openPath(int i) const
@@ -50,7 +84,7 @@ QString TrashListing::openPath(int i) const
 void TrashListing::deleteEntry(int i) const
 {
     deleteForGood(entryOnHost(i));
-    records_.forget(grid_.pair(i).caption);
+    recordsOf(i).forget(grid_.pair(i).caption);
 }
 
 // Every entry that can go goes; the first failure is reported once all were tried.

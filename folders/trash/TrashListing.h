@@ -1,10 +1,15 @@
 #pragma once
-// The Trash folder's entries as icon pairs (no folder rule, no history), opening
-// them through the host, and deleting them for good. Its icon menu follows the
+// The Trash folder's entries as icon pairs (no history), opening them through the
+// host, and deleting them for good. A Trash that keeps records follows the shared
+// rules: the Trashes of the other mounted volumes are listed after it, each entry
+// reached in its own. Its icon menu follows the
 // rules every folder window's does (IconMenuRules, kTrashMenu).
 #include "folders/model/IconGrid.h"
 #include "folders/model/ListedFolder.h"
+#include "folders/model/TrashCans.h"
 #include "folders/model/TrashRecords.h"
+
+#include <vector>
 
 class TrashListing : public ListedFolder {
 public:
@@ -18,6 +23,8 @@ public:
     // Single entries are reached through the same folder written with "\".
     const QString& entryFolder() const override { return entryFolder_; }
     const QString& folderOnHost() const override { return folderOnHost_; }
+    QString entryPath(int i) const override;
+    QString entryOnHost(int i) const override;
     // The path of pair `i` to open through the host, as its file system names it;
     // raises EError when the file is gone since the listing.
     QString openPath(int i) const;
@@ -33,8 +40,18 @@ public:
     void deleteAll() const;
 
 private:
-    TrashRecords records_;
+    // A volume's Trash listed, and its first pair.
+    struct Listed {
+        TrashCan can;
+        int begin;
+    };
+    // The Trash pair `i` lies in: nullptr for the home Trash.
+    const Listed* volumeOf(int i) const;
+    TrashRecords recordsOf(int i) const;
+
+    TrashCan home_; // its records' folder "" where it keeps none
     QString entryFolder_;
     QString folderOnHost_;
     IconGrid grid_;
+    std::vector<Listed> volumes_;
 };

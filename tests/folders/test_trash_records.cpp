@@ -157,7 +157,8 @@ private slots:
 
     // A folder goes to the Trash whole, with its record, and comes back whole: its
     // links stay links, also one that leads out of it or nowhere, on one file
-    // system (a rename) and across two (a copy, then the source removed).
+    // system (a rename) and across two (a copy, then the source removed; a Trash
+    // without records here, which a volume's own Trash would take the place of).
     void foldersGoToTheTrashWholeAndComeBack_data()
     {
         QTest::addColumn<bool>("otherFileSystem");
@@ -190,17 +191,19 @@ private slots:
         const QStringList tree = treeOf(folder);
         QCOMPARE(tree.size(), 6);
 
-        const Transfer removal = planRemoval(home + "Recipes.d", "Recipes.d", files_, ClaimedNames(), info_);
+        const QString info = otherFileSystem ? QString() : info_;
+        const Transfer removal = planRemoval(home + "Recipes.d", "Recipes.d", files_, ClaimedNames(), info);
         QCOMPARE(runTransfer(removal).error, QString());
         QVERIFY(!QFileInfo::exists(home + "Recipes.d"));
         QCOMPARE(treeOf(files_ + "Recipes.d"), tree);
-        QCOMPARE(TrashRecords(info_).recordedOrigin("Recipes.d"), home + "Recipes.d");
+        if (!otherFileSystem)
+            QCOMPARE(TrashRecords(info_).recordedOrigin("Recipes.d"), home + "Recipes.d");
 
         const FileClipboard picked{
             .path = files_ + "Recipes.d", .name = "Recipes.d", .cut = true, .pathOnHost = files_ + "Recipes.d"};
         std::optional<Transfer> restore = planPaste(
             picked, home, [](const QString&) { return ReplaceChoice::Cancel; }, ClaimedNames());
-        restoreFromTrash(restore, files_, info_);
+        restoreFromTrash(restore, files_, info);
         QVERIFY(restore);
         QCOMPARE(runTransfer(*restore).error, QString());
         QCOMPARE(treeOf(folder), tree);
