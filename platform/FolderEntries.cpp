@@ -57,22 +57,17 @@ bool forEachEntry(const std::string& folder, const std::function<void(const char
     return true;
 }
 
+// The names come with their types on Windows: reading them costs nothing more.
 bool forEachEntryName(const std::string& folder, const std::function<void(const char* name)>& take)
 {
-    std::error_code error;
-    fs::directory_iterator entries(hostPath(folder), error);
-    if (error)
-        return false;
-    for (; entries != fs::directory_iterator(); entries.increment(error)) {
-        const std::u8string name = entries->path().filename().u8string();
-        take(reinterpret_cast<const char*>(name.c_str()));
-    }
-    return true;
+    return forEachEntry(folder, [&](const char* name, EntryType) { take(name); });
 }
 
 EntryType entryTypeOf(const std::string& path)
 {
-    return typeOf(fs::directory_entry(hostPath(path)));
+    std::error_code error;
+    const fs::directory_entry entry(hostPath(path), error);
+    return typeOf(entry);
 }
 #else
 namespace {

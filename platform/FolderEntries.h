@@ -14,11 +14,14 @@ namespace platform {
 // exists (or to a loop of links) leads nowhere.
 enum class EntryKind : std::uint8_t { File, Folder, Special, Nowhere };
 
+// One byte, so that a listing's record of each entry grows by no more.
 struct EntryType {
-    EntryKind kind = EntryKind::File;
-    bool link = false; // the entry is a link, whatever it leads to
+    constexpr EntryType(EntryKind k = EntryKind::File, bool isLink = false) : kind(k), link(isLink) {}
+    EntryKind kind : 4;
+    bool link : 1; // the entry is a link, whatever it leads to
     friend bool operator==(EntryType, EntryType) = default;
 };
+static_assert(sizeof(EntryType) == 1);
 
 // Calls `take` with every entry's name and type in `folder` (a path as the host
 // names it), "." and ".." skipped, in the order the file system gives them: files
