@@ -113,8 +113,10 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, 
     session_.setWindowAccess(this);
     installControlAccessibility();
     installFrameAccessibility();
-    // Before anyone else hears of the end: the host is given back before the program quits.
+    // Before anyone else hears of the end: the host is given back before the program
+    // quits, and no error box of the windows closing on the way holds the end.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {
+        endErrorBoxes();
         if (host == DesktopSession::HostAtEnd::GivenBack)
             takeover_.end();
     });

@@ -9,6 +9,7 @@
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
+#include "platform/DisplayClaim.h"
 #include "platform/Guardian.h"
 #include "platform/Host.h"
 #include "shell/services/DesktopServices.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv)
     platform::GuardianStart guardian;
     if (hostSession == HostSession::OverHost)
         guardian = platform::startHostGuardian(argc, argv);
+    // One desktop per display: a second one ends before it touches anything.
+    const std::unique_ptr<platform::DisplayClaim> display = platform::claimDisplay();
+    if (!display) {
+        std::cerr << "brambleden: a Brambleden desktop already runs on this display; this one ends\n";
+        return 1;
+    }
     // The start windows' art is built in and read by libpng: its decoding needs no
     // application and goes on while the QApplication connects to the window system.
     initArtResources();

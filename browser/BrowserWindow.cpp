@@ -6,6 +6,7 @@
 #include "PageView.h"
 #include "base/core/Screen.h"
 #include "base/session/DesktopSession.h"
+#include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
@@ -53,6 +54,8 @@ void BrowserWindow::buildOwnContents()
     bindEvent(newTab_, &QToolButton::clicked, this, &BrowserWindow::revealTab);
     bindEvent(closeTab_, &QToolButton::clicked, this, &BrowserWindow::closeTab);
     bindEvent(tabBar_, &QTabBar::currentChanged, this, &BrowserWindow::pickTab);
+    // Every close (the button, Escape, Alt+F4, the window manager's) presses it.
+    bindEvent(pieces().closeButton, &EventLabel::clicked, this, &BrowserWindow::stopEveryDownload);
 }
 
 void BrowserWindow::buildControls()
@@ -96,6 +99,7 @@ void BrowserWindow::buildTabs()
         view->setObjectName(QStringLiteral("PageView%1").arg(k));
         view->setAccessibleName(TabSet::caption(k));
         bindEvent(view, &PageView::linkClicked, this, [this, k](const QString& href) { openPage(k, href); });
+        connect(view, &PageView::pageStarted, this, [this, k] { emit pageOpened(k); });
         views_[static_cast<std::size_t>(k - 1)] = view;
         pages_->addWidget(view);
     }
@@ -216,13 +220,13 @@ void BrowserWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-// A hidden browser shows no progress and no end of a download: none goes on unseen.
-void BrowserWindow::hideEvent(QHideEvent* event)
+// A closed browser shows no progress and no end of a download: none goes on unseen.
+// A minimized one keeps its downloads, and their pages come into their tabs.
+void BrowserWindow::stopEveryDownload()
 {
     for (PageDownloader& d : downloaders_)
         d.cancel();
     showDownloadState();
-    FramedWindow::hideEvent(event);
 }
 
 void BrowserWindow::downloadFinished(int tab, const PageRequest& request, const DownloadResult& result)
@@ -267,9 +271,10 @@ void BrowserWindow::openPage(int tab, const QString& fileName)
 
 void BrowserWindow::pageRead(int tab, const QString& fileName, const PageText& page, const QString& error)
 {
-    if (error.isEmpty())
-        view(tab)->showPage(page.html);
-    else
-        showFailureDialog(unableToOpenHtmlFile(fileName, error), this);
+    if (error.isEmpty()) {
+        view(tab)->showPage(page.html); // pageOpened comes once its beginning is in the view
+        return;
+    }
+    showFailureDialog(unableToOpenHtmlFile(fileName, error), this);
     emit pageOpened(tab);
 }

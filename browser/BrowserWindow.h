@@ -3,8 +3,9 @@
 // active tab's file "provaK.html" on a worker thread and then shows that file in
 // the tab; links and pictures in a page are local files. Each tab downloads on its
 // own; while the active tab's page is on its way the button reads "Stop", and it
-// or Escape ends that download. Hiding the window ends every download.
-#include "OffThreadWork.h"
+// or Escape ends that download. Closing the window ends every download; while it
+// is minimized they go on and their pages come into their tabs.
+#include "base/core/OffThreadWork.h"
 #include "PageDownloader.h"
 #include "TabSet.h"
 #include "base/frame/FramedWindow.h"
@@ -54,14 +55,13 @@ public:
     QLabel* nextLabel() const { return built(next_); }
 
 signals:
-    // A page handed to openPage is in its tab, or its failure has been shown.
+    // A page handed to openPage has begun to show in its tab, or its failure has been shown.
     void pageOpened(int tab);
 
 protected:
     void placeOwnControls(bool enlarged) override;
     void buildOwnContents() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
@@ -70,6 +70,7 @@ private:
     void pickTab(int index);
     void downloadFinished(int tab, const PageRequest& request, const DownloadResult& result);
     void pageRead(int tab, const QString& fileName, const PageText& page, const QString& error);
+    void stopEveryDownload();
     void showDownloadState(); // the button's caption and the pointer follow the active tab
     QString pagesFolder();    // where the tabs' pages are downloaded
 

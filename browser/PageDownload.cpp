@@ -24,7 +24,7 @@ struct Transfer {
     qint64 written = 0;
     Clock::time_point lastProgress = Clock::now();
     // The span the speed is judged over: it begins with the answer's first byte.
-    std::optional<Clock::time_point> spanStart;
+    std::optional<Clock::time_point> spanStart = std::nullopt;
     curl_off_t spanStartReceived = 0;
     enum class Ending { Running, Stalled, TooSlow, TooLarge, WriteFailed };
     Ending ending = Ending::Running;

@@ -8,6 +8,9 @@
 #include <QStringDecoder>
 
 namespace {
+// A tag this close to the cut is left out whole rather than shown cut in two.
+constexpr qsizetype kLongestCutTag = 4096;
+
 // The line over a page shown in part.
 QString partNote(qint64 shownBytes, qint64 fileBytes)
 {
@@ -16,13 +19,20 @@ QString partNote(qint64 shownBytes, qint64 fileBytes)
         .arg(locale.formattedDataSize(fileBytes, 1), locale.formattedDataSize(shownBytes, 1));
 }
 
-// The beginning of a long page, ending before a tag so that none is cut in two.
-QByteArray beginning(QByteArray bytes)
+// Where a long page's shown beginning ends: after its first `mostShown` bytes, less
+// the bytes of a character the cut would split, and less a tag that begins just
+// before the cut and would stand there unfinished. Text is never given up for the
+// markup: a page whose last tag comes early shows as much of its text.
+qsizetype beginningEnd(const QByteArray& bytes, qsizetype mostShown)
 {
-    const qsizetype tag = bytes.lastIndexOf('<');
-    if (tag > 0)
-        bytes.truncate(tag);
-    return bytes;
+    qsizetype end = mostShown;
+    // A UTF-8 continuation byte (10xxxxxx) at the cut belongs to the character before.
+    while (end > 0 && (static_cast<uchar>(bytes[end]) & 0xc0) == 0x80)
+        --end;
+    const qsizetype tagStart = bytes.lastIndexOf('<', end - 1);
+    if (tagStart >= 0 && end - tagStart <= kLongestCutTag && bytes.lastIndexOf('>', end - 1) < tagStart)
+        end = tagStart;
+    return end;
 }
 } // namespace
 
@@ -48,7 +58,7 @@ PageText readPage(const QString& fileName, qint64 mostShown)
         page.html = decodePage(bytes);
         return page;
     }
-    const QByteArray shown = beginning(bytes.left(mostShown));
+    const QByteArray shown = bytes.left(beginningEnd(bytes, mostShown));
     page.html = partNote(shown.size(), page.fileBytes) + decodePage(shown);
     return page;
 }

@@ -20,7 +20,8 @@ struct PageText {
 
 // The page in the local file `fileName`, a path as a link or the "Go!" button
 // gives it, relative to the working directory: the whole of it up to `mostShown`
-// bytes, else its beginning up to the last tag that begins within them. Throws
+// bytes, else its first `mostShown` bytes of text, whatever the markup, without a
+// character or a tag cut in two at their end. Throws
 // EError ("Unable to open file "x"") when there is no such readable file. It can
 // take long: call it off the interface thread.
 PageText readPage(const QString& fileName, qint64 mostShown = kMostShownPageBytes);

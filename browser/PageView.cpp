@@ -1,6 +1,7 @@
 #include "PageView.h"
 
 #include "PageAccessibility.h"
+#include "PageMarkup.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -56,61 +57,7 @@ qsizetype quickPartEnd(const QString& html)
     const qsizetype tag = html.lastIndexOf(QLatin1Char('<'), PageView::kQuickPartChars);
     return tag > 0 ? tag : PageView::kQuickPartChars;
 }
-
-void setUpDocument(QTextDocument* document, const QFont& font, const QString& styleSheet)
-{
-    document->setDefaultFont(font);
-    document->setDefaultStyleSheet(styleSheet);
-}
-// A long page cut into top-level pieces of about kPartChars characters (a table
-// stays whole), each as HTML of its own: made off the interface thread, where
-// parsing the whole page takes long, and shown a piece at a time.
-PageView::Parts splitIntoParts(const QString& html, const QFont& font, const QString& styleSheet)
-{
-    PageDocument whole;
-    setUpDocument(&whole, font, styleSheet);
-    whole.setHtml(html);
-    PageView::Parts parts{whole.rootFrame()->frameFormat(), {}};
-    QTextCursor piece(&whole);
-    auto cutAt = [&](int end) {
-        piece.setPosition(end, QTextCursor::KeepAnchor);
-        parts.html.append(QTextDocumentFragment(piece).toHtml());
-        piece.setPosition(std::min(end + 1, whole.characterCount() - 1)); // past the block's end
-    };
-    for (auto it = whole.rootFrame()->begin(); !it.atEnd(); ++it) {
-        const int end = it.currentFrame() ? it.currentFrame()->lastPosition() + 1
-                                          : it.currentBlock().position() + it.currentBlock().length() - 1;
-        if (end - piece.anchor() >= PageView::kPartChars)
-            cutAt(end);
-    }
-    if (piece.anchor() < whole.characterCount() - 1)
-        cutAt(whole.characterCount() - 1);
-    return parts;
-}
 } // namespace
-
-PageDocument::PageDocument(QObject* parent) : QTextDocument(parent) {}
-
-QImage PageDocument::localPicture(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return {};
-    return QImage(path); // null when the file is not a picture
-}
-
-QVariant PageDocument::loadResource(int type, const QUrl& name)
-{
-    if (type != QTextDocument::ImageResource)
-        return {}; // style sheets and the like are not fetched
-    const QImage picture = localPicture(name.toString(QUrl::PreferLocalFile));
-    if (!picture.isNull())
-        return picture;
-    // No picture at all: a transparent pixel, where the view would otherwise draw
-    // its own broken-picture sign.
-    QImage nothing(1, 1, QImage::Format_ARGB32);
-    nothing.fill(Qt::transparent);
-    return nothing;
-}
 
 PageView::PageView(QWidget* parent) : QTextBrowser(parent)
 {
@@ -121,8 +68,9 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     QFont font = this->font(); // the default typeface
     font.setPointSize(kDefaultPointSize);
     document->setUndoRedoEnabled(false); // a page is read, never edited
-    setUpDocument(document, font,
-                  QStringLiteral("pre, code, tt, kbd, samp { font-family: \"%1\"; }").arg(fixedPitchFamily()));
+    document->setDefaultFont(font);
+    document->setDefaultStyleSheet(
+        QStringLiteral("pre, code, tt, kbd, samp { font-family: \"%1\"; }").arg(fixedPitchFamily()));
     setDocument(document);
     partPacer_ = new QTimer(this);
     partPacer_->setInterval(0); // a part each time the event loop has done its work
@@ -142,38 +90,49 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
 void PageView::showPage(const QString& html)
 {
     const quint64 generation = ++generation_;
+    cancelPreparing_();
     parts_.clear();
     partPacer_->stop();
-    if (html.size() <= kQuickPartChars) {
-        setHtml(html);
-        return;
-    }
-    setHtml(html.left(quickPartEnd(html)));
-
-    const QFont font = document()->defaultFont();
-    const QString styleSheet = document()->defaultStyleSheet();
-    ++pendingParses_;
-    parsing_.run([html, font, styleSheet] { return splitIntoParts(html, font, styleSheet); },
-                 [this, generation](const Parts& parts) { adopt(parts, generation); });
+    preparing_ = true;
+    started_ = false;
+    const PageLook look{document()->defaultFont(), document()->defaultStyleSheet()};
+    cancelPreparing_ = preparation_.start([this, html, look, generation](const OffThreadWork::Task& task) {
+        const QString bounded = pagemarkup::boundMarkup(html, task.cancelled());
+        const bool long_ = bounded.size() > kQuickPartChars;
+        if (long_) {
+            if (auto quick = preparePage(bounded.left(quickPartEnd(bounded)), look, task.cancelled()))
+                task.post([this, quick = std::move(*quick), generation] { adopt(quick, false, generation); });
+        }
+        if (auto whole = preparePage(bounded, look, task.cancelled()))
+            task.post([this, whole = std::move(*whole), generation] { adopt(whole, true, generation); });
+    });
 }
 
-void PageView::adopt(Parts parts, quint64 generation)
+void PageView::adopt(const PreparedPage& page, bool whole, quint64 generation)
 {
-    --pendingParses_;
     if (generation != generation_)
         return; // a later page has been shown meanwhile
+    if (whole)
+        preparing_ = false;
     document()->clear();
-    document()->rootFrame()->setFrameFormat(parts.page);
-    parts_ = std::move(parts.html);
+    document()->rootFrame()->setFrameFormat(page.page);
+    for (const auto& [name, picture] : page.pictures)
+        document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    parts_ = page.parts;
     showNextPart();
-    partPacer_->start();
+    if (!started_) {
+        started_ = true;
+        emit pageStarted();
+    }
+    if (!parts_.isEmpty())
+        partPacer_->start();
 }
 
 void PageView::showNextPart()
 {
     if (parts_.isEmpty()) {
         partPacer_->stop();
-        if (pendingParses_ == 0)
+        if (!preparing_)
             emit pageComplete();
         return;
     }

@@ -8,24 +8,37 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
 // Qt refuses to decode a picture larger than its allocation limit; the graphics
 // programs allow their own largest picture instead, and no more. The limit is
-// Qt's, for the whole program: raised for one reading only.
+// Qt's, for the whole program: raised while any reading runs (the Album's on a
+// worker, Paint's on the interface thread), and put back when the last ends.
 class RaisedAllocationLimit {
 public:
-    RaisedAllocationLimit() : before_(QImageReader::allocationLimit())
+    RaisedAllocationLimit()
     {
-        QImageReader::setAllocationLimit(std::max(before_, kLargestPictureMiB));
+        const std::scoped_lock lock(mutex_);
+        if (readings_++ == 0) {
+            before_ = QImageReader::allocationLimit();
+            QImageReader::setAllocationLimit(std::max(before_, kLargestPictureMiB));
+        }
     }
-    ~RaisedAllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    ~RaisedAllocationLimit()
+    {
+        const std::scoped_lock lock(mutex_);
+        if (--readings_ == 0)
+            QImageReader::setAllocationLimit(before_);
+    }
     RaisedAllocationLimit(const RaisedAllocationLimit&) = delete;
     RaisedAllocationLimit& operator=(const RaisedAllocationLimit&) = delete;
 
 private:
-    int before_;
+    static inline std::mutex mutex_;
+    static inline int readings_ = 0;
+    static inline int before_ = 0;
 };
 
 PictureRead failed(PictureProblem problem, const QString& reason)

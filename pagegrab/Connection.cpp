@@ -5,8 +5,11 @@
 
 #ifndef _WIN32
 #include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -23,6 +26,11 @@ constexpr std::size_t kReceiveBlockSize = 256 * 1024;
 #ifdef _WIN32
 constexpr NativeSocket kNoSocket = INVALID_SOCKET;
 constexpr int kSendFlags = 0;
+
+bool receivingEnded()
+{
+    return false;
+}
 
 int receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 {
@@ -44,9 +52,33 @@ constexpr NativeSocket kNoSocket = -1;
 // process with SIGPIPE.
 constexpr int kSendFlags = MSG_NOSIGNAL;
 
+// Set by a termination signal once endReceivingOnTermination has run.
+volatile std::sig_atomic_t endAsked = 0;
+// How often a receive that waits looks whether the run was asked to end.
+constexpr int kEndCheckMs = 100;
+
+void askToEnd(int)
+{
+    endAsked = 1;
+}
+
+bool receivingEnded()
+{
+    return endAsked != 0;
+}
+
 ssize_t receiveSome(NativeSocket socket, char* buffer, std::size_t size)
 {
-    return ::recv(socket, buffer, size, 0);
+    for (;;) {
+        if (receivingEnded())
+            return -1;
+        pollfd ready{socket, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kEndCheckMs);
+        if (polled < 0 && errno != EINTR)
+            return -1;
+        if (polled > 0)
+            return ::recv(socket, buffer, size, 0);
+    }
 }
 
 ssize_t sendSome(NativeSocket socket, std::string_view bytes)
@@ -61,6 +93,17 @@ void closeSocket(NativeSocket socket)
 #endif
 
 } // namespace
+
+void endReceivingOnTermination()
+{
+#ifndef _WIN32
+    struct sigaction action {};
+    action.sa_handler = askToEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+#endif
+}
 
 SocketLibrary::SocketLibrary()
 {
@@ -112,17 +155,19 @@ void Connection::send(std::string_view bytes)
     }
 }
 
-ReceiveResult Connection::receiveInto(LogFile& log)
+ReceiveResult Connection::receiveInto(Spool& answer)
 {
     static std::array<char, kReceiveBlockSize> block;
     for (;;) {
         const auto received = receiveSome(socket_, block.data(), block.size());
+        if (received > 0 && !answer.add({block.data(), static_cast<std::size_t>(received)}))
+            return ReceiveResult::SpoolFailed;
+        if (receivingEnded())
+            return ReceiveResult::Ended;
         if (received == 0)
             return ReceiveResult::ClosedByServer;
         if (received < 0)
             return ReceiveResult::ReceiveFailed;
-        if (!log.append({block.data(), static_cast<std::size_t>(received)}))
-            return ReceiveResult::WriteFailed;
     }
 }
 

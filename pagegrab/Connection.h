@@ -1,7 +1,7 @@
 #pragma once
 // A TCP connection to port 80 of a named host, over Winsock on Windows and
 // POSIX sockets elsewhere.
-#include "LogFile.h"
+#include "Spool.h"
 
 #include <string_view>
 
@@ -28,7 +28,16 @@ public:
 };
 
 enum class OpenResult { Connected, HostNotFound, ConnectionFailed };
-enum class ReceiveResult { ClosedByServer, ReceiveFailed, WriteFailed };
+enum class ReceiveResult {
+    ClosedByServer,
+    ReceiveFailed,
+    SpoolFailed, // the answer could not be kept while it arrived
+    Ended,       // the run was asked to end (a termination signal) before the answer did
+};
+
+// From now on a termination signal (SIGTERM, SIGINT, SIGHUP) ends the receiving
+// instead of the process, so that what arrived is still stored. Nothing on Windows.
+void endReceivingOnTermination();
 
 class Connection {
 public:
@@ -41,10 +50,9 @@ public:
     OpenResult open(const char* host);
     // Sends every byte, or as many as the server takes before going away.
     void send(std::string_view bytes);
-    // Appends everything the server sends to the log, each piece as soon as it
-    // arrives, until the server closes the connection or receiving or writing
-    // fails.
-    ReceiveResult receiveInto(LogFile& log);
+    // Keeps everything the server sends in `answer` until the server closes the
+    // connection, receiving or keeping fails, or the run is asked to end.
+    ReceiveResult receiveInto(Spool& answer);
 
 private:
     NativeSocket socket_;

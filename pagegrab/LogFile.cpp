@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,10 +30,12 @@ OVERLAPPED lockPosition()
 } // namespace
 
 LogFile::LogFile(const char* name)
-    // Append-only access: every write lands at the end as one piece, whatever
-    // other programs write meanwhile.
-    : file_(CreateFileA(name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
+    : name_(name),
+      // Append-only access: every write lands at the end as one piece, whatever
+      // other programs write meanwhile.
+      file_(CreateFileA(name, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL, nullptr))
 {
 }
 
@@ -40,11 +43,17 @@ LogFile::~LogFile()
 {
     if (!isOpen())
         return;
-    if (locked_) {
-        OVERLAPPED position = lockPosition();
-        UnlockFileEx(file_, 0, kLockLength, 0, &position);
-    }
+    unlock();
     CloseHandle(file_);
+}
+
+void LogFile::unlock()
+{
+    if (!locked_)
+        return;
+    OVERLAPPED position = lockPosition();
+    UnlockFileEx(file_, 0, kLockLength, 0, &position);
+    locked_ = false;
 }
 
 bool LogFile::isOpen() const
@@ -59,25 +68,56 @@ bool LogFile::lockForAppending()
     return locked_;
 }
 
-bool LogFile::append(std::string_view bytes)
+bool LogFile::append(std::string_view bytes, std::uint64_t& written)
 {
     while (isOpen() && !bytes.empty()) {
-        DWORD written = 0;
-        if (!WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0)
+        DWORD wrote = 0;
+        if (!WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) || wrote == 0)
             return false;
-        bytes.remove_prefix(written);
+        written += wrote;
+        bytes.remove_prefix(wrote);
     }
     return isOpen();
 }
 
+std::optional<std::uint64_t> LogFile::size() const
+{
+    LARGE_INTEGER size{};
+    if (!isOpen() || !GetFileSizeEx(file_, &size))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+// The append-only handle cannot shorten the file: a second one for writing can.
+bool LogFile::truncateTo(std::uint64_t size)
+{
+    HANDLE writable = CreateFileA(name_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (writable == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const bool done = SetFilePointerEx(writable, end, nullptr, FILE_BEGIN) && SetEndOfFile(writable);
+    CloseHandle(writable);
+    return done;
+}
+
 #else
 
-LogFile::LogFile(const char* name) : file_(::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {}
+LogFile::LogFile(const char* name) : name_(name), file_(::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666))
+{
+}
 
 LogFile::~LogFile()
 {
     if (isOpen())
         ::close(file_); // releases the lock as well
+}
+
+void LogFile::unlock()
+{
+    if (isOpen())
+        ::flock(file_, LOCK_UN);
 }
 
 bool LogFile::isOpen() const
@@ -94,19 +134,50 @@ bool LogFile::lockForAppending()
     return isOpen() && result == 0;
 }
 
-bool LogFile::append(std::string_view bytes)
+bool LogFile::append(std::string_view bytes, std::uint64_t& written)
 {
     while (isOpen() && !bytes.empty()) {
-        const ssize_t written = ::write(file_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
+        const ssize_t wrote = ::write(file_, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (wrote <= 0)
             return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        written += static_cast<std::uint64_t>(wrote);
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
     }
     return isOpen();
 }
 
+std::optional<std::uint64_t> LogFile::size() const
+{
+    struct stat status {};
+    if (!isOpen() || ::fstat(file_, &status) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool LogFile::truncateTo(std::uint64_t size)
+{
+    return isOpen() && ::ftruncate(file_, static_cast<off_t>(size)) == 0;
+}
+
 #endif
+
+LogFile::Appended LogFile::appendWhole(Spool& answer)
+{
+    const bool locked = lockForAppending();
+    const std::optional<std::uint64_t> before = size();
+    std::uint64_t written = 0;
+    Appended appended;
+    appended.whole = answer.drainInto([&](std::string_view block) { return append(block, written); });
+    appended.bytesKept = written;
+    // Taken back only while the file ends with this run's bytes: with the lock
+    // held (or no locks at all), no other run can have appended meanwhile.
+    if (!appended.whole && written > 0 && before && size() == *before + written && truncateTo(*before))
+        appended.bytesKept = 0;
+    if (locked)
+        unlock();
+    return appended;
+}
 
 } // namespace pagegrab

@@ -1,5 +1,7 @@
 #pragma once
 // Everything pagegrab prints on standard output: one short message per run.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pagegrab::messages {
@@ -13,7 +15,15 @@ inline constexpr std::string_view kHostNotResolved =
 inline constexpr std::string_view kConnectionFailed = "\nErrore di connessione\n";
 inline constexpr std::string_view kReceiveFailed = "\nErrore di ricezione, la risposta in log.html e' incompleta\n";
 inline constexpr std::string_view kWriteFailed = "\nErrore di scrittura, impossibile salvare la risposta in log.html\n";
+inline constexpr std::string_view kEnded = "\nInterrotto, la risposta in log.html e' incompleta\n";
 inline constexpr std::string_view kCompleted = "\nOperazione completata!\n";
+
+// A write that failed part way and could not be taken back: what stays in log.html.
+inline std::string partlyWritten(std::uint64_t kept, std::uint64_t answer)
+{
+    return "\nErrore di scrittura, in log.html sono rimasti solo i primi " + std::to_string(kept) + " byte dei " +
+           std::to_string(answer) + " della risposta\n";
+}
 
 // The answers to "pagegrab --help" and "pagegrab --version", in English like
 // every other program's.

@@ -4,6 +4,7 @@
 #include "LogFile.h"
 #include "Messages.h"
 #include "Request.h"
+#include "Spool.h"
 
 #include <iostream>
 
@@ -58,16 +59,31 @@ int main(int argc, char* argv[])
     }
 
     connection.send(buildRequest(host, path));
-    // Held until the end, so that another run's answer cannot land in the middle
-    // of this one; without locks on this file system the answer is still stored.
-    log.lockForAppending();
-    switch (connection.receiveInto(log)) {
+    // The answer is kept aside while it arrives and appended whole at its end, so
+    // that a server that never ends does not keep other runs from the file.
+    Spool answer;
+    endReceivingOnTermination();
+    const ReceiveResult received = connection.receiveInto(answer);
+    if (received == ReceiveResult::SpoolFailed) {
+        std::cout << messages::kWriteFailed;
+        return 1;
+    }
+    const LogFile::Appended appended = log.appendWhole(answer);
+    if (!appended.whole) {
+        if (appended.bytesKept == 0)
+            std::cout << messages::kWriteFailed;
+        else
+            std::cout << messages::partlyWritten(appended.bytesKept, answer.size());
+        return 1;
+    }
+    switch (received) {
     case ReceiveResult::ReceiveFailed:
         std::cout << messages::kReceiveFailed;
         return 1;
-    case ReceiveResult::WriteFailed:
-        std::cout << messages::kWriteFailed;
+    case ReceiveResult::Ended:
+        std::cout << messages::kEnded;
         return 1;
+    case ReceiveResult::SpoolFailed:
     case ReceiveResult::ClosedByServer:
         break;
     }

@@ -16,6 +16,10 @@ packages=(
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm
   g++-mingw-w64-x86-64
+  # The Windows desktop (scripts/windows-qt.sh): Qt and libpng cross-built with the
+  # posix-thread compilers from Debian's sources, fetched with apt-get source and
+  # unpacked by dpkg-source; zlib as Debian ships it for MinGW.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev perl xz-utils
   # 64-bit Wine alone (no i386 architecture needed) runs the Windows builds in
   # the tests; with no recommends it brings no desktop session along.
   wine wine64

@@ -4,14 +4,9 @@
 #include "base/core/TextFile.h"
 #include "base/core/FolderNames.h"
 
-#include <QStringDecoder>
-
 #include <utility>
 
 namespace {
-const QString kFileLineBreak = QStringLiteral("\r\n");
-const QString kTextLineBreak = QStringLiteral("\n");
-
 const QString kUnableToCreate = QStringLiteral("Unable to create file");
 const QString kUnableToOpen = QStringLiteral("Unable to open file");
 const QString kDocumentsFolder = QStringLiteral("Documents folder");
@@ -22,17 +17,14 @@ const QString kDocumentsFolder = QStringLiteral("Documents folder");
 constexpr qint64 kLargestDocument = qint64(1) << 20;
 constexpr qsizetype kLongestLine = qsizetype(8) << 10;
 
-// Lines end at LF; a CR before it is no part of the line.
+// Lines end at LF, CR LF or a lone CR.
 bool holdsLineLongerThan(const QByteArray& bytes, qsizetype limit)
 {
-    for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const bool crBeforeFeed = end < bytes.size() && end > start && bytes[end - 1] == '\r';
-        if (end - start - (crBeforeFeed ? 1 : 0) > limit)
+    qsizetype line = 0;
+    for (const char byte : bytes) {
+        line = byte == '\n' || byte == '\r' ? 0 : line + 1;
+        if (line > limit)
             return true;
-        start = end + 1;
     }
     return false;
 }
@@ -57,35 +49,34 @@ void MemoDocuments::refuseLeavingDocuments(const QString& action, const QString&
         throw EError(outsideFolderText(action, path(name), kDocumentsFolder));
 }
 
-void MemoDocuments::save(const QString& name, const QString& text) const
+void MemoDocuments::save(const QString& name, const QString& text, const DocumentFormat& format) const
 {
     refuseLeavingDocuments(kUnableToCreate, name);
-
-    QString fileText = text;
-    fileText.replace(kFileLineBreak, kTextLineBreak); // no CR CR LF from a stray CR LF
-    fileText.replace(kTextLineBreak, kFileLineBreak);
-
-    replaceFile(path(name), fileText.toUtf8());
+    char32_t unstorable = 0;
+    const std::optional<QByteArray> bytes = encodeDocument(text, format, &unstorable);
+    if (!bytes)
+        throw EError(QStringLiteral("%1 \"%2\": the file's encoding, %3, has no \"%4\" (U+%5)")
+                         .arg(kUnableToCreate, path(name), encodingName(format.encoding),
+                              QString::fromUcs4(&unstorable, 1),
+                              QString::number(unstorable, 16).toUpper().rightJustified(4, u'0')));
+    replaceFile(path(name), *bytes);
 }
 
-QString MemoDocuments::open(const QString& name) const
+EError MemoDocuments::openRefused(const QString& name, const QString& reason) const
+{
+    return EError(QStringLiteral("%1 \"%2\": %3").arg(kUnableToOpen, path(name), reason));
+}
+
+DecodedDocument MemoDocuments::open(const QString& name) const
 {
     refuseLeavingDocuments(kUnableToOpen, name);
 
     // Never more than one byte past the limit is read, whatever the file's size.
     const QByteArray bytes = readFileStart(path(name), kLargestDocument + 1);
-    const auto refuse = [&](const QString& reason) {
-        return EError(QStringLiteral("%1 \"%2\": %3").arg(kUnableToOpen, path(name), reason));
-    };
     if (bytes.size() > kLargestDocument)
-        throw refuse(QStringLiteral("the file is too large (more than %1 MiB)").arg(kLargestDocument >> 20));
+        throw openRefused(name, QStringLiteral("the file is too large (more than %1 MiB)").arg(kLargestDocument >> 20));
     if (holdsLineLongerThan(bytes, kLongestLine))
-        throw refuse(QStringLiteral("a line of the file is too long (more than %1 KiB)").arg(kLongestLine >> 10));
-
-    // The decoder drops a byte-order mark another editor may have written, so a
-    // later save does not carry it back.
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    text.replace(kFileLineBreak, kTextLineBreak);
-    return text;
+        throw openRefused(name,
+                          QStringLiteral("a line of the file is too long (more than %1 KiB)").arg(kLongestLine >> 10));
+    return decodeDocument(bytes);
 }

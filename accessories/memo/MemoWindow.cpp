@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace {
 constexpr QPoint kNameLabel{23, 58};
@@ -68,10 +71,28 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 
 void MemoWindow::save()
 {
-    documents_.save(name_->text(), text_->toPlainText());
+    documents_.save(name_->text(), fieldText(), format_);
 }
 
 void MemoWindow::open()
 {
-    text_->setPlainText(documents_.open(name_->text()));
+    DecodedDocument document = documents_.open(name_->text());
+    const QString before = fieldText();
+    text_->setPlainText(document.text);
+    // The field takes a paragraph separator (U+2029) for a break of its own: such
+    // a text would come back from it changed.
+    if (fieldText() != document.text) {
+        text_->setPlainText(before);
+        throw documents_.openRefused(name_->text(),
+                                     QStringLiteral("the text holds characters the Memo cannot keep as they are"));
+    }
+    format_ = std::move(document.format);
+}
+
+QString MemoWindow::fieldText() const
+{
+    // Not toPlainText(), which turns no-break spaces into plain ones.
+    QString text = text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }

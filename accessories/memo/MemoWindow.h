@@ -1,6 +1,7 @@
 #pragma once
 // The Memo, a small text editor over the Documents folder. Ctrl+S and Ctrl+O are
-// its Save and Open buttons.
+// its Save and Open buttons. A save writes the text in the format of the document
+// opened last (a new document's before any), under whatever name.
 #include "MemoDocuments.h"
 #include "base/frame/FramedWindow.h"
 
@@ -26,8 +27,11 @@ protected:
 private:
     void save();
     void open();
+    // The text as the field holds it, lines separated by "\n".
+    QString fieldText() const;
 
     MemoDocuments documents_;
+    DocumentFormat format_;
     QLineEdit* name_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* open_ = nullptr;

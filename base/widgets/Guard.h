@@ -18,7 +18,8 @@ void guard(const std::function<void()>& handler);
 // Where an error box stands. Over its window: in the middle of the window the user
 // was working in when the error happened (the one clicked, typed into or shown
 // last), or of the screen when that window is gone. On the screen: in the middle
-// of the screen, whatever window is active. Either way above every other window.
+// of the screen, whatever window is active. Either way above every other window;
+// a box that comes while others are up stands a step down and to the right of them.
 enum class ErrorBoxPlace { OverItsWindow, OnScreen };
 
 // Where error boxes go: a message box normally, a recorder in tests.
@@ -26,6 +27,10 @@ using ErrorBoxSink = std::function<void(const QString& text, ErrorBoxPlace place
 // Returns the sink it replaces.
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
 void showErrorBox(const QString& text, ErrorBoxPlace place = ErrorBoxPlace::OverItsWindow);
+// The desktop is ending: the boxes up close, and what would come in a box from now
+// on is written to standard error instead, so that no box holds the end. Also once
+// the application's event loop has ended.
+void endErrorBoxes();
 
 // Runs a window's handler of its own activation under guard(). The activation that
 // comes back to the window when its own error box closes is no new one: running the
@@ -36,8 +41,13 @@ public:
     void activated(const QWidget& window, const std::function<void()>& handler);
     // Call when the window is hidden: its next activation is a new one.
     void hidden() { returningFromErrorBox_ = false; }
+    // Runs later work of the window's own (what a worker handed back) under
+    // guard(): the activation its error box gives back is no new one either.
+    void continued(const QWidget& window, const std::function<void()>& handler);
 
 private:
+    void runGuarded(const QWidget& window, const std::function<void()>& handler);
+
     bool running_ = false;
     bool returningFromErrorBox_ = false;
 };

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     const auto open = [&](const QString& name) {
         return [&, name] {
             try {
-                field.setPlainText(documents.open(name));
+                field.setPlainText(documents.open(name).text);
                 QApplication::processEvents();
                 return QStringLiteral("opened");
             } catch (const EError& error) {

@@ -1,6 +1,8 @@
 // The Album on large pictures: how long a picture takes from the window's showing
 // to its painting in the view, and the peak resident memory of the process that
-// shows it, for 10000 x 10000 PNGs of every kind and a 40-megapixel JPEG; then the
+// shows it, for 10000 x 10000 PNGs of every kind and a 40-megapixel JPEG, with the
+// longest the interface thread went unheard meanwhile (the longest gap between two
+// ticks of a 10 ms timer, from the showing to the painting); then the
 // previous and next buttons stepping between two 12-megapixel photographs (the
 // median step, from the click to the painted view). Each picture is measured in a
 // process of its own beside a bare QImageReader reading the same file at the same
@@ -26,6 +28,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -51,6 +54,8 @@ constexpr int kDefaultSteps = 21;
 constexpr int kJpegQuality = 90; // what cameras write
 constexpr double kPeakTargetMB = 200;
 constexpr double kStepTargetMs = 150;
+constexpr double kStallTargetMs = 50;
+constexpr int kTickMs = 10;
 constexpr double kBytesPerMB = 1e6;
 constexpr const char* kPhoto40File = "photo40.jpg";
 constexpr std::array<const char*, 2> kStepFiles = {"first12.jpg", "second12.jpg"};
@@ -109,6 +114,12 @@ public:
         });
         session_.setWindowAccess(&directory_);
         album_ = std::make_unique<AlbumWindow>(session_);
+        album_->buildContents();
+        ticks_.setInterval(kTickMs);
+        ticks_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticks_, &QTimer::timeout, [this] { tick(); });
+        ticks_.start();
+        tick();
     }
 
     // Milliseconds from the showing to the first picture painted; -1 on an error box.
@@ -122,6 +133,10 @@ public:
         album_->view()->repaint();
         return failed_ ? -1 : ms(t);
     }
+
+    // The longest gap between two ticks of a timer on the interface thread while
+    // the picture came, in milliseconds.
+    double longestStall() const { return longestTickGap_; }
 
     // One click on the previous or the next button, whichever leads to the other
     // picture: milliseconds to the new picture painted, -1 on an error box.
@@ -137,12 +152,23 @@ public:
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(button, &event);
         }
+        waitFor([&] { return failed_ || album_->view()->picture().cacheKey() != shown; });
         album_->view()->repaint();
-        return failed_ || album_->view()->picture().cacheKey() == shown ? -1 : ms(t);
+        return failed_ ? -1 : ms(t);
     }
 
 private:
+    void tick()
+    {
+        if (lastTick_.isValid())
+            longestTickGap_ = std::max(longestTickGap_, ms(lastTick_));
+        lastTick_.start();
+    }
+
     QTemporaryDir folder_;
+    QTimer ticks_;
+    QElapsedTimer lastTick_;
+    double longestTickGap_ = 0;
     DesktopSession session_{platform::makeRecordingHost(std::make_shared<platform::CallLog>())};
     benchsupport::NoOtherWindows directory_;
     std::unique_ptr<AlbumWindow> album_;
@@ -156,7 +182,7 @@ int showInAlbum(const QString& picture)
     const double shown = album.show();
     if (shown < 0)
         return 1;
-    std::printf("%.1f %.1f %.1f\n", shown, peakMB(), before);
+    std::printf("%.1f %.1f %.1f %.1f\n", shown, peakMB(), before, album.longestStall());
     return 0;
 }
 
@@ -230,10 +256,10 @@ bool printPicture(const QString& name, const QString& file)
 {
     const auto album = figuresOf({"album", file});
     const auto bare = figuresOf({"bare", file});
-    if (!album || album->size() != 3 || !bare || bare->size() != 2)
+    if (!album || album->size() != 4 || !bare || bare->size() != 2)
         return false;
-    std::printf("%-42s %7.1f  %8.0f ms %7.1f MB %7.1f MB  %8.0f ms %7.1f MB\n", qPrintable(name), fileMB(file),
-                (*album)[0], (*album)[1], (*album)[2], (*bare)[0], (*bare)[1]);
+    std::printf("%-42s %7.1f  %8.0f ms %7.1f MB %7.1f MB %7.1f ms  %8.0f ms %7.1f MB\n", qPrintable(name), fileMB(file),
+                (*album)[0], (*album)[1], (*album)[2], (*album)[3], (*bare)[0], (*bare)[1]);
     return true;
 }
 
@@ -247,17 +273,19 @@ int printFigures(int steps)
         return 1;
     std::printf("Pictures of our own drawing in %s (%.0f s to draw); the Album's view is %d x %d.\n",
                 qPrintable(folder.path()), ms(drawn) / 1000, kAlbumView.width(), kAlbumView.height());
-    std::printf("%-42s %7s  %-32s  %s\n", "", "", "the Album", "a bare QImageReader, same size");
-    std::printf("%-42s %7s  %11s %10s %10s  %11s %10s\n", "picture", "file MB", "shown in", "peak RSS", "before",
-                "reads in", "peak RSS");
+    std::printf("%-42s %7s  %-43s  %s\n", "", "", "the Album", "a bare QImageReader, same size");
+    std::printf("%-42s %7s  %11s %10s %10s %10s  %11s %10s\n", "picture", "file MB", "shown in", "peak RSS", "before",
+                "stall", "reads in", "peak RSS");
     for (const PngKindRow& row : kPngKinds)
         if (!printPicture(QStringLiteral("10000 x 10000 PNG, %1").arg(row.name), pictures.filePath(row.fileName)))
             return 1;
     if (!printPicture(QStringLiteral("40 MP JPEG (%1 x %2)").arg(kPhoto40.width()).arg(kPhoto40.height()),
                       pictures.filePath(kPhoto40File)))
         return 1;
-    std::printf("(peak RSS target: under %.0f MB; \"before\": the process with the Album built, no picture yet)\n",
-                kPeakTargetMB);
+    std::printf("(peak RSS target: under %.0f MB; \"before\": the process with the Album built, no picture yet;\n"
+                " stall: the longest gap between two ticks of a %d ms timer of the interface thread while the\n"
+                " picture came, target <= %.0f ms)\n",
+                kPeakTargetMB, kTickMs, kStallTargetMs);
 
     QStringList stepArguments = {"steps", QString::number(steps)};
     for (const char* file : kStepFiles)

@@ -4,6 +4,7 @@
 #include "base/session/AlbumRequest.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -17,10 +18,13 @@ std::optional<QString> AlbumBrowser::activate(const AlbumRequest& request)
     if (!folder.exists())
         return std::nullopt; // the view keeps its picture, even one handed over
     entries_ = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (request.pending) {
+        const QString picture = request.pictureOnHost.isEmpty() ? request.picture : request.pictureOnHost;
+        selected_ = indexOf(picture);
+        return picture;
+    }
     if (!entries_.isEmpty())
         selected_ = 0;
-    if (request.pending)
-        return request.pictureOnHost.isEmpty() ? request.picture : request.pictureOnHost;
     if (selected_ >= 0)
         return fileOf(selected_);
     return std::nullopt;
@@ -50,6 +54,15 @@ std::optional<QString> AlbumBrowser::stepTo(int index)
         return std::nullopt;
     position_ = index;
     return pick(index);
+}
+
+int AlbumBrowser::indexOf(const QString& picture) const
+{
+    // The folder window may spell the pictures folder otherwise (a link, "./" or not).
+    const QFileInfo file(existingHostPath(picture));
+    if (QFileInfo(file.absolutePath()).canonicalFilePath() != QFileInfo(hostPath(folder_)).canonicalFilePath())
+        return -1;
+    return int(entries_.indexOf(file.fileName()));
 }
 
 QString AlbumBrowser::fileOf(int index) const

@@ -15,9 +15,10 @@ public:
     explicit AlbumBrowser(QString folder);
 
     // The window became active: the list is read afresh from the folder (every
-    // entry but "." and "..", subfolders too, in the folder's own order) and its
-    // first entry selected. A picture handed over by a folder window comes first;
-    // a missing folder empties the list and shows nothing new.
+    // entry but "." and "..", subfolders too, in the folder's own order) and the
+    // entry shown selected: a picture handed over by a folder window comes first
+    // (selected when it is one of the list's, none otherwise), else the first
+    // entry. A missing folder empties the list and shows nothing new.
     std::optional<QString> activate(const AlbumRequest& request);
     // The user picked an entry in the list.
     std::optional<QString> pick(int index);
@@ -31,6 +32,8 @@ public:
 
 private:
     std::optional<QString> stepTo(int index);
+    // The list's entry that names the picture, -1 when it lies elsewhere.
+    int indexOf(const QString& picture) const;
     QString fileOf(int index) const;
 
     QString folder_;

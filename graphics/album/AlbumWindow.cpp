@@ -6,12 +6,14 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
-#include "graphics/PictureFile.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 constexpr QRect kView{8, 56, 600, 450};
@@ -101,6 +103,11 @@ void AlbumWindow::refreshList()
     list_->clear();
     list_->addItems(browser_.entries());
     list_->setCurrentRow(browser_.selected());
+    // A picture shown from elsewhere highlights nothing; the list still gets a
+    // current row, unselected, or taking the focus would pick its first entry and
+    // show that instead.
+    if (browser_.selected() < 0 && list_->count() > 0)
+        list_->selectionModel()->setCurrentIndex(list_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void AlbumWindow::selectRow(int row)
@@ -114,10 +121,36 @@ void AlbumWindow::showPicture(const std::optional<QString>& file)
 {
     if (!file)
         return;
-    // Decoded at most at the view's size: a large picture takes no more memory
-    // than the view shows of it.
-    const PictureRead read = readWholePicture(existingHostPath(*file), {.format = {}, .shownSize = kView.size()});
-    if (read.problem != PictureProblem::None)
-        throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(*file, read.reason));
-    view_->setPicture(QPixmap::fromImage(read.image));
+    waiting_ = *file;
+    if (!decoding_)
+        decodeWaiting();
+}
+
+void AlbumWindow::decodeWaiting()
+{
+    decoding_ = true;
+    setCursor(Qt::BusyCursor);
+    const QString file = *std::exchange(waiting_, std::nullopt);
+    decodingWork_.run(
+        [file] {
+            // Decoded at most at the view's size: a large picture takes no more memory
+            // than the view shows of it.
+            return readWholePicture(existingHostPath(file), {.format = {}, .shownSize = kView.size()});
+        },
+        [this, file](const PictureRead& read) { decoded(file, read); });
+}
+
+void AlbumWindow::decoded(const QString& file, const PictureRead& read)
+{
+    if (waiting_) {
+        decodeWaiting(); // passed over on the way: only the last one asked for is shown
+        return;
+    }
+    decoding_ = false;
+    unsetCursor();
+    activation_.continued(*this, [&] {
+        if (read.problem != PictureProblem::None)
+            throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(file, read.reason));
+        view_->setPicture(QPixmap::fromImage(read.image));
+    });
 }

@@ -1,4 +1,5 @@
 #include "../Guardian.h"
+#include "DisplayClaim.h"
 #include "HiddenWindows.h"
 
 #include <windows.h>
@@ -55,7 +56,10 @@ std::optional<ProcessName> guardedDesktop()
     // Not found, or found under its id another process: the desktop has ended already.
     if (process && startTime(process) == desktop.started)
         WaitForSingleObject(process, INFINITE);
-    giveBackHostDesktop();
+    // A desktop that found another one running hid nothing, and what the other one
+    // hid stays hidden while it runs.
+    if (!win32::claimedByAnother())
+        giveBackHostDesktop();
     ExitProcess(0);
 }
 

@@ -1,4 +1,5 @@
 #include "../Guardian.h"
+#include "DisplayClaim.h"
 #include "GiveBackRecord.h"
 
 #include <cerrno>
@@ -29,7 +30,8 @@ constexpr const char* kOwnExecutable = "/proc/self/exe";
     struct stat watched {};
     if (fstat(kWatchFd, &watched) != 0 || !S_ISFIFO(watched.st_mode))
         _exit(kNotStartedByTheDesktop);
-    setsid(); // a Ctrl-C or a closed terminal reaches the desktop, not the guardian
+    const pid_t desktop = getppid(); // the desktop started this run
+    setsid();                        // a Ctrl-C or a closed terminal reaches the desktop, not the guardian
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGHUP, SIG_IGN);
     // Nothing of the desktop's stays open here: no terminal, no pipe a caller
@@ -46,6 +48,13 @@ constexpr const char* kOwnExecutable = "/proc/self/exe";
         const ssize_t got = read(kWatchFd, &byte, 1);
         if (got == 0 || (got < 0 && errno != EINTR))
             break;
+    }
+    // A desktop that found another one running on its display hid nothing, and what
+    // the other one hid stays hidden while it runs.
+    {
+        x11::XConnection x;
+        if (x.ok() && x.screen() && x11::claimedByAnother(x, desktop))
+            _exit(0);
     }
     x11::giveBackServer(x11::serverName());
     _exit(0);

@@ -119,9 +119,13 @@ void TopPanel::buildOwnContents()
                             .reach = Reach::ByItsOwner,
                             .press = Press::OwnAction});
         bindEvent(label, &EventLabel::activated, this, [this, menu = row.menu] { openMenuByKeyboard(menu); });
-        // Clicking a title and moving the pointer onto it do the same.
-        for (auto signal : {&EventLabel::clicked, &EventLabel::mouseEntered})
-            bindEvent(label, signal, this, [this, menu = row.menu] { openMenu(menu); });
+        // Clicking a title and moving the pointer onto it do the same; a click also
+        // takes the keys from the window that had them, for the menu's keys.
+        bindEvent(label, &EventLabel::mouseEntered, this, [this, menu = row.menu] { openMenu(menu); });
+        bindEvent(label, &EventLabel::clicked, this, [this, menu = row.menu] {
+            openMenu(menu);
+            activateWindow();
+        });
         titles_.push_back({row.menu, label});
     }
     icon_->raise(); // the icon stands on the "Applications" title

@@ -182,8 +182,9 @@ private slots:
         memo.textField()->setPlainText(text);
         QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
         QCOMPARE(desktop_->errors, QStringList{});
-        // The name as typed, trailing blank included; CR LF, no BOM, no final break.
-        QCOMPARE(fileContents(documents("Memo 31 may ")), QByteArray("first line\r\nsecond, citt\xc3\xa0\r\n\r\nlast"));
+        // The name as typed, trailing blank included; a new document's lines end the
+        // platform's way (LF here), no BOM, no final break.
+        QCOMPARE(fileContents(documents("Memo 31 may ")), QByteArray("first line\nsecond, citt\xc3\xa0\n\nlast"));
 
         memo.textField()->setPlainText("something else");
         QTest::mouseClick(memo.openButton(), Qt::LeftButton);
@@ -198,6 +199,74 @@ private slots:
         }
         QCOMPARE(fileContents(documents("letters/one")), QByteArray("final"));
         QCOMPARE(desktop_->errors, QStringList{});
+        memo.hide();
+    }
+
+    // Opened and saved unchanged, a document comes back byte for byte.
+    void memoSavesWhatItOpensUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary += char((i * 167 + i / 256) & 0xff); // every byte value, CRs and LFs among them
+        QTest::newRow("LF") << QByteArray("#!/bin/sh\necho hi\n");
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("lone CR") << QByteArray("one\rtwo\r");
+        QTest::newRow("no final break") << QByteArray("one\ntwo");
+        QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd\n\r\n\r");
+        QTest::newRow("Latin-1 accents") << QByteArray("citt\xe0, caf\xe9\r\n");
+        QTest::newRow("Windows-1252 quotes") << QByteArray("\x93quoted\x94 \x80 5\n");
+        QTest::newRow("UTF-8") << QByteArray("citt\xc3\xa0 \xe6\x97\xa5\xf0\x9f\x98\x80\n");
+        QTest::newRow("no-break space") << QByteArray("100\xc2\xa0km\n");
+        QTest::newRow("BOM") << QByteArray("\xef\xbb\xbfmarked\r\n");
+        QTest::newRow("BOM twice") << QByteArray("\xef\xbb\xbf\xef\xbb\xbftwice");
+        QTest::newRow("NUL byte") << QByteArray("before\0after\n", 13);
+        QTest::newRow("binary, 4,096 bytes") << binary;
+    }
+
+    void memoSavesWhatItOpensUnchanged()
+    {
+        QFETCH(QByteArray, bytes);
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        testsupport::writeFile(documents("kept"), bytes);
+        memo.nameField()->setText("kept");
+        QTest::mouseClick(memo.openButton(), Qt::LeftButton);
+        QVERIFY(QFile::remove(documents("kept")));
+        QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
+        QCOMPARE(desktop_->errors, QStringList{});
+        QCOMPARE(fileContents(documents("kept")), bytes);
+        memo.hide();
+    }
+
+    // A document that is not UTF-8 stays in its own encoding: a character it has no
+    // byte for is refused, never written as something else.
+    void memoKeepsTheEncodingOfWhatItOpens()
+    {
+        auto& memo = window<MemoWindow>(WindowId::Memo);
+        memo.show();
+        testsupport::writeFile(documents("latin"), "caf\xe9\r\n");
+        memo.nameField()->setText("latin");
+        QTest::mouseClick(memo.openButton(), Qt::LeftButton);
+        QCOMPARE(memo.textField()->toPlainText(), QString::fromUtf8("café\n"));
+        memo.textField()->moveCursor(QTextCursor::End);
+        memo.textField()->insertPlainText(QString::fromUtf8("5 €"));
+        QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
+        QCOMPARE(fileContents(documents("latin")), QByteArray("caf\xe9\r\n5 \x80"));
+
+        memo.textField()->insertPlainText(QString::fromUtf8(" 日"));
+        QTest::mouseClick(memo.saveButton(), Qt::LeftButton);
+        QCOMPARE(desktop_->errors, QStringList{"Unable to create file \"./Users/User1/Home/Documents/latin\": the "
+                                               "file's encoding, Windows-1252, has no \"日\" (U+65E5)"});
+        QCOMPARE(fileContents(documents("latin")), QByteArray("caf\xe9\r\n5 \x80"));
+
+        // A paragraph separator would become a break of the field's own: refused.
+        desktop_->errors.clear();
+        testsupport::writeFile(documents("latin"), "one\xe2\x80\xa9two");
+        QTest::mouseClick(memo.openButton(), Qt::LeftButton);
+        QCOMPARE(desktop_->errors, QStringList{"Unable to open file \"./Users/User1/Home/Documents/latin\": the "
+                                               "text holds characters the Memo cannot keep as they are"});
+        QCOMPARE(memo.textField()->toPlainText(), QString::fromUtf8("café\n5 € 日"));
         memo.hide();
     }
 

@@ -55,6 +55,8 @@ QString raisedBy(const std::function<void()>& action)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(TextEncoding)
+
 class MemoDocumentsTest : public QObject {
     Q_OBJECT
 private:
@@ -81,17 +83,18 @@ private slots:
         QDir().mkpath(programFolder_.path());
     }
 
+    // A new document: UTF-8 without a mark, lines ending the platform's way.
     void savedTextComesBackUnchanged_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << "" << QByteArray();
         QTest::newRow("one line") << "hello" << QByteArray("hello");
-        QTest::newRow("lines") << "one\ntwo\nthree" << QByteArray("one\r\ntwo\r\nthree");
-        QTest::newRow("break at the end") << "one\n" << QByteArray("one\r\n");
-        QTest::newRow("blank lines") << "\n\nmiddle\n\n" << QByteArray("\r\n\r\nmiddle\r\n\r\n");
+        QTest::newRow("lines") << "one\ntwo\nthree" << QByteArray("one\ntwo\nthree");
+        QTest::newRow("break at the end") << "one\n" << QByteArray("one\n");
+        QTest::newRow("blank lines") << "\n\nmiddle\n\n" << QByteArray("\n\nmiddle\n\n");
         QTest::newRow("not ASCII") << QString::fromUtf8("città\n日本")
-                                   << QByteArray("citt\xc3\xa0\r\n\xe6\x97\xa5\xe6\x9c\xac");
+                                   << QByteArray("citt\xc3\xa0\n\xe6\x97\xa5\xe6\x9c\xac");
     }
 
     void savedTextComesBackUnchanged()
@@ -100,16 +103,93 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(raisedBy([&] { documents_.save("note", text); }), QStringLiteral("<no error>"));
         QCOMPARE(fileBytes(kDocuments + "note"), bytes);
-        QCOMPARE(documents_.open("note"), text);
+        QCOMPARE(documents_.open("note").text, text);
     }
 
-    // A text that already holds CR LF (pasted from another editor) is saved with one
-    // CR LF per break, never CR CR LF.
-    void crLfInTheTextStaysOneLineBreak()
+    // A text that already holds CR LF or CR (pasted from another editor) is saved
+    // with one break of the format's per line, never CR CR LF.
+    void breaksInTheTextAreOneLineBreakEach()
     {
-        QCOMPARE(raisedBy([&] { documents_.save("note", "one\r\ntwo\nthree\r\n"); }), QStringLiteral("<no error>"));
-        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("one\r\ntwo\r\nthree\r\n"));
-        QCOMPARE(documents_.open("note"), QStringLiteral("one\ntwo\nthree\n"));
+        DocumentFormat crLf;
+        crLf.usual = LineBreak::CrLf;
+        QCOMPARE(raisedBy([&] { documents_.save("note", "one\r\ntwo\nthree\rfour\r\n", crLf); }),
+                 QStringLiteral("<no error>"));
+        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n"));
+        QCOMPARE(documents_.open("note").text, QStringLiteral("one\ntwo\nthree\nfour\n"));
+    }
+
+    // What a file is read as. A line added past the file's own ends with its most
+    // frequent break (the first met of equally frequent ones).
+    void formatOfWhatOpens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QByteArray>("savedWithALineMore");
+        using enum TextEncoding;
+        const QByteArray platform = DocumentFormat::kPlatformBreak == LineBreak::Lf ? "\n" : "\r\n";
+        QTest::newRow("empty") << QByteArray() << "" << Utf8 << false << platform + "+";
+        QTest::newRow("one line") << QByteArray("x") << "x" << Utf8 << false << "x" + platform + "+";
+        QTest::newRow("CR LF") << QByteArray("a\r\nb") << "a\nb" << Utf8 << false << QByteArray("a\r\nb\r\n+");
+        QTest::newRow("mostly LF") << QByteArray("a\r\nb\nc\n") << "a\nb\nc\n"
+                                   << Utf8 << false << QByteArray("a\r\nb\nc\n\n+");
+        QTest::newRow("as many CR as LF")
+            << QByteArray("a\rb\nc") << "a\nb\nc" << Utf8 << false << QByteArray("a\rb\nc\r+");
+        QTest::newRow("mark") << QByteArray("\xef\xbb\xbfm") << "m" << Utf8 << true << "\xef\xbb\xbfm" + platform + "+";
+        QTest::newRow("NUL in UTF-8") << QByteArray("a\0\xc3\xa9", 4) << QString::fromUtf8("a\0é", 4) << Utf8 << false
+                                      << QByteArray("a\0\xc3\xa9", 4) + platform + "+";
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9\n") << QString::fromUtf8("café\n") << Windows1252 << false
+                                 << QByteArray("caf\xe9\n\n+");
+        QTest::newRow("mark, then not UTF-8") << QByteArray("\xef\xbb\xbf\xe9") << QString::fromUtf8("ï»¿é")
+                                              << Windows1252 << false << "\xef\xbb\xbf\xe9" + platform + "+";
+        // Bytes Windows-1252 has no character for stand for themselves.
+        QTest::newRow("Windows-1252") << QByteArray("\x80\x81") << QString::fromUtf8("€\u0081") << Windows1252 << false
+                                      << "\x80\x81" + platform + "+";
+    }
+
+    void formatOfWhatOpens()
+    {
+        QFETCH(QByteArray, bytes);
+        writeBytes(kDocuments + "other", bytes);
+        const DecodedDocument opened = documents_.open("other");
+        QTEST(opened.text, "text");
+        QTEST(opened.format.encoding, "encoding");
+        QTEST(opened.format.byteOrderMark, "mark");
+        documents_.save("other", opened.text + "\n+", opened.format);
+        QTEST(fileBytes(kDocuments + "other"), "savedWithALineMore");
+    }
+
+    // A character the document's encoding has no byte for is refused by name, and
+    // the file stays as it was.
+    void saveRefusesWhatTheEncodingCannotStore_data()
+    {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Windows-1252, far past the start")
+            << TextEncoding::Windows1252 << QString(5000, 'x') + QString::fromUtf8("é😀ü")
+            << QString::fromUtf8("\"😀\" (U+1F600)");
+        QTest::newRow("Latin-1") << TextEncoding::Latin1 << QString::fromUtf8("5 €")
+                                 << QString::fromUtf8("\"€\" (U+20AC)");
+        QTest::newRow("UTF-8, a lone surrogate")
+            << TextEncoding::Utf8 << QString(QChar(0xd800)) + "x" << QStringLiteral("\"?\" (U+D800)");
+    }
+
+    void saveRefusesWhatTheEncodingCannotStore()
+    {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QString, refused);
+        writeBytes(kDocuments + "note", "old");
+        DocumentFormat format;
+        format.encoding = encoding;
+        QCOMPARE(
+            raisedBy([&] { documents_.save("note", text, format); }),
+            QStringLiteral("Unable to create file \"./Users/User1/Home/Documents/note\": the file's encoding, %1, has "
+                           "no %2")
+                .arg(encodingName(encoding), refused));
+        QCOMPARE(fileBytes(kDocuments + "note"), QByteArray("old"));
     }
 
     // The Memo opens what its text field shows at once: a larger file or a longer
@@ -127,6 +207,9 @@ private slots:
         QTest::newRow("8 KiB lines") << QByteArray(8192, 'x') + "\r\n" << qint64(100'000) << "";
         QTest::newRow("a longer line") << QByteArray(8193, 'x') + "\n"
                                        << qint64(100'000) << ": a line of the file is too long (more than 8 KiB)";
+        QTest::newRow("lines ending in CR") << QByteArray(70, 'x') + "\r" << qint64(100'000) << "";
+        QTest::newRow("a longer line ending in CR")
+            << QByteArray(8193, 'x') + "\r" << qint64(100'000) << ": a line of the file is too long (more than 8 KiB)";
     }
 
     void limitsOfWhatOpens()
@@ -179,7 +262,7 @@ private slots:
     void namesReachIntoSubFolders()
     {
         documents_.save("letters/today", "slash");
-        QCOMPARE(documents_.open("letters\\today"), QStringLiteral("slash"));
+        QCOMPARE(documents_.open("letters\\today").text, QStringLiteral("slash"));
         documents_.save("letters\\today", "backslash");
         QCOMPARE(fileBytes(kDocuments + "letters/today"), QByteArray("backslash"));
         documents_.save("./letters/./dots", "inside");
@@ -187,15 +270,7 @@ private slots:
         // Down and back up again stays inside.
         documents_.save("letters/../back", "stayed");
         QCOMPARE(fileBytes(kDocuments + "back"), QByteArray("stayed"));
-        QCOMPARE(documents_.open("letters\\..\\back"), QStringLiteral("stayed"));
-    }
-
-    void openTakesFilesOfOtherEditors()
-    {
-        writeBytes(kDocuments + "other", "\xef\xbb\xbfwith mark\r\nbare\nend");
-        QCOMPARE(documents_.open("other"), QStringLiteral("with mark\nbare\nend"));
-        documents_.save("other", documents_.open("other"));
-        QCOMPARE(fileBytes(kDocuments + "other"), QByteArray("with mark\r\nbare\r\nend"));
+        QCOMPARE(documents_.open("letters\\..\\back").text, QStringLiteral("stayed"));
     }
 
     // Each failing action raises its message with the full relative path and

@@ -3,7 +3,8 @@
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
 // comes within the time-outs (shortened for the test through its setting). Then a
-// long page, an endless one, one that crawls in, and downloads stopped.
+// long page, an endless one, one that crawls in, downloads stopped, and one that
+// goes on while the browser is minimized.
 #include "tests/support/TestHelpers.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
@@ -36,6 +37,15 @@ const char* const kServedPage = "<html><body bgcolor=\"#00c000\"><p>Served over 
 void input(const QStringList& actions)
 {
     QProcess::execute(QStringLiteral("xdotool"), actions);
+}
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    out.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
 }
 
 void clickAt(QPoint at)
@@ -188,6 +198,63 @@ private slots:
         QTest::qWait(kStallMs + 1000);
         QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
         QCOMPARE(QFileInfo(folder_.filePath("prova1.html")).size(), 24 << 20);
+    }
+
+    // Pages that are hard to lay out: the desktop goes on while each comes into
+    // the tab (the clock ticks on, twice), and each begins to show.
+    void hardPagesLeaveTheDesktopFree()
+    {
+        QImage picture(4000, 3000, QImage::Format_RGB32);
+        picture.fill(QColor(0xc0, 0, 0xc0));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(picture.save(folder_.filePath(QStringLiteral("big%1.png").arg(i))));
+        applicationsInternetOpensTheBrowser(); // closed by the test before
+        const std::string start = "<html><body bgcolor=\"#00c0c0\">";
+        std::string table = start + "<table>";
+        for (int row = 0; row < 50'000; ++row)
+            table += "<tr><td>" + std::to_string(row) + "</td><td>cell</td></tr>";
+        const std::vector<std::pair<const char*, std::string>> pages = {
+            {"/line", start + std::string(2'000'000, 'x')},
+            {"/divs", start + repeated("<div>", 100'000) + "deep"},
+            {"/tables", start + repeated("<table><tr><td>", 20'000) + "deep"},
+            {"/table", table + "</table>"},
+            {"/pictures", start + "<p><img src=\"big0.png\"><img src=\"big1.png\" width=\"400\">"
+                                  "<img src=\"big2.png\"><img src=\"big3.png\" height=\"300\">"},
+        };
+        for (const auto& [path, body] : pages) {
+            server_.route(path, page(body));
+            goTo(QString::fromStdString(server_.url(path)));
+            for (int tick = 0; tick < 2; ++tick) {
+                const QByteArray shownTime = x_.screenPixels(kClock);
+                QTRY_VERIFY2_WITH_TIMEOUT(x_.screenPixels(kClock) != shownTime, path, 2500);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(colourAt(browser_.topLeft() + QPoint(12, 140)), QColor(0, 0xc0, 0xc0), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(folder_.filePath("prova1.html")).size(), qint64(body.size()), 10000);
+        }
+    }
+
+    // Minimized by its own button, the browser's download goes on; brought back by
+    // its taskbar button, the tab shows the page that came meanwhile.
+    void aMinimizedBrowserKeepsItsDownloadAndShowsThePage()
+    {
+        const std::string start = "<html><body bgcolor=\"#c00000\"><p>";
+        constexpr int kTrickledBytes = 30;
+        server_.route("/trickles", {"HTTP/1.1 200 OK\r\nContent-Length: " +
+                                        std::to_string(start.size() + kTrickledBytes) + "\r\n\r\n" + start,
+                                    Reply::Ending::Flow, "x", kTrickledBytes, std::chrono::milliseconds(100)});
+        QVERIFY(mappedBrowser().has_value()); // left open by the test before
+        goTo(QString::fromStdString(server_.url("/trickles")));
+        QTRY_COMPARE(server_.flowing(), 1);
+        clickAt(browser_.topLeft() + QPoint(678 + 19, 13)); // the minimize button
+        QTRY_VERIFY(!mappedBrowser().has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(folder_.filePath("prova1.html")).size(),
+                                  qint64(start.size() + kTrickledBytes), 10000);
+        QCOMPARE(server_.flowing(), 0);
+        clickAt({40 + 37, kSh - 12}); // the browser's taskbar button, in the first slot
+        QTRY_VERIFY(mappedBrowser().has_value());
+        browser_ = *mappedBrowser();
+        QTRY_COMPARE(colourAt(browser_.topLeft() + QPoint(400, 400)), QColor(0xc0, 0, 0));
+        QVERIFY(!x_.find(pid(), "Unable to open address").value_or(XWindows::Window{}).mapped);
     }
 
     void cleanupTestCase() { desktop_.reset(); }

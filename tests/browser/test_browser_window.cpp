@@ -7,10 +7,14 @@
 #include "browser/BrowserWindow.h"
 #include "browser/FailureDialog.h"
 #include "browser/PageFile.h"
+#include "browser/PageMarkup.h"
+#include "browser/PagePreparation.h"
 #include "browser/PageView.h"
 #include "base/core/Screen.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "shell/panels/BottomPanel.h"
+#include "shell/panels/TaskbarButton.h"
 #include "shell/panels/TopPanel.h"
 #include "support/DesktopFixture.h"
 #include "support/InstalledLayout.h"
@@ -61,6 +65,22 @@ QPoint placeOf(PageView* view, const QString& words)
     QTextCursor inside(view->document());
     inside.setPosition(found.selectionStart() + 1);
     return view->cursorRect(inside).center();
+}
+
+// A page of `bytes` letters x, one each 100 ms.
+Reply slowPage(int bytes)
+{
+    Reply slow = tricklingPage(100ms);
+    slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n";
+    slow.flowBytes = bytes;
+    return slow;
+}
+
+// Shows `html` in `view` and waits until the whole of it is there.
+void showWhole(PageView& view, const QString& html)
+{
+    view.showPage(html);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isComplete(), 10000);
 }
 
 // "Go!" with `address` in the field, and waits for the page or the failure.
@@ -354,7 +374,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         PageView view;
-        view.showPage(decodePage(bytes));
+        showWhole(view, decodePage(bytes));
         QCOMPARE(view.toPlainText().trimmed(), text);
     }
 
@@ -366,7 +386,7 @@ private slots:
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.showPage("<p>plain</p><pre>fixed</pre>");
+        showWhole(view, "<p>plain</p><pre>fixed</pre>");
         QCOMPARE(view.document()->defaultFont().pointSize(), 12);
         view.document()->documentLayout()->documentSize(); // laid out by now
         const QTextBlock fixed = view.document()->find("fixed").block();
@@ -393,8 +413,10 @@ private slots:
         while (html.size() < 3 * PageView::kQuickPartChars)
             html += "<p>filler text of the long page</p>";
         html += "<p><a href=\"end.html\">the end</a></p>";
+        QSignalSpy started(&view, &PageView::pageStarted);
         QSignalSpy complete(&view, &PageView::pageComplete);
         view.showPage(html);
+        QVERIFY(started.wait(10000));
         QVERIFY(view.toPlainText().startsWith("first words"));
         QVERIFY(!view.toPlainText().contains("the end"));
         QVERIFY(!view.isComplete());
@@ -410,6 +432,79 @@ private slots:
         QTRY_VERIFY(view.isComplete());
         QCoreApplication::processEvents();
         QCOMPARE(view.toPlainText(), QString("short"));
+    }
+
+    // Markup past the bounds the layout can take quickly is left out, its text
+    // kept; a long table goes on as tables of its own; ordinary markup passes.
+    void markupPastTheBoundsIsLeftOutButItsTextStays_data()
+    {
+        using namespace pagemarkup;
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("mostTags");
+        QString rows = "<table border=1>";
+        for (int row = 0; row < 2 * kRowsPerTable + 50; ++row)
+            rows += QString("<tr><td>row%1").arg(row);
+        QTest::newRow("nested <div>") << QString("<div>").repeated(1000) + "deep inside"
+                                      << "<div>" << kDeepestNesting;
+        QTest::newRow("<b> never closed") << QString("<b>").repeated(1000) + "deep inside"
+                                          << "<b>" << kDeepestNesting;
+        QTest::newRow("nested tables") << QString("<table><tr><td>").repeated(50) + "deep inside"
+                                       << "<table" << kDeepestTables;
+        QTest::newRow("a long table") << rows + "<td>deep inside</table>"
+                                      << "<table border=1>" << 3;
+    }
+    void markupPastTheBoundsIsLeftOutButItsTextStays()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, tag);
+        QFETCH(int, mostTags);
+        const std::atomic<bool> wanted{false};
+        const QString bounded = pagemarkup::boundMarkup(html, wanted);
+        QVERIFY2(bounded.count(tag) <= mostTags, qPrintable(QString::number(bounded.count(tag))));
+        QTextDocument parsed;
+        parsed.setHtml(bounded);
+        QVERIFY(parsed.toPlainText().contains("deep inside"));
+        if (html.contains("row0"))
+            QCOMPARE(parsed.toPlainText().count("row"), 2 * pagemarkup::kRowsPerTable + 50);
+
+        const QString ordinary = "<html><body><p>one<p>two<ul><li>a<li>b</ul><table><tr><td>1<td>2<tr><td>3"
+                                 "</table><script>if (a < b) x = '<div>';</script><!-- <b> --></body></html>";
+        QCOMPARE(pagemarkup::boundMarkup(ordinary, wanted), ordinary);
+    }
+
+    // Made ready for the view, a page has no block longer than the view lays out
+    // in a moment, and its pictures decoded at the size they are shown, at most
+    // the largest side; the whole text stays.
+    void aPreparedPageHasShortBlocksAndPicturesAtTheSizeShown()
+    {
+        const QTemporaryDir folder;
+        QImage big(3000, 2000, QImage::Format_RGB32);
+        big.fill(Qt::magenta);
+        QVERIFY(big.save(folder.filePath("big.png")));
+        const QString picture = folder.filePath("big.png");
+        const QString html = "<p>" + QString(200'000, 'x') + "</p><ul><li>" + QString(5000, 'y') + "</ul><img src=\"" +
+                             picture + "\" width=\"300\"><img src=\"" + picture + "\">";
+        const std::atomic<bool> wanted{false};
+        const auto page = preparePage(html, {QFont(), QString()}, wanted);
+        QVERIFY(page.has_value());
+        QTextDocument shown;
+        QTextCursor end(&shown);
+        for (const QString& part : page->parts) { // as the view takes them
+            end.movePosition(QTextCursor::End);
+            if (!shown.isEmpty())
+                end.insertBlock();
+            end.insertHtml(part);
+        }
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.length() <= pageparts::kLongestBlockChars + 1, qPrintable(QString::number(block.length())));
+        QCOMPARE(shown.toPlainText().count('x'), 200'000);
+        QCOMPARE(shown.toPlainText().count('y'), 5000);
+        QCOMPARE(page->pictures.size(), 1); // one picture, decoded once
+        QCOMPARE(page->pictures[0].second.size(), QSize(300, 200));
+        QVERIFY(page->parts.join("").contains("width=\"3000\" height=\"2000\""));
+        const std::atomic<bool> givenUp{true};
+        QVERIFY(!preparePage(html, {QFont(), QString()}, givenUp).has_value());
     }
 
     void aPageThatCannotBeReadLeavesTheTabAsItWas()
@@ -463,10 +558,7 @@ private slots:
     void eachTabDownloadsOnItsOwn()
     {
         Browser b;
-        Reply slow = tricklingPage(100ms);
-        slow.bytes = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n";
-        slow.flowBytes = 12;
-        server_.route("/slow", slow);
+        server_.route("/slow", slowPage(12));
         server_.route("/quick", page("<p>quick page</p>"));
         QSignalSpy first(&b.window.downloader(1), &PageDownloader::finished);
         b.window.addressField()->setText(qs(server_.url("/slow")));
@@ -492,14 +584,14 @@ private slots:
     }
 
     // The active tab's download ends at "Stop" (the button's other state), at
-    // Escape, and when the window is hidden; the tab keeps its page and no dialog comes.
+    // Escape, and when the window is closed; the tab keeps its page and no dialog comes.
     void aDownloadCanBeStopped_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Stop") << "Stop";
         QTest::newRow("Escape") << "Escape";
-        QTest::newRow("closing the window") << "close";
-        QTest::newRow("minimizing the window") << "minimize";
+        QTest::newRow("the close button") << "close";
+        QTest::newRow("Alt+F4") << "Alt+F4";
     }
     void aDownloadCanBeStopped()
     {
@@ -518,9 +610,9 @@ private slots:
         else if (how == "Escape")
             QTest::keyClick(b.window.addressField(), Qt::Key_Escape);
         else if (how == "close")
-            b.window.closeFaded();
+            b.window.pieces().closeButton->press();
         else
-            b.window.minimize();
+            QTest::keyClick(b.window.addressField(), Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!b.window.isDownloading(1));
         QCOMPARE(b.window.goButton()->text(), QString("Go!"));
         QCOMPARE(b.window.cursor().shape(), Qt::ArrowCursor);
@@ -530,6 +622,28 @@ private slots:
         QVERIFY(dialogs_.isEmpty());
         QCOMPARE(fileContents(b.path("prova1.html")), QByteArray("<p>first page</p>"));
         QCOMPARE(b.shown(1), QString("first page"));
+    }
+
+    // A minimized browser keeps its download going; the page comes into its tab,
+    // which shows it when the window is brought back.
+    void aMinimizedBrowserKeepsItsDownload()
+    {
+        Browser b;
+        server_.route("/slow", slowPage(8));
+        QSignalSpy opened(&b.window, &BrowserWindow::pageOpened);
+        b.window.addressField()->setText(qs(server_.url("/slow")));
+        QTest::mouseClick(b.window.goButton(), Qt::LeftButton);
+        b.window.minimize();
+        QTRY_VERIFY(!b.window.isVisible());
+        QVERIFY(b.window.isDownloading(1));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        QCOMPARE(b.shown(1), QString(8, 'x'));
+        QCOMPARE(fileContents(b.path("prova1.html")), QByteArray(8, 'x'));
+        QVERIFY(!b.window.isVisible());
+        QTest::mouseClick(b.desktop.bottomPanel().taskbarButton(WindowId::Browser), Qt::LeftButton);
+        QTRY_VERIFY(b.window.view(1)->isVisible());
+        QCOMPARE(b.window.goButton()->text(), QString("Go!"));
+        QVERIFY(dialogs_.isEmpty());
     }
 
     // A page longer than the view is given shows its beginning under a line that

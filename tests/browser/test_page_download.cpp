@@ -5,6 +5,7 @@
 #include "LoopbackHttpServer.h"
 #include "browser/PageDownload.h"
 #include "browser/PageDownloader.h"
+#include "browser/PageFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +81,30 @@ private slots:
         QCOMPARE(fileContents(target()), stored);
         QCOMPARE(r.bytes, stored.size());
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"prova1.html"}); // no temporary left
+    }
+
+    // A long page shows its first bytes of text whatever its markup, with no
+    // character and no tag cut in two at the end.
+    void theShownBeginningIsTheFirstBytesOfText_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("shownEnd");
+        QTest::newRow("text long after the last tag")
+            << "<h1>Heading</h1><pre>" + QByteArray(300, 'a') << "<pre>" + QString(100 - 21, 'a');
+        QTest::newRow("a character at the cut")
+            << "<p>" + QByteArray("\xc3\xa9").repeated(100) << "<p>" + QString(QChar(0xe9)).repeated(48);
+        QTest::newRow("a tag at the cut") << "<p>" + QByteArray(90, 'x') + "<a href=\"far.html\">link</a>"
+                                          << "<p>" + QString(90, 'x');
+    }
+    void theShownBeginningIsTheFirstBytesOfText()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, shownEnd);
+        writeFile(target(), page);
+        const PageText shown = readPage(target(), 100);
+        QVERIFY(!shown.whole);
+        QVERIFY2(shown.html.endsWith(shownEnd), qPrintable(shown.html));
+        QVERIFY(shown.html.startsWith("<p><b>This page is "));
     }
 
     void redirectsAreFollowed()

@@ -2,6 +2,7 @@
 // opened through the menus and driven by real pointer input (xdotool). The display
 // is read the way a person copies it: a double click selects the number, which
 // becomes the X primary selection.
+#include "support/CalculatorKeys.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
@@ -35,20 +36,6 @@ void moveTo(QPoint at, bool click = false)
     pointer(actions);
 }
 
-// Where the calculator's keys stand in its window: left, top of a 59 x 41 key.
-QPoint keyCentre(const QString& caption)
-{
-    static const QStringList rows[] = {
-        {"7", "8", "9", "/", "C"},
-        {"4", "5", "6", "*", "Back"},
-        {"1", "2", "3", "-", "Sqrt"},
-        {"0", "+/-", ",", "+", "="},
-    };
-    for (int row = 0; row < 4; ++row)
-        if (const int column = int(rows[row].indexOf(caption)); column >= 0)
-            return {40 + 64 * column + 29, 104 + 48 * row + 20};
-    return {};
-}
 } // namespace
 
 class CalculatorOnXTest : public QObject {
@@ -68,7 +55,7 @@ private:
     void press(const QString& keys)
     {
         for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts))
-            moveTo(calculator_ + keyCentre(key), true);
+            moveTo(calculator_ + testsupport::calculatorKeyCentre(key), true);
     }
 
     // Double-clicks the number in the display and reads the selection it makes.

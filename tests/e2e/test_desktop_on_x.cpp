@@ -1,8 +1,10 @@
 // The real desktop on a private X server, with the x11 host layer, driven by real
-// pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels.
+// pointer input (xdotool): menus, the cascade, the taskbar and the desktop panels;
+// one desktop to a display.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
+#include "support/XInput.h"
 #include "support/XWindows.h"
 #include "support/PrivateXvfb.h"
 #include "support/TestHelpers.h"
@@ -101,16 +103,6 @@ private:
         const bool running =
             QTest::qWaitFor([&] { return (started = testsupport::fileContents(marker).trimmed().toInt()) > 0; }, 10000);
         return running ? started : 0;
-    }
-    // "Close session" in the System menu, then "Return to Windows" in the dialog.
-    static void clickReturnToWindows()
-    {
-        pointer({"mousemove", "180", "11"});
-        pointer({"mousemove", "220", QString::number(23 + 48 * 3 + 24), "click", "1"}); // "Close session"
-        const QPoint dialog((kSw - 396) / 2, (kSh - 300) / 2);
-        QTest::qWait(1500); // the dialog fades in
-        pointer({"mousemove", QString::number(dialog.x() + 240 + 68), QString::number(dialog.y() + 168 + 20), "click",
-                 "1"});
     }
     QImage picture(const QString& name)
     {
@@ -237,9 +229,26 @@ private slots:
         QTRY_COMPARE(x_.mappedCount(pid()), before);
     }
 
+    // A second desktop started on the display says so and ends: the first one's
+    // windows stay as they are, and the host's stay hidden, after its guardian's end too.
+    void aSecondDesktopOnTheDisplaySaysSoAndEnds()
+    {
+        QVERIFY(hostHidden());
+        const int shown = x_.mappedCount(pid());
+        testsupport::ChildProcess second = testsupport::launchDesktop(xvfb_, folder_.path());
+        QVERIFY(second);
+        QVERIFY2(second->waitForFinished(10000), "the second desktop runs on");
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY(second->readAllStandardError().contains("already runs on this display"));
+        QTest::qWait(1000); // its guardian's time to give back, were it to
+        QVERIFY(hostHidden());
+        QCOMPARE(x_.mappedCount(pid()), shown);
+        QVERIFY(QFile::exists(giveBackEntry()));
+    }
+
     void returnToWindowsGivesTheDockBackAndEnds()
     {
-        clickReturnToWindows();
+        testsupport::returnToWindows({kSw, kSh});
         QTRY_VERIFY(hostShown());
         QVERIFY(desktop_->waitForFinished(10000));
         QCOMPARE(desktop_->exitCode(), 0);
@@ -302,7 +311,7 @@ private slots:
         QVERIFY(hostShown());
         QVERIFY(childrenOf(fourth->processId()).isEmpty());
         QVERIFY(!QFile::exists(giveBackEntry()));
-        clickReturnToWindows();
+        testsupport::returnToWindows({kSw, kSh});
         QVERIFY(fourth->waitForFinished(10000));
         QCOMPARE(fourth->exitCode(), 0);
         QVERIFY(hostShown());

@@ -1,10 +1,13 @@
 // Error boxes of the real desktop on a private X server: the first failure of the
 // start-up in the middle of the screen, above the panels, at every start; and a
 // Preferences preview that cannot be loaded reported once, over the window, as the
-// window comes on screen.
+// window comes on screen. A box raised while the desktop ends does not hold the
+// end. Then under a window manager (openbox): a box minimized comes straight back,
+// its window stays, and the desktop takes the pointer again once it is closed.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
+#include "support/XInput.h"
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -67,6 +71,14 @@ void writeWallpaperList(const QString& folder, const QByteArray& lines)
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(lines);
 }
+
+constexpr char kWallpapers[] = "dawn.jpg\r\nbramble.jpg\r\nmeadow.jpg\r\ngarden.jpg\r\n";
+constexpr char kDesktopFourMissing[] = "dawn.jpg\r\nbramble.jpg\r\nmeadow.jpg\r\nmissing.jpg\r\n";
+constexpr QPoint kSystemTitle{180, 11};
+constexpr QPoint kPreferencesEntry{220, 23 + 24};
+constexpr QPoint kPlacesTitle{130, 11};
+constexpr QPoint kPlacesMenu{105, 23};
+constexpr int kEndLimitMs = 10000;
 } // namespace
 
 class ErrorBoxesOnXTest : public QObject {
@@ -78,6 +90,18 @@ private:
     testsupport::PrivateXvfb& xvfb_;
     QTemporaryDir folder_;
     XWindows x_;
+    testsupport::ChildProcess windowManager_; // for the last tests
+
+    // Opens Preferences from the System menu; `before`: the desktop's windows before it.
+    void openPreferences(qint64 pid, QSet<xcb_window_t>& before)
+    {
+        testsupport::pointTo(kSystemTitle);
+        QTRY_COMPARE(x_.mappedCount(pid), testsupport::kDesktopStartWindows + 1); // its menu
+        for (const XWindows::Window& w : x_.windowsOf(pid))
+            before.insert(w.id);
+        testsupport::clickAt(kPreferencesEntry);
+        QTRY_VERIFY(x_.find(pid, QStringLiteral("Preferences")).value_or(XWindows::Window{}).mapped);
+    }
 
 private slots:
     void initTestCase()
@@ -109,17 +133,13 @@ private slots:
     // closing the box brings no second one.
     void aPreferencesPreviewErrorShowsOnceAsTheWindowOpens()
     {
-        writeWallpaperList(folder_.path(), "dawn.jpg\r\nbramble.jpg\r\nmeadow.jpg\r\nmissing.jpg\r\n");
+        writeWallpaperList(folder_.path(), kDesktopFourMissing);
         testsupport::ChildProcess desktop = testsupport::startDesktop(xvfb_, x_, folder_.path());
         QVERIFY(desktop);
         const qint64 pid = desktop->processId();
 
-        pointer({"mousemove", "180", "11"});                                      // over "System"
-        QTRY_COMPARE(x_.mappedCount(pid), testsupport::kDesktopStartWindows + 1); // its menu
         QSet<xcb_window_t> before;
-        for (const XWindows::Window& w : x_.windowsOf(pid))
-            before.insert(w.id);
-        pointer({"mousemove", "220", QString::number(23 + 24), "click", "1"}); // "Preferences"
+        openPreferences(pid, before);
         QVERIFY(QTest::qWaitFor([&] { return errorBox(x_, pid, before).has_value(); }, kBoxLimitMs));
         const std::optional<XWindows::Window> preferences = x_.find(pid, QStringLiteral("Preferences"));
         QVERIFY(preferences && preferences->mapped);
@@ -131,6 +151,76 @@ private slots:
         QVERIFY(!errorBox(x_, pid, before));
         QVERIFY(x_.find(pid, QStringLiteral("Preferences"))->mapped);
     }
+
+    // Preferences writes the wallpaper list as it goes, which fails: "Return to
+    // Windows" ends the desktop all the same, and the error goes to standard error.
+    void aBoxRaisedAsTheDesktopEndsDoesNotHoldTheEnd()
+    {
+        writeWallpaperList(folder_.path(), kWallpapers);
+        testsupport::ChildProcess desktop = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        QVERIFY(desktop);
+        QSet<xcb_window_t> before;
+        openPreferences(desktop->processId(), before);
+        QVERIFY(!QTest::currentTestFailed());
+        const QString list = folder_.filePath("System/settings/wallpaper.txt");
+        QVERIFY(QFile::remove(list) && QDir().mkdir(list)); // no file can be written there
+        testsupport::returnToWindows({kSw, kSh});
+        const bool ended = desktop->waitForFinished(kEndLimitMs);
+        QVERIFY(QDir().rmdir(list));
+        QVERIFY2(ended, "the desktop did not end");
+        QCOMPARE(desktop->exitCode(), 0);
+        QVERIFY(desktop->readAllStandardError().contains("Unable to create file"));
+    }
+
+    // The box of the start-up and a box over its window, each minimized by the
+    // window manager: it comes straight back, nothing else is hidden, and once it
+    // is closed the desktop's menus open under the pointer again.
+    void underAWindowManagerAMinimizedBoxComesBack_data()
+    {
+        QTest::addColumn<bool>("overPreferences");
+        QTest::newRow("the start-up box") << false;
+        QTest::newRow("a box over Preferences") << true;
+    }
+
+    void underAWindowManagerAMinimizedBoxComesBack()
+    {
+        QFETCH(bool, overPreferences);
+        if (!windowManager_)
+            windowManager_ = testsupport::startWindowManager(xvfb_, x_);
+        QVERIFY(windowManager_);
+        if (overPreferences)
+            writeWallpaperList(folder_.path(), kDesktopFourMissing);
+        else
+            QFile::remove(folder_.filePath("System/settings/wallpaper.txt"));
+        testsupport::pointTo({kSw / 2, kSh / 2}); // off the menu titles, which open under it
+        testsupport::ChildProcess desktop = testsupport::launchDesktop(xvfb_, folder_.path());
+        QVERIFY(desktop);
+        const qint64 pid = desktop->processId();
+        QSet<xcb_window_t> before;
+        if (overPreferences) {
+            QTRY_COMPARE_WITH_TIMEOUT(x_.mappedCount(pid), testsupport::kDesktopStartWindows, kBoxLimitMs);
+            openPreferences(pid, before);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return errorBox(x_, pid, before).has_value(); }, kBoxLimitMs));
+        const int shown = x_.mappedCount(pid);
+
+        pointer({"windowminimize", QString::number(errorBox(x_, pid, before)->box.id)});
+        QTest::qWait(1000);
+        QVERIFY2(errorBox(x_, pid, before), "the box stayed minimized");
+        QCOMPARE(x_.mappedCount(pid), shown);
+        if (overPreferences)
+            QVERIFY(x_.find(pid, QStringLiteral("Preferences"))->mapped);
+
+        pointer({"key", "Return"}); // the box's OK
+        QTRY_VERIFY(!errorBox(x_, pid, before));
+        testsupport::pointTo(kPlacesTitle);
+        QTRY_VERIFY(std::ranges::any_of(x_.windowsOf(pid), [](const XWindows::Window& w) {
+            return w.mapped && w.geometry.topLeft() == kPlacesMenu;
+        }));
+    }
+
+    void cleanupTestCase() { writeWallpaperList(folder_.path(), kWallpapers); }
 };
 
 BRAMBLEDEN_XVFB_TEST_MAIN_WITH_SERVER(ErrorBoxesOnXTest, kSw, kSh)

@@ -1,11 +1,13 @@
 // Paint, the Album and Pacman in the real desktop on a private X server, opened
 // from the menus and driven with real pointer input (xdotool): a filled rectangle
-// survives minimizing and restoring from the taskbar and is saved as a bitmap.
+// survives minimizing and restoring from the taskbar and is saved as a bitmap; the
+// menus open while the Album decodes a 100-megapixel picture.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
 #include "support/XInput.h"
 #include "support/XWindows.h"
+#include "support/PngFiles.h"
 #include "support/PrivateXvfb.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 using testsupport::clickAt;
@@ -38,6 +42,18 @@ constexpr QRect kTaskbarSlot0{40, kSh - 23, 75, 23};
 // The rectangle dragged, in the drawing area: right to left, bottom to top.
 constexpr QPoint kDragFrom{400, 300};
 constexpr QPoint kDragTo{150, 120};
+// A picture that takes a second or more to decode (near the largest the Album
+// reads), of one grey throughout.
+constexpr QSize kLargePicture{11000, 11000};
+constexpr int kLargePictureGrey = 0x33;
+const QString kLargePictureName = QStringLiteral("large.png");
+constexpr QPoint kAlbumViewCentre{8 + 300, 56 + 225};
+constexpr QPoint kPlacesTitle{130, 11};
+constexpr QPoint kSystemTitle{180, 11};
+constexpr int kDecodeLimitMs = 30000;
+constexpr int kMenuLimitMs = 5000;
+constexpr QPoint kSystemMenu{152, 23};
+constexpr QPoint kPlacesMenu{105, 23};
 
 } // namespace
 
@@ -55,6 +71,12 @@ private:
     qint64 pid() const { return desktop_->processId(); }
     bool mapped(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).mapped; }
     QRect placeOf(const QString& title) { return x_.find(pid(), title).value_or(XWindows::Window{}).geometry; }
+    bool menuShownAt(QPoint topLeft)
+    {
+        return std::ranges::any_of(x_.windowsOf(pid()), [&](const XWindows::Window& w) {
+            return w.mapped && w.geometry.topLeft() == topLeft;
+        });
+    }
 
 private slots:
     void initTestCase()
@@ -62,6 +84,10 @@ private slots:
         QVERIFY(x_.ok());
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QFile::remove(folder_.filePath("Users/User1/Home/Immagini/bitmap.bmp"));
+        QImage large(kLargePicture, QImage::Format_Grayscale8);
+        large.fill(qRgb(kLargePictureGrey, kLargePictureGrey, kLargePictureGrey));
+        QVERIFY(testsupport::writePng(folder_.filePath("Users/User1/Home/Immagini/" + kLargePictureName), large,
+                                      {.colours = testsupport::PngColours::Grey, .bitsPerChannel = 16}));
         desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
         QVERIFY(desktop_);
     }
@@ -108,6 +134,32 @@ private slots:
         QCOMPARE(bitmap.pixelColor((kDragFrom + kDragTo) / 2), QColor(Qt::white));
         QCOMPARE(bitmap.pixelColor(kDragFrom), QColor(Qt::white));
         QCOMPARE(bitmap.pixelColor(kDragTo - QPoint(1, 1)), QColor(Qt::white));
+    }
+
+    // The Album steps with Right to the large picture; while it is decoded the
+    // menus open and close under the pointer, and the view shows it once it is there.
+    void albumDecodesWhileTheMenusRespond()
+    {
+        const QStringList entries =
+            QDir(folder_.filePath("Users/User1/Home/Immagini"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const auto large = entries.indexOf(kLargePictureName);
+        testsupport::openFromApplications(kGraphicsEntry, kAlbumEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped("Album"), 5000);
+        const QPoint viewCentre = placeOf("Album").topLeft() + kAlbumViewCentre;
+        const QByteArray largeShown(3, char(kLargePictureGrey));
+        QTest::qWait(500); // the fade-in ends
+        for (qsizetype step = 0; step < large; ++step)
+            xdotool({"key", "Right"});
+
+        pointTo(kSystemTitle);
+        QVERIFY(QTest::qWaitFor([&] { return menuShownAt(kSystemMenu); }, kMenuLimitMs));
+        pointTo(kPlacesTitle);
+        QVERIFY(QTest::qWaitFor([&] { return menuShownAt(kPlacesMenu) && !menuShownAt(kSystemMenu); }, kMenuLimitMs));
+        QVERIFY2(x_.screenPixels(QRect(viewCentre, QSize(1, 1))).left(3) != largeShown,
+                 "the picture came before the menus");
+        clickAt({700, 11}); // the top panel's free area closes the menus
+        QTRY_VERIFY_WITH_TIMEOUT(x_.screenPixels(QRect(viewCentre, QSize(1, 1))).left(3) == largeShown, kDecodeLimitMs);
     }
 
     void albumAndPacmanOpenFromTheMenus()

@@ -52,7 +52,14 @@ private slots:
         AlbumBrowser album = browser();
         const AlbumRequest request{"./Users/User1/Home/Music/cover.jpg", true};
         QCOMPARE(album.activate(request), request.picture);
-        QCOMPARE(album.selected(), 0);
+        QCOMPARE(album.selected(), -1); // not one of the list's: nothing highlighted
+        // One of the list's is highlighted, however the folder window spelled its folder.
+        QVERIFY(QFile::link(folder_, dir_.filePath("linked")));
+        for (const QString& folder : {folder_, dir_.filePath("linked/"), dir_.filePath("./Immagini/trips/../")}) {
+            QCOMPARE(album.activate({folder + "d.png", true}), folder + "d.png");
+            QCOMPARE(album.entries().at(album.selected()), QStringLiteral("d.png"));
+        }
+        QCOMPARE(album.position(), 0);
         // A request not yet pending is ignored.
         QCOMPARE(album.activate({"elsewhere.png", false}), folder_ + album.entries().first());
     }

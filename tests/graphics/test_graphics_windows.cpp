@@ -26,8 +26,11 @@
 namespace {
 using enum WindowId;
 
+// The view's colour once the pictures asked for are decoded.
 QColor viewColour(AlbumWindow& album)
 {
+    if (!QTest::qWaitFor([&] { return !album.busy(); }))
+        return {};
     return album.view()->picture().toImage().pixelColor(0, 0);
 }
 
@@ -89,8 +92,9 @@ private slots:
         album.hide();
         showActive(desktop, album);
         const int sub = album.browser().entries().indexOf("sub");
+        QCOMPARE(viewColour(album), first.pixelColor(0, 0));
         album.list()->setCurrentRow(sub);
-        QCOMPARE(desktop.errors.size(), 1);
+        QTRY_COMPARE(desktop.errors.size(), 1);
         QVERIFY(desktop.errors[0].startsWith("Unable to load picture \"./Users/User1/Home/Immagini/sub\""));
         QCOMPARE(viewColour(album), first.pixelColor(0, 0));
 
@@ -102,7 +106,11 @@ private slots:
         desktop.session().album() = {"./Users/User1/Home/Immagini/three.png", true};
         showActive(desktop, album);
         QCOMPARE(viewColour(album), QColor(Qt::blue));
-        QCOMPARE(album.list()->currentRow(), 0);
+        QCOMPARE(album.list()->currentItem()->text(), QStringLiteral("three.png")); // the picture shown
+        QCOMPARE(album.list()->selectedItems(), QList{album.list()->currentItem()});
+        QTest::mouseClick(album.nextButton(), Qt::LeftButton); // on from the buttons' own place
+        QCOMPARE(album.list()->currentRow(), 2);
+        QCOMPARE(album.list()->selectedItems(), QList{album.list()->currentItem()});
     }
 
     // Left and Right are the previous and next buttons, from the list as well; the
@@ -152,9 +160,44 @@ private slots:
         album.hide();
         desktop.session().album() = {"./Users/User1/Home/Documents/cut.jpg", true};
         showActive(desktop, album);
-        QCOMPARE(desktop.errors, QStringList{"Unable to load picture \"./Users/User1/Home/Documents/cut.jpg\": "
-                                             "the file ends before the picture does"});
+        QTRY_COMPARE(desktop.errors, QStringList{"Unable to load picture \"./Users/User1/Home/Documents/cut.jpg\": "
+                                                 "the file ends before the picture does"});
         QCOMPARE(viewColour(album), shown);
+    }
+
+    // A picture is decoded off the interface thread: the click returns at once with
+    // the window busy and the old picture up. Of the pictures asked for meanwhile
+    // only the last is shown; those passed over never reach the view.
+    void albumDecodesOffTheInterfaceThread()
+    {
+        DesktopFixture desktop;
+        auto& album = desktop.desktop().windowAs<AlbumWindow>(Album);
+        showActive(desktop, album);
+        const QStringList entries = album.browser().entries();
+        QVERIFY(viewColour(album).isValid());
+        const qint64 first = album.view()->picture().cacheKey();
+
+        QTest::mouseClick(album.nextButton(), Qt::LeftButton);
+        QCOMPARE(album.view()->picture().cacheKey(), first);
+        QVERIFY(album.busy());
+        QCOMPARE(album.cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(album.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(album.nextButton(), Qt::LeftButton);
+        QCOMPARE(album.list()->currentRow(), 3);
+
+        QList<qint64> shown{first};
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (const qint64 now = album.view()->picture().cacheKey(); now != shown.last())
+                shown << now;
+        });
+        watch.start(0);
+        const QImage last(desktop.folder.path("Users/User1/Home/Immagini/" + entries[3]));
+        QCOMPARE(viewColour(album), last.pixelColor(0, 0));
+        watch.stop();
+        QCOMPARE(shown.size(), 2); // straight from the first to the last
+        QCOMPARE(album.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(desktop.errors, QStringList{});
     }
 
     // Assistive tools see the tools as check buttons, checked while chosen, by the

@@ -43,6 +43,8 @@ struct Target {
     bool canLimitFileSize = true; // Wine's own server must not inherit the limit
     // Wine 8 reports a connection reset after data as an orderly close.
     bool seesResets = true;
+    // Under Wine a signal ends the Windows program at once.
+    bool storesWhatArrivedWhenEnded = true;
 };
 Target target;
 
@@ -202,9 +204,10 @@ void storesBinaryAnswerUnchanged(LoopbackServer& server)
     std::string answer = kOkHead + "bare\nLF, CR LF\r\n, lone CR\r, NUL";
     answer.push_back('\0');
     answer += "\r\r\n";
-    // Several megabytes of every byte value, so the answer spans many receives.
+    // Megabytes of every byte value, so the answer spans many receives and more
+    // than is kept in memory while it arrives.
     std::minstd_rand bytes(7);
-    for (int i = 0; i < 3'000'000; ++i)
+    for (int i = 0; i < 20'000'000; ++i)
         answer.push_back(static_cast<char>(bytes() & 0xff));
     answer += "last\n";
 
@@ -291,33 +294,57 @@ void keepsWhatArrivedBeforeAReceiveError(LoopbackServer& server)
     expectEqual("output", result.output, printed("\nErrore di ricezione, la risposta in log.html e' incompleta\n"));
 }
 
-// True once the log holds exactly `expected`, false if it does not within a
-// while, well before a stalled server loses patience and closes.
-bool logReaches(const Workspace& workspace, const std::string& expected)
+// Waits until a client is connected to port 80 (as this network sees it), for
+// at most a few seconds: Wine takes a while to start a program.
+bool clientConnected()
 {
-    for (int waited = 0; waited < 10'000; waited += 20) {
-        if (workspace.log() == expected)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int waited = 0; waited < 20'000; waited += 50) {
+        std::ifstream table("/proc/self/net/tcp");
+        std::string line;
+        std::getline(table, line); // the heading
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            if (local.ends_with(":0050") && state == "01") // established
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
 
-void storesBytesAsTheyArrive(LoopbackServer& server)
+void aStalledRunHoldsNoOtherBack(LoopbackServer& server)
 {
-    // The server sends half a page and then nothing more: whatever arrived is in
-    // the file while pagegrab still waits, and stays there when it is ended.
+    // One run's server sends half a page and then nothing more; a second run in
+    // the same folder meanwhile stores its whole answer. Ended, the first run
+    // stores what had arrived after it.
     const Workspace workspace;
     const std::string earlier = "earlier answer\n";
     const std::string partial = kOkHead + "<html>only the start of a page";
+    const std::string second = kOkHead + "<html>a whole page</html>";
     workspace.writeLog(earlier);
-    auto request = server.serveOne(partial, Ending::Stall);
-    const auto pagegrab = workspace.start({"localhost", "/"});
-    expectTrue("the half page reaches log.html while the answer stalls", logReaches(workspace, earlier + partial));
-    pagegrab->signal(SIGTERM);
-    expectTrue("pagegrab ended by SIGTERM", pagegrab->finish().exitCode != 0);
+    auto stalled = server.serveOne(partial, Ending::Stall);
+    const auto waiting = workspace.start({"localhost", "/stalls"});
+    expectTrue("the first run is connected", clientConnected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // and served its half page
+    auto request = server.serveOne(second);
+    const ChildResult secondRun = workspace.start({"localhost", "/"})->finish(std::chrono::seconds(10));
     request.get();
-    expectEqual("log.html after SIGTERM", workspace.log(), earlier + partial);
+    expectEqual("the second run: exit code", secondRun.exitCode, 0);
+    expectEqual("the second run: log.html", workspace.log(), earlier + second);
+
+    waiting->signal(SIGTERM);
+    const ChildResult ended = waiting->finish();
+    stalled.get();
+    expectTrue("the stalled run ends at SIGTERM", ended.exitCode != 0);
+    if (!target.storesWhatArrivedWhenEnded) {
+        std::cout << "  a run ended by a signal stores nothing here\n";
+        return;
+    }
+    expectEqual("the stalled run: output", ended.output,
+                printed("\nInterrotto, la risposta in log.html e' incompleta\n"));
+    expectEqual("log.html after SIGTERM", workspace.log(), earlier + second + partial);
 }
 
 void reportsFailedWrites(LoopbackServer& server)
@@ -343,7 +370,7 @@ void reportsFailedWrites(LoopbackServer& server)
     }
     if (target.canLimitFileSize) {
         // The disk fills up half way through the answer: what was there stays,
-        // followed by as much of the answer as fitted.
+        // and nothing of the answer.
         const Workspace workspace;
         const std::string earlier = "earlier answer\n";
         constexpr off_t kRoom = 20'000;
@@ -353,7 +380,7 @@ void reportsFailedWrites(LoopbackServer& server)
         request.get();
         expectEqual("disk full half way: exit code", result.exitCode, 1);
         expectEqual("disk full half way: output", result.output, printed(kWriteFailed));
-        expectEqual("disk full half way: log.html", workspace.log(), (earlier + answer).substr(0, kRoom));
+        expectEqual("disk full half way: log.html", workspace.log(), earlier);
     }
 }
 
@@ -417,7 +444,7 @@ int main(int argc, char* argv[])
             std::cout << "FAIL: " << wine->error() << "\n";
             return EXIT_FAILURE;
         }
-        target = {{argv[2]}, argv[4], "\r\n", 30'000, false, false};
+        target = {{argv[2]}, argv[4], "\r\n", 30'000, false, false, false};
         std::cout << "pagegrab.exe under Wine, prefix " << wine->path() << "\n";
     } else {
         target.program = PAGEGRAB_EXECUTABLE;
@@ -442,7 +469,7 @@ int main(int argc, char* argv[])
     runCase("reportsUnresolvableHosts", reportsUnresolvableHosts, *server);
     runCase("reportsRefusedConnection", reportsRefusedConnection, *server);
     runCase("keepsWhatArrivedBeforeAReceiveError", keepsWhatArrivedBeforeAReceiveError, *server);
-    runCase("storesBytesAsTheyArrive", storesBytesAsTheyArrive, *server);
+    runCase("aStalledRunHoldsNoOtherBack", aStalledRunHoldsNoOtherBack, *server);
     runCase("reportsFailedWrites", reportsFailedWrites, *server);
     runCase("appendsConcurrentRunsInOnePiece", appendsConcurrentRunsInOnePiece, *server);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -255,9 +255,18 @@ private slots:
     }
 
     // "--give-back" after a desktop died with its guardian: what it hid comes back,
-    // and nothing else; the record and the autostart entry go.
+    // and nothing else, also when only the server's lists still tell it; the record
+    // and the autostart entry go.
+    void giveBackMapsOnlyWhatWeHidAndStillExists_data()
+    {
+        QTest::addColumn<bool>("recordGone");
+        QTest::newRow("written down") << false;
+        QTest::newRow("the record gone, the server's lists left") << true;
+    }
+
     void giveBackMapsOnlyWhatWeHidAndStillExists()
     {
+        QFETCH(bool, recordGone);
         const xcb_window_t dock = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
         const xcb_window_t icons = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DESKTOP", kOtherPid);
         const xcb_window_t gone = createWindow(x_->root(), "_NET_WM_WINDOW_TYPE_DOCK", kOtherPid);
@@ -273,6 +282,8 @@ private slots:
         xcb_delete_property(x_->get(), another, x_->atom(x11::kHiddenMark));
         x_->sync();
         QVERIFY(!mapped(dock) && !mapped(icons));
+        if (recordGone)
+            QVERIFY(QDir(x11::giveBackRecordFolder()).removeRecursively());
 
         for (int run = 0; run < 2; ++run) { // the second run finds nothing to do
             platform::giveBackHostDesktop();

@@ -6,6 +6,7 @@
 #include "support/XInput.h"
 #include "support/XvfbTestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QtTest>
 
 #include <iostream>
@@ -133,6 +134,38 @@ private slots:
             std::free(event);
         }
         QVERIFY(otherGotIt);
+    }
+
+    // With detectable auto-repeat (Qt asks for it) a held chord comes as presses
+    // without releases: it counts once until it is let go, then once more. The
+    // events are handed to the program's filters as the server would send them.
+    void aHeldChordRepeatingWithoutReleasesCountsOnce()
+    {
+        x11::X11GlobalKeys keys;
+        const KeyChord chord{Modifiers::Alt, Key::F7};
+        QVERIFY(grabCounting(keys, chord));
+        XConnection x;
+        QVERIFY(x.ok());
+        const KeyboardMap keyboard = KeyboardMap::read(x.get());
+        xcb_timestamp_t time = 1000;
+        const auto send = [&](std::uint8_t type, xcb_timestamp_t after) {
+            xcb_key_press_event_t key{};
+            key.response_type = type;
+            key.detail = keyboard.keycodeOf(x11::keySymbolOf(Key::F7));
+            key.state = static_cast<std::uint16_t>(keyboard.maskOf(chord.modifiers));
+            key.event = x.root();
+            key.root = x.root();
+            key.time = time += after;
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &key, &result);
+        };
+        for (int repeat = 0; repeat < 5; ++repeat)
+            send(XCB_KEY_PRESS, 30);
+        QTest::qWait(50); // the presses are handed on from the event loop
+        QCOMPARE(presses_[chordName(chord)], 1);
+        send(XCB_KEY_RELEASE, 30);
+        send(XCB_KEY_PRESS, 200);
+        QTRY_COMPARE(presses_[chordName(chord)], 2);
     }
 
     // As setxkbmap does: F5 moves to another key, and its grab moves along.

@@ -71,6 +71,26 @@ bool near(QPoint a, QPoint b)
 {
     return (a - b).manhattanLength() <= 4;
 }
+
+// A window with a handler of its own activation, as the Album and Preferences have.
+struct ActivatedWindow : QWidget {
+    ActivatedWindow() : QWidget(nullptr, Qt::Window) { setGeometry(300, 0, 100, 100); }
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            activation.activated(*this, handler);
+    }
+    ActivationHandler activation;
+    std::function<void()> handler;
+};
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
 } // namespace
 
 class ErrorBoxesTest : public QObject {
@@ -113,6 +133,65 @@ private slots:
         QVERIFY(box.staysOnTop);
         QCOMPARE(box.role, QAccessible::AlertMessage);
         QCOMPARE(box.spoken, QStringLiteral("Unable to open file"));
+    }
+
+    // A box that comes while another is up (from a timer, a worker's end) stands
+    // apart from it, down and to the right, inside the screen; the window it
+    // stands over stays the one the user worked in.
+    void boxesUpAtOnceStandApart()
+    {
+        FailingWindow window(QRect(100, 100, 300, 200));
+        QTest::mouseClick(&window, Qt::LeftButton);
+        QList<QWidget*> seen;
+        QList<QRect> frames;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            if (!seen.contains(box)) {
+                seen << box;
+                frames << box->frameGeometry();
+                if (seen.size() < 3)
+                    QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("Unable to open file")); });
+            } else if (box == seen.last()) {
+                static_cast<QMessageBox*>(box)->accept();
+                seen.removeLast();
+            }
+        });
+        poll.start(10);
+        showErrorBox(QStringLiteral("Unable to create file"));
+        QCOMPARE(frames.size(), 3);
+        QVERIFY(near(frames[0].center(), window.frameGeometry().center()));
+        for (int i = 1; i < frames.size(); ++i) {
+            const QPoint step = frames[i].topLeft() - frames[i - 1].topLeft();
+            QVERIFY2(step.x() >= 16 && step.y() >= 16,
+                     qPrintable(QStringLiteral("box %1 moved by %2,%3").arg(i).arg(step.x()).arg(step.y())));
+            QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(frames[i]));
+        }
+    }
+
+    // A failing activation whose box left the window active (a window system that
+    // gives the box no focus) is over: the window's next activation runs it again.
+    void anActivationThatFailsAndKeepsTheWindowActiveRunsAgainNextTime()
+    {
+        QStringList boxes;
+        ErrorBoxSink previous = setErrorBoxSink([&](const QString& text, ErrorBoxPlace) { boxes << text; });
+        int runs = 0;
+        ActivatedWindow window;
+        window.handler = [&] {
+            ++runs;
+            throw EError(QStringLiteral("Unable to open file"));
+        };
+        FailingWindow other(QRect(0, 0, 200, 150));
+        activate(window);
+        QCOMPARE(runs, 1);
+        QCOMPARE(boxes.size(), 1);
+        activate(other);
+        activate(window);
+        setErrorBoxSink(std::move(previous));
+        QCOMPARE(runs, 2);
+        QCOMPARE(boxes.size(), 2);
     }
 
     // A name of hundreds of characters without a blank is wrapped inside the box,

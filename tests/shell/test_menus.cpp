@@ -403,6 +403,25 @@ private slots:
         QCOMPARE(desktop.menu(MenuId::System).current(), 0);
     }
 
+    // The first Down after a click on a title, whichever window had the keys before,
+    // goes into the menu the click opened and highlights its first entry.
+    void theFirstDownInAMenuOpenedByAClickTakesItsFirstEntry()
+    {
+        DesktopFixture desktop;
+        QWidget& memo = desktop.window(Memo);
+        memo.show();
+        memo.activateWindow();
+        QVERIFY(becomesActive(memo));
+        QTest::mouseClick(desktop.topPanel().title(MenuId::Places), Qt::LeftButton);
+        MenuWindow& places = desktop.menu(MenuId::Places);
+        QVERIFY(places.isVisible());
+        QVERIFY(becomesActive(desktop.topPanel()));
+        press(Qt::Key_Down);
+        QVERIFY(becomesActive(places));
+        QCOMPARE(places.current(), 0);
+        QVERIFY(highlighted(places.caption(0)) && plain(places.caption(1)));
+    }
+
     // An assistive tool's press on a title or on an entry with a submenu opens it
     // with the keys in it; on any other entry it chooses, as a click does.
     void assistiveToolsPressTitlesAndEntries()

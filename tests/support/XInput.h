@@ -3,6 +3,7 @@
 // moves and clicks and keys through xdotool, on the server DISPLAY names.
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
@@ -37,6 +38,17 @@ inline void openFromApplications(QPoint submenuEntry, QPoint entry)
     QTest::qWait(300);
     pointTo({submenuEntry.x() + 100, submenuEntry.y()});
     clickAt(entry);
+}
+
+// "Close session" in the System menu, then "Return to Windows" in the shut-down
+// dialog, which stands in the middle of a screen of this size.
+inline void returnToWindows(QSize screen)
+{
+    pointTo({180, 11}); // over "System"
+    clickAt({220, 23 + 48 * 3 + 24});
+    const QPoint dialog((screen.width() - 396) / 2, (screen.height() - 300) / 2);
+    QTest::qWait(1500); // the dialog fades in
+    clickAt(dialog + QPoint(240 + 68, 168 + 20));
 }
 
 } // namespace testsupport

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 template <typename T>
@@ -15,6 +17,8 @@ Reply<T> reply(T* r)
 {
     return Reply<T>(r, &std::free);
 }
+// How far below the root a window manager's frame holds the window it frames.
+constexpr int kFrameDepth = 3;
 } // namespace
 
 XWindows::XWindows()
@@ -35,22 +39,51 @@ xcb_atom_t XWindows::atom(const char* name)
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+std::vector<xcb_window_t> XWindows::childrenOf(xcb_window_t parent)
+{
+    auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, parent), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
 std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
 {
     std::vector<Window> out;
     const xcb_atom_t pidAtom = atom("_NET_WM_PID");
     const xcb_atom_t typeAtom = atom("_NET_WM_WINDOW_TYPE");
     const xcb_atom_t dockAtom = atom("_NET_WM_WINDOW_TYPE_DOCK");
-    auto tree = reply(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, root_), nullptr));
-    if (!tree)
-        return out;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const xcb_window_t w = children[i];
+    const auto pidOf = [&](xcb_window_t w) -> std::optional<uint32_t> {
         auto p = reply(
             xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-        if (!p || xcb_get_property_value_length(p.get()) != 4 ||
-            *static_cast<uint32_t*>(xcb_get_property_value(p.get())) != static_cast<uint32_t>(pid))
+        if (!p || xcb_get_property_value_length(p.get()) != 4)
+            return std::nullopt;
+        return *static_cast<uint32_t*>(xcb_get_property_value(p.get()));
+    };
+    // Under a window manager a window stands in a frame of its making, a level or two
+    // below the root, which carries no process id of its own.
+    std::vector<std::pair<xcb_window_t, bool>> windows; // and whether it stands in a frame
+    for (const xcb_window_t child : childrenOf(root_)) {
+        if (pidOf(child)) {
+            windows.emplace_back(child, false);
+            continue;
+        }
+        std::vector<xcb_window_t> level{child};
+        for (int depth = 0; depth < kFrameDepth && !level.empty(); ++depth) {
+            std::vector<xcb_window_t> below;
+            for (const xcb_window_t w : level)
+                for (const xcb_window_t inner : childrenOf(w)) {
+                    if (pidOf(inner))
+                        windows.emplace_back(inner, true);
+                    else
+                        below.push_back(inner);
+                }
+            level = std::move(below);
+        }
+    }
+    for (const auto& [w, framed] : windows) {
+        if (pidOf(w) != static_cast<uint32_t>(pid))
             continue;
         auto name = reply(xcb_get_property_reply(
             conn_, xcb_get_property(conn_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
@@ -60,9 +93,16 @@ std::vector<XWindows::Window> XWindows::windowsOf(qint64 pid)
             reply(xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, typeAtom, XCB_ATOM_ATOM, 0, 1), nullptr));
         if (!attrs || !geo)
             continue;
+        QPoint at(geo->x, geo->y);
+        if (framed) {
+            auto onRoot = reply(
+                xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, w, root_, 0, 0), nullptr));
+            if (onRoot)
+                at = QPoint(onRoot->dst_x, onRoot->dst_y);
+        }
         Window win{w,
                    {},
-                   QRect(geo->x, geo->y, geo->width, geo->height),
+                   QRect(at, QSize(geo->width, geo->height)),
                    attrs->map_state == XCB_MAP_STATE_VIEWABLE,
                    attrs->override_redirect != 0,
                    type && xcb_get_property_value_length(type.get()) == 4 &&

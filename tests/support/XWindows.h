@@ -27,7 +27,8 @@ public:
         bool unmanaged; // override-redirect: no window manager takes it on
         bool dock;      // of type _NET_WM_WINDOW_TYPE_DOCK: a panel to a window manager
     };
-    // Top-level windows of the process `pid` (its _NET_WM_PID), bottom one first.
+    // Top-level windows of the process `pid` (its _NET_WM_PID), bottom one first;
+    // under a window manager, in the frames it made, placed on the screen.
     std::vector<Window> windowsOf(qint64 pid);
     std::optional<Window> find(qint64 pid, const QString& title);
     int mappedCount(qint64 pid);
@@ -62,6 +63,7 @@ public:
     xcb_atom_t atom(const char* name);
 
 private:
+    std::vector<xcb_window_t> childrenOf(xcb_window_t parent);
     xcb_window_t createHostWindow(QRect geometry, const char* windowType);
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = 0;
