@@ -20,6 +20,11 @@ std::error_code removeTree(const std::filesystem::path& path)
     std::filesystem::remove_all(path, error);
     return error;
 }
+
+std::error_code removalRefusedIn(const std::filesystem::path&)
+{
+    return {};
+}
 #else
 namespace {
 std::error_code lastError()
@@ -72,6 +77,11 @@ std::error_code removeAt(int parent, const char* name)
 std::error_code removeTree(const std::filesystem::path& path)
 {
     return removeAt(AT_FDCWD, path.c_str());
+}
+
+std::error_code removalRefusedIn(const std::filesystem::path& folder)
+{
+    return access(folder.c_str(), W_OK | X_OK) == 0 ? std::error_code{} : lastError();
 }
 #endif
 

@@ -12,4 +12,9 @@ namespace platform {
 // reason; what went before it is gone. A missing entry is no failure.
 std::error_code removeTree(const std::filesystem::path& path);
 
+// Why entries cannot be removed from the folder `folder` (a read-only file system,
+// no permission), or nothing when they can, as far as the system tells before
+// trying.
+std::error_code removalRefusedIn(const std::filesystem::path& folder);
+
 } // namespace platform

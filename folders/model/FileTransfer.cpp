@@ -201,6 +201,11 @@ Attempt moveFolder(const Transfer& transfer, const CopyProgress& progress,
     if (renamed != std::errc::cross_device_link)
         return placed(renamed);
 
+    // A folder that could not go once copied would leave two of it: ask first.
+    for (const fs::path& emptied : {fsPath(transfer.source).parent_path(), fsPath(transfer.source)})
+        if (const std::error_code refused = platform::removalRefusedIn(emptied))
+            return failed(QStringLiteral("\"%1\" cannot be removed: %2").arg(transfer.source, systemReason(refused)),
+                          false);
     const QString aside = hiddenBeside(transfer.destination, QStringLiteral("copying"));
     const QString reason = copyTree(transfer.source, aside, progress);
     std::error_code error;

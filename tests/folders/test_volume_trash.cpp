@@ -170,6 +170,25 @@ private slots:
                  dir_.filePath("home/notes.txt"));
     }
 
+    // A read-only volume has no Trash to make: its folder would be copied to the
+    // home Trash and could not go, leaving two of it. Nothing moves, and nothing
+    // is left in the home Trash, neither entry nor record.
+    void readOnlyVolumeKeepsItsFolder()
+    {
+        mountVolume();
+        QVERIFY(QDir().mkpath(top_ + "kept/inner"));
+        QVERIFY(writeFile(top_ + "kept/inner/a.txt", "a"));
+        QVERIFY(mount("brambleden-test", qPrintable(top_), "tmpfs", MS_REMOUNT | MS_RDONLY, "mode=0755") == 0);
+        QVERIFY(makeTrashFolders(home_.files, home_.info));
+        const TransferResult result =
+            runTransfer(planRemoval(top_ + "kept", "kept", home_.files, ClaimedNames(), home_.info));
+        QCOMPARE(result.outcome, CopyOutcome::Failed);
+        QVERIFY2(result.error.endsWith("cannot be removed: Read-only file system"), qPrintable(result.error));
+        QCOMPARE(readFile(top_ + "kept/inner/a.txt"), QByteArray("a"));
+        QCOMPARE(entriesOf(home_.files), QStringList());
+        QCOMPARE(entriesOf(home_.info), QStringList());
+    }
+
     // The Trash lists the volume's entries after the home Trash's, reaches each in
     // its own Trash, restores one with its record, and deletes all of both.
     void trashListsAndEmptiesEveryVolume()
