@@ -213,6 +213,10 @@ void Desktop::start()
     for (int id = 0; id < kFramedWindowCount; ++id)
         waiting_.emplace_back(static_cast<WindowId>(id));
     scheduleNextWindow();
+    // The session's own programs start once the desktop is on its way, as in any
+    // log-in session: once, and never over another desktop, which starts its own.
+    if (session_.logInSession())
+        QTimer::singleShot(0, &turns_, [this] { guard([this] { session_.host().entries->startAutostart(); }); });
 }
 
 void Desktop::scheduleNextWindow()

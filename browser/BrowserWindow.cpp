@@ -42,6 +42,11 @@ BrowserWindow::BrowserWindow(DesktopSession& session) : FramedWindow(WindowId::B
                       downloadFinished(k, request, result);
                   });
     }
+    // An HTML file of the user's, when no program of theirs opens it: into the tab shown.
+    connect(&session, &DesktopSession::handedOver, this, [this](WindowId program, const QString& file) {
+        if (program == WindowId::Browser)
+            openPage(tabs_.active().value_or(1), file);
+    });
 }
 
 void BrowserWindow::buildOwnContents()

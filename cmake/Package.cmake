@@ -28,9 +28,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The browser loads libcurl when it fetches its first page, so no link names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+# Documents open with the user's programs through GIO (libglib2.0-0, which the
+# link names), which tells their types by the MIME database.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libglib2.0-0, shared-mime-info")
 # The session starts openbox when no window manager runs; xprop is how it tells.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils")
+# xdg-open keeps the programs started from the desktop opening files and links
+# with the same programs the desktop picks; xdg-user-dirs makes the user's folders at
+# the first log-in (the session runs its autostart entry).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openbox, x11-utils, xdg-utils, xdg-user-dirs")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

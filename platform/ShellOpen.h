@@ -7,6 +7,19 @@ namespace platform {
 
 enum class OfficeProgram { WordProcessor, Spreadsheet, Presentation };
 
+// A document as the desktop's own programs take documents: the Memo shows text,
+// the browser HTML, the Album pictures.
+enum class DocumentKind { Text, Html, Picture, Other };
+
+struct DocumentType {
+    DocumentKind kind = DocumentKind::Other;
+    // Whether the host has a program to open documents of the type: the user's
+    // choice, or one installed for it.
+    bool hasProgram = false;
+    // The type as the host names it to people ("PDF document"); may be empty.
+    std::string description = {};
+};
+
 class ShellOpen {
 public:
     virtual ~ShellOpen() = default;
@@ -24,6 +37,11 @@ public:
     // "report.pdf" is shown, not run. Answers whether anything was started (false
     // for a path that does not exist, or when the host has no opener).
     virtual bool openDocument(const std::string& path) = 0;
+
+    // What the host makes of the file at `path`: its type, by its name and its
+    // content where the host looks at that, and whether a program opens it. A path
+    // that does not exist is of no kind and has no program.
+    virtual DocumentType documentType(const std::string& path) = 0;
 
     // Starts the host's office program of this kind: on Windows every installation
     // path of Microsoft Office's program is tried; elsewhere the host's own office

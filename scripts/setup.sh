@@ -8,10 +8,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev libxcb1-dev libxcb-image0-dev
   libcurl4-openssl-dev curl
+  # Documents open with the user's programs for their types: GIO, and the MIME
+  # database it reads the types from.
+  libglib2.0-dev shared-mime-info
   # The Album reads large PNGs row by row; the tests write PNGs of every kind.
   libpng-dev
   # The root wallpaper is decoded band by band.
   libjpeg-dev
+  # The installed applications' desktop entries are read with GIO.
+  libglib2.0-dev
   xvfb xdotool x11-utils
   # Other programs' windows in the end-to-end tests of the taskbar and the struts.
   xterm

@@ -2,8 +2,10 @@
 
 #include "LaunchRule.h"
 #include "base/widgets/Guard.h"
+#include "base/widgets/Picture.h"
 #include "platform/Host.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,10 +50,23 @@ void LauncherWindow::showEvent(QShowEvent* event)
     path_->setFocus();
 }
 
+void LauncherWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the launcher even while its path field has the keys.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        pieces().closeButton->press();
+        return;
+    }
+    FramedWindow::keyPressEvent(event);
+}
+
 void LauncherWindow::launch()
 {
     // Exactly as typed: the shell gets the whole text as one file name.
     const QString typed = path_->text();
-    checkLaunchText(typed, currentLaunchHost());
-    checkStarted(session().host().shell->open(typed.toStdString()), typed);
+    platform::Host& host = session().host();
+    const LaunchChoice choice = chooseLaunch(typed, currentLaunchHost(), host.entries->applications());
+    const bool started = choice.application.empty() ? host.shell->open(choice.path.toStdString())
+                                                    : host.entries->launch(choice.application);
+    checkStarted(started, typed);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The program launcher: starts a program, or opens a file, by the path typed in;
-// Enter in the path is OK.
+// The program launcher: starts a program, or opens a file, by the path typed in, a
+// command on PATH or an installed application by its name;
+// Enter in the path is OK, Escape closes it.
 #include "base/frame/FramedWindow.h"
 
 class QLineEdit;
@@ -17,6 +18,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void buildOwnContents() override;
 
 private:

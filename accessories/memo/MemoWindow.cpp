@@ -4,6 +4,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,10 @@ MemoWindow::MemoWindow(DesktopSession& session)
     : FramedWindow(WindowId::Memo, session),
       documents_(session.places().folder(PlaceFolder::Documents))
 {
+    bindEvent(&session, &DesktopSession::handedOver, this, [this](WindowId program, const QString& file) {
+        if (program == WindowId::Memo)
+            openHandedOver(file);
+    });
 }
 
 void MemoWindow::buildOwnContents()
@@ -72,6 +77,22 @@ void MemoWindow::keyPressEvent(QKeyEvent* event)
 void MemoWindow::save()
 {
     documents_.save(name_->text(), fieldText(), format_);
+}
+
+// Opened as Open opens a document; a file the Memo refuses leaves it as it was.
+void MemoWindow::openHandedOver(const QString& file)
+{
+    const QFileInfo info(file);
+    MemoDocuments before = std::exchange(documents_, MemoDocuments(info.path() + QLatin1Char('/')));
+    const QString name = nameField()->text();
+    name_->setText(info.fileName());
+    try {
+        open();
+    } catch (...) {
+        documents_ = std::move(before);
+        name_->setText(name);
+        throw;
+    }
 }
 
 void MemoWindow::open()

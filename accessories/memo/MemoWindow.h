@@ -1,7 +1,9 @@
 #pragma once
 // The Memo, a small text editor over the Documents folder. Ctrl+S and Ctrl+O are
 // its Save and Open buttons. A save writes the text in the format of the document
-// opened last (a new document's before any), under whatever name.
+// opened last (a new document's before any), under whatever name. A text file
+// handed over from a folder window opens at once, and the Memo then works in that
+// file's folder.
 #include "MemoDocuments.h"
 #include "base/frame/FramedWindow.h"
 
@@ -27,6 +29,7 @@ protected:
 private:
     void save();
     void open();
+    void openHandedOver(const QString& file);
     // The text as the field holds it, lines separated by "\n".
     QString fieldText() const;
 

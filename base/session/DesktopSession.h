@@ -8,6 +8,7 @@
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "WindowId.h"
 #include "base/core/ClaimedNames.h"
 #include "base/core/FileClipboard.h"
 #include "base/core/Places.h"
@@ -62,6 +63,8 @@ public:
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
     FramedWindows framedWindows() const { return framed_; }
+    // The desktop is the user's log-in session: its framed windows are ordinary ones.
+    bool logInSession() const { return framed_ == FramedWindows::Ordinary; }
 
     WindowAccess& windowAccess() { return *windows_; }
     void setWindowAccess(WindowAccess* windows) { windows_ = windows; }
@@ -69,8 +72,14 @@ public:
     // Ends the desktop program.
     void requestEnd(HostAtEnd host) { emit endRequested(host); }
 
+    // Hands a file (as the host's file system names it) to one of the desktop's own
+    // programs to open, when the host has no program of the user's for it; the one
+    // handing it over shows the program's window.
+    void handOver(WindowId program, const QString& fileOnHost) { emit handedOver(program, fileOnHost); }
+
 signals:
     void endRequested(DesktopSession::HostAtEnd host);
+    void handedOver(WindowId program, const QString& fileOnHost);
 
 private:
     platform::Host host_;

@@ -8,9 +8,9 @@
 
 #include <utility>
 
-FolderNavigator::FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure)
+FolderNavigator::FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure, ListingOrder order)
     : history_(root),
-      grid_(kFolderGrid, windowSize, std::move(measure))
+      grid_(kFolderGrid, windowSize, std::move(measure), order)
 {
     list();
     grid_.applyCreationRule();

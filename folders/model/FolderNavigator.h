@@ -27,7 +27,8 @@ public:
     static inline const QString kNewFolderName = QStringLiteral("NewDir");
 
     // Lists `root` (ending with a separator) at once and applies the creation rule.
-    FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure);
+    FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure,
+                    ListingOrder order = ListingOrder::AsListed);
 
     const IconGrid& grid() const override { return grid_; }
     // Activation, paging, the grip, enlarge, selection and rename act on the grid directly.

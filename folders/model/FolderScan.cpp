@@ -33,9 +33,10 @@ void scanFolder(IconGrid& grid, const QString& dir)
 {
     grid.beginListing();
     scanFolderOnto(grid, dir);
+    grid.endListing();
 }
 
-void scanFolderOnto(IconGrid& grid, const QString& dir)
+void scanFolderOnto(IconGrid& grid, const QString& dir, std::uint8_t origin)
 {
     const QString folder = folderPart(dir);
     const QString prefix = dir.mid(folderEnd(dir));
@@ -44,6 +45,6 @@ void scanFolderOnto(IconGrid& grid, const QString& dir)
     platform::forEachEntry(toHostBytes(folder).toStdString(), [&](const char* entry, platform::EntryType type) {
         const QString name = fromHostBytes(entry);
         if (name.startsWith(prefix))
-            grid.add(name, type);
+            grid.add(name, type, origin);
     });
 }

@@ -1,5 +1,7 @@
 #include "IconGrid.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QHash>
 #include <QRect>
 
@@ -39,8 +41,9 @@ CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasu
     };
 }
 
-IconGrid::IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure)
+IconGrid::IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure, ListingOrder order)
     : variant_(variant),
+      order_(order),
       windowSize_(windowSize),
       measure_(std::move(measure)),
       pairs_(static_cast<std::size_t>(variant.pairsAtStart))
@@ -62,10 +65,11 @@ void IconGrid::beginListing()
         pair.selected = false;
     }
     count_ = 0;
+    pagedBy_ = 0;
     listingCursor_ = {};
 }
 
-void IconGrid::add(const QString& name, platform::EntryType type)
+void IconGrid::add(const QString& name, platform::EntryType type, std::uint8_t origin)
 {
     if (static_cast<std::size_t>(count_) == pairs_.size())
         pairs_.emplace_back();
@@ -73,10 +77,64 @@ void IconGrid::add(const QString& name, platform::EntryType type)
     pair.caption = name;
     pair.captionWidth = measure_(name);
     pair.type = type;
+    pair.origin = origin;
     pair.icon = iconFor(name, type);
     pair.visible = true;
     place(pair, listingCursor_, windowSize_.width());
     ++count_;
+}
+
+// Sort keys are made once per name: comparing them is far quicker than comparing
+// the names through the collator at every step.
+void IconGrid::endListing()
+{
+    if (order_ == ListingOrder::AsListed || count_ < 2)
+        return;
+    // The C locale has no collation of its own: Qt would compare code points and
+    // numbers as text ("Zeta" before "alpha", "file10" before "file2"). Its users
+    // get the neutral order, which English keeps.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    struct Keyed {
+        bool file;
+        QCollatorSortKey key;
+        IconPair pair;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(count_));
+    for (IconPair& pair : std::span(pairs_).first(static_cast<std::size_t>(count_)))
+        keyed.push_back({pair.icon != Icon::Folder, collator.sortKey(pair.caption), std::move(pair)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.file != b.file)
+            return b.file;
+        return a.key.compare(b.key) < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        pairs_[i] = std::move(keyed[i].pair);
+    placeAll(windowSize_.width());
+}
+
+IconGrid::ShownPlace IconGrid::shownPlace() const
+{
+    ShownPlace place{.selected = std::nullopt, .rowsPaged = -pagedBy_ / kRowStep};
+    for (const IconPair& pair : inUse())
+        if (pair.selected)
+            place.selected = pair.caption;
+    return place;
+}
+
+void IconGrid::returnTo(const ShownPlace& place)
+{
+    if (count_ == 0)
+        return;
+    if (place.selected)
+        for (int i = 0; i < count_; ++i)
+            if (pairs_[static_cast<std::size_t>(i)].caption == *place.selected)
+                select(i);
+    const int lastRow = (pairs_[static_cast<std::size_t>(count_ - 1)].picture.y() - variant_.pictureTop) / kRowStep;
+    if (const int rows = std::min(place.rowsPaged, lastRow); rows != 0)
+        pageRows(rows);
 }
 
 void IconGrid::renamePair(int i, const QString& caption)
@@ -102,6 +160,7 @@ void IconGrid::place(IconPair& pair, Cursor& cursor, int limit) const
 
 void IconGrid::placeAll(int limit)
 {
+    pagedBy_ = 0;
     Cursor cursor;
     for (int i = 0; i < count_; ++i)
         place(pairs_[static_cast<std::size_t>(i)], cursor, limit);
@@ -144,6 +203,7 @@ void IconGrid::shiftRows(int dy)
         pair.picture.ry() += dy;
         pair.visible = pair.picture.y() >= kToolbarBottom;
     }
+    pagedBy_ += dy;
 }
 
 void IconGrid::nextRow()
@@ -183,6 +243,7 @@ void IconGrid::gripMoved(std::optional<QSize> newSize)
     if (newSize)
         windowSize_ = *newSize;
     const int limit = placedBefore ? oldLimit : windowSize_.width() - kRelayoutMargin;
+    pagedBy_ = 0;
     Cursor cursor;
     for (int i = 0; i < count_; ++i) {
         IconPair& pair = pairs_[static_cast<std::size_t>(i)];

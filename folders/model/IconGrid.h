@@ -48,9 +48,16 @@ struct IconPair {
     int captionWidth = 0; // the caption's own width, measured from its text
     platform::EntryType type;
     Icon icon = Icon::Unknown;
-    bool visible = false;
-    bool selected = false;
+    // Which of the folders of a listing of several (the Trashes) the entry is in.
+    std::uint8_t origin = 0;
+    bool visible : 1 = false;
+    bool selected : 1 = false;
 };
+
+// The order of a listing: as the file system gives the entries (the program
+// folder's own tree), or folders first, then files, each in the user's locale's
+// natural order ("file2" before "file10"), as on the user's own files.
+enum class ListingOrder : std::uint8_t { AsListed, FoldersFirstNatural };
 
 // Measures a caption's width in pixels for its text.
 using CaptionMeasure = std::function<int(const QString&)>;
@@ -80,7 +87,8 @@ public:
     static constexpr int kToolbarBottom = 50;
     static constexpr int kStatusStripFromBottom = 26;
 
-    IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure);
+    IconGrid(const GridVariant& variant, QSize windowSize, CaptionMeasure measure,
+             ListingOrder order = ListingOrder::AsListed);
 
     const GridVariant& variant() const { return variant_; }
     // Pairs 0 to count() - 1 hold the entries of the last listing.
@@ -98,9 +106,23 @@ public:
     int statusStripTop() const { return windowSize_.height() - kStatusStripFromBottom; }
 
     // Listing: hides every pair, then takes the entries in order, shown and placed
-    // with the window width as the limit. Every entry gets a pair.
+    // with the window width as the limit. Every entry gets a pair. endListing()
+    // puts the pairs in the grid's order and places them again where that order
+    // is not the file system's.
     void beginListing();
-    void add(const QString& name, platform::EntryType type = {});
+    void add(const QString& name, platform::EntryType type = {}, std::uint8_t origin = 0);
+    void endListing();
+
+    // Where the user is in the listing: the selected entry's name and the rows
+    // paged past the first. A new listing of the same folder returns to it where
+    // it still makes sense: the entry selected if it is still there, the page at
+    // most at the last row.
+    struct ShownPlace {
+        std::optional<QString> selected;
+        int rowsPaged = 0;
+    };
+    ShownPlace shownPlace() const;
+    void returnTo(const ShownPlace& place);
 
     // Re-measures and renames one pair in place; it keeps its picture and place.
     void renamePair(int i, const QString& caption);
@@ -151,10 +173,12 @@ private:
     bool endsBelowStatusStrip(const IconPair& pair, int allowance) const;
 
     GridVariant variant_;
+    ListingOrder order_;
     QSize windowSize_;
     CaptionMeasure measure_;
     std::vector<IconPair> pairs_;
     int count_ = 0;
     int listingNumber_ = 0;
+    int pagedBy_ = 0; // how far paging moved the pairs since they were last placed
     Cursor listingCursor_;
 };

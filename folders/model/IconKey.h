@@ -25,6 +25,7 @@ enum class IconKey : std::uint8_t {
     Paste,       // Ctrl+V
     NewFolder,   // Ctrl+Shift+N
     PathField,   // Ctrl+L
+    Refresh,     // F5: lists the folder again
 };
 
 // The selection move of an arrow key; none for every other key.

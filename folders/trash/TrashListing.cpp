@@ -26,53 +26,54 @@ QString withBackslashes(QString folder)
 } // namespace
 
 TrashListing::TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure,
-                           const QString& recordsFolder)
+                           const QString& recordsFolder, ListingOrder order)
     : home_{.files = hostPath(folder), .info = recordsFolder.isEmpty() ? QString() : hostPath(recordsFolder)},
       entryFolder_(withBackslashes(folder)),
       folderOnHost_(hostPath(folder)),
-      grid_(kTrashGrid, windowSize, std::move(measure))
+      grid_(kTrashGrid, windowSize, std::move(measure), order)
 {
     list();
     grid_.applyCreationRule();
 }
 
+// The home Trash's entries are of origin 0, those of the n-th volume's of origin n.
 void TrashListing::list()
 {
-    scanFolder(grid_, folderOnHost_);
+    grid_.beginListing();
+    scanFolderOnto(grid_, folderOnHost_);
     volumes_.clear();
-    if (home_.info.isEmpty())
-        return;
-    const std::vector<TrashCan> trashes = mountedTrashes(home_);
-    for (auto can = trashes.begin() + 1; can != trashes.end(); ++can) {
-        volumes_.push_back({*can, grid_.count()});
-        scanFolderOnto(grid_, can->files);
+    if (!home_.info.isEmpty()) {
+        const std::vector<TrashCan> trashes = mountedTrashes(home_);
+        for (auto can = trashes.begin() + 1; can != trashes.end() && volumes_.size() < kMostVolumes; ++can) {
+            volumes_.push_back(*can);
+            scanFolderOnto(grid_, can->files, static_cast<std::uint8_t>(volumes_.size()));
+        }
     }
+    grid_.endListing();
 }
 
-const TrashListing::Listed* TrashListing::volumeOf(int i) const
+const TrashCan* TrashListing::volumeOf(int i) const
 {
-    for (auto volume = volumes_.rbegin(); volume != volumes_.rend(); ++volume)
-        if (i >= volume->begin)
-            return &*volume;
-    return nullptr;
+    const std::uint8_t origin = grid_.pair(i).origin;
+    return origin == 0 ? nullptr : &volumes_[origin - 1U];
 }
 
 TrashRecords TrashListing::recordsOf(int i) const
 {
-    const Listed* volume = volumeOf(i);
-    return volume ? TrashRecords(volume->can.info, volume->can.top) : TrashRecords(home_.info);
+    const TrashCan* volume = volumeOf(i);
+    return volume ? TrashRecords(volume->info, volume->top) : TrashRecords(home_.info);
 }
 
 QString TrashListing::entryPath(int i) const
 {
-    const Listed* volume = volumeOf(i);
-    return (volume ? volume->can.files : entryFolder_) + grid_.pair(i).caption;
+    const TrashCan* volume = volumeOf(i);
+    return (volume ? volume->files : entryFolder_) + grid_.pair(i).caption;
 }
 
 QString TrashListing::entryOnHost(int i) const
 {
-    const Listed* volume = volumeOf(i);
-    return (volume ? volume->can.files : folderOnHost_) + grid_.pair(i).caption;
+    const TrashCan* volume = volumeOf(i);
+    return (volume ? volume->files : folderOnHost_) + grid_.pair(i).caption;
 }
 
 QString TrashListing::openPath(int i) const

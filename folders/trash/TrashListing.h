@@ -1,9 +1,9 @@
 #pragma once
 // The Trash folder's entries as icon pairs (no history), opening them through the
 // host, and deleting them for good. A Trash that keeps records follows the shared
-// rules: the Trashes of the other mounted volumes are listed after it, each entry
-// reached in its own. Its icon menu follows the
-// rules every folder window's does (IconMenuRules, kTrashMenu).
+// rules: the Trashes of the other mounted volumes are listed with it, each entry
+// reached in its own. Its icon menu follows the rules every folder window's does
+// (IconMenuRules, kTrashMenu).
 #include "folders/model/IconGrid.h"
 #include "folders/model/ListedFolder.h"
 #include "folders/model/TrashCans.h"
@@ -16,7 +16,8 @@ public:
     // Lists `folder`, the Trash as listings and "Delete all" write it, at once. A
     // Trash that records its entries' origins has its records' folder in
     // `recordsFolder` ("" for none).
-    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure, const QString& recordsFolder = {});
+    TrashListing(const QString& folder, QSize windowSize, CaptionMeasure measure, const QString& recordsFolder = {},
+                 ListingOrder order = ListingOrder::AsListed);
 
     const IconGrid& grid() const override { return grid_; }
     IconGrid& grid() { return grid_; }
@@ -40,18 +41,16 @@ public:
     void deleteAll() const;
 
 private:
-    // A volume's Trash listed, and its first pair.
-    struct Listed {
-        TrashCan can;
-        int begin;
-    };
+    // The volumes' Trashes listed beside the home Trash, at most as many as a
+    // pair's origin tells apart.
+    static constexpr std::size_t kMostVolumes = 255;
     // The Trash pair `i` lies in: nullptr for the home Trash.
-    const Listed* volumeOf(int i) const;
+    const TrashCan* volumeOf(int i) const;
     TrashRecords recordsOf(int i) const;
 
     TrashCan home_; // its records' folder "" where it keeps none
     QString entryFolder_;
     QString folderOnHost_;
     IconGrid grid_;
-    std::vector<Listed> volumes_;
+    std::vector<TrashCan> volumes_;
 };

@@ -18,7 +18,7 @@ constexpr QRect kDeleteAll{13, 0, 56, 23};
 TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
       listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(),
-               session.places().folder(PlaceFolder::TrashInfo)),
+               session.places().folder(PlaceFolder::TrashInfo), listingOrder()),
       menuRules_(kTrashMenu, listing_, session.clipboard(), session.claimedNames())
 {
     buildBody(listing_.grid(), false);
@@ -36,7 +36,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     view()->setAccessibleName(windowTitle());
     bindEvent(view(), &IconView::pairRightPressed, this, &TrashWindow::pressIcon);
     bindEvent(view(), &IconView::freeAreaRightPressed, this, &TrashWindow::pressFreeArea);
-    guard([&] { listed(); });
+    guard([&] { listed({listing_.folderOnHost()}); });
 }
 
 QMenu* TrashWindow::contextMenu() const
@@ -59,14 +59,25 @@ void TrashWindow::showEvent(QShowEvent* event)
 void TrashWindow::relist()
 {
     listing_.list();
-    listed();
+    listed({listing_.folderOnHost()});
+}
+
+bool TrashWindow::listAgain()
+{
+    if (contextMenu()->isVisible())
+        return false;
+    const IconGrid::ShownPlace place = listing_.grid().shownPlace();
+    relist();
+    listing_.grid().returnTo(place);
+    view()->update();
+    return true;
 }
 
 // Everything opens through the host, pictures too; nothing is entered.
 void TrashWindow::openPair(int pair)
 {
     if (listing_.grid().inUse(pair))
-        openOnHost(listing_.openPath(pair));
+        openOnHost(listing_.openPath(pair), listing_.entryPath(pair));
 }
 
 void TrashWindow::pressIcon(int pair, QPoint globalPos)

@@ -36,6 +36,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool actOnKey(IconKey key, std::optional<int> selected) override;
+    bool listAgain() override;
 
 private:
     void relist();

@@ -73,7 +73,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       root_(folderRoot(table_, session.places())),
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
       trashRecords_(session.places().folder(PlaceFolder::TrashInfo)),
-      navigator_(root_, row().design.size(), captionMeasure()),
+      navigator_(root_, row().design.size(), captionMeasure(), listingOrder()),
       menuRules_(kFolderMenu, navigator_, session.clipboard(), session.claimedNames()),
       rename_(navigator_)
 {
@@ -157,22 +157,12 @@ void FolderWindow::handleOpen(const OpenResult& result)
         showListing();
         break;
     case OpenAction::ShowAlbum:
-        showInAlbum(result);
+        showInAlbum(result.path, result.pathOnHost);
         break;
     case OpenAction::HostOpen:
-        openOnHost(result.pathOnHost);
+        openOnHost(result.pathOnHost, result.path);
         break;
     }
-}
-
-// The Album reads the picture handed over when it becomes active.
-void FolderWindow::showInAlbum(const OpenResult& result)
-{
-    session().album() = {.picture = result.path, .pending = true, .pictureOnHost = result.pathOnHost};
-    FramedWindow& album = windows(session()).window(WindowId::Album);
-    album.show();
-    album.raise();
-    album.activateWindow();
 }
 
 void FolderWindow::pressIcon(int pair, QPoint globalPos)
@@ -316,7 +306,19 @@ void FolderWindow::showListing()
     if (!rename_.active())
         closeRenameField();
     view()->setAccessibleName(shownName(folderName(navigator_.currentFolder())));
-    listed();
+    listed({navigator_.folderOnHost()});
+}
+
+// Not under an open rename or menu: both act on the pairs of the listing shown.
+bool FolderWindow::listAgain()
+{
+    if (rename_.active() || (contextMenu() && contextMenu()->isVisible()))
+        return false;
+    const IconGrid::ShownPlace place = navigator_.grid().shownPlace();
+    navigator_.list();
+    navigator_.grid().returnTo(place);
+    showListing();
+    return true;
 }
 
 bool FolderWindow::actOnKey(IconKey key, std::optional<int> selected)

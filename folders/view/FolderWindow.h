@@ -73,6 +73,7 @@ public:
 
 protected:
     bool actOnKey(IconKey key, std::optional<int> selected) override;
+    bool listAgain() override;
 
 private:
     void buildToolbar();
@@ -83,7 +84,6 @@ private:
     void makeNewFolder();
     void showListing();
     void handleOpen(const OpenResult& result);
-    void showInAlbum(const OpenResult& result);
     void startRename();
     void finishRename();
     void dropRename();

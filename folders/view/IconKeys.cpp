@@ -28,6 +28,7 @@ const KeyRow kKeyRows[] = {
     {Qt::Key_End, kNone, IconKey::LastRow},
     {Qt::Key_Delete, kNone, IconKey::Remove},
     {Qt::Key_F2, kNone, IconKey::Rename},
+    {Qt::Key_F5, kNone, IconKey::Refresh},
     {Qt::Key_C, kCtrl, IconKey::Copy},
     {Qt::Key_X, kCtrl, IconKey::Cut},
     {Qt::Key_V, kCtrl, IconKey::Paste},

@@ -1,10 +1,13 @@
 #include "IconWindow.h"
 
+#include "FolderWatch.h"
 #include "FrameGrip.h"
 #include "IconKeys.h"
 #include "IconView.h"
 #include "Questions.h"
+#include "base/core/Error.h"
 #include "base/core/HostBytes.h"
+#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -44,20 +47,66 @@ IconWindow::IconWindow(WindowId id, DesktopSession& session)
 {
 }
 
-void IconWindow::openOnHost(const QString& pathOnHost)
+ListingOrder IconWindow::listingOrder()
 {
-    const std::string path = toHostBytes(pathOnHost).toStdString();
-    platform::ShellOpen& shell = *session().host().shell;
+    return session().places().layout() == PlaceLayout::Installed ? ListingOrder::FoldersFirstNatural
+                                                                 : ListingOrder::AsListed;
+}
+
+void IconWindow::openOnHost(const QString& pathOnHost, const QString& path)
+{
     switch (hostOpening(pathOnHost, askRun_)) {
     case HostOpening::Document:
-        shell.openDocument(path);
+        openDocument(pathOnHost, path);
         break;
     case HostOpening::Program:
-        shell.open(path);
+        session().host().shell->open(toHostBytes(pathOnHost).toStdString());
         break;
     case HostOpening::Nothing:
         break;
     }
+}
+
+void IconWindow::openDocument(const QString& pathOnHost, const QString& path)
+{
+    platform::ShellOpen& shell = *session().host().shell;
+    const std::string file = toHostBytes(pathOnHost).toStdString();
+    const platform::DocumentType type = shell.documentType(file);
+    if (type.hasProgram && shell.openDocument(file))
+        return;
+    switch (type.kind) {
+    case platform::DocumentKind::Text:
+        session().handOver(WindowId::Memo, pathOnHost);
+        showProgram(WindowId::Memo);
+        return;
+    case platform::DocumentKind::Html:
+        session().handOver(WindowId::Browser, pathOnHost);
+        showProgram(WindowId::Browser);
+        return;
+    case platform::DocumentKind::Picture:
+        showInAlbum(path, pathOnHost);
+        return;
+    case platform::DocumentKind::Other:
+        break;
+    }
+    const QString what =
+        type.description.empty() ? QStringLiteral("files of its type") : QString::fromStdString(type.description);
+    throw EError(QStringLiteral("Unable to open file \"%1\": no program is set to open %2").arg(path, what));
+}
+
+// The Album reads the picture handed over when it becomes active.
+void IconWindow::showInAlbum(const QString& path, const QString& pathOnHost)
+{
+    session().album() = {.picture = path, .pending = true, .pictureOnHost = pathOnHost};
+    showProgram(WindowId::Album);
+}
+
+void IconWindow::showProgram(WindowId program)
+{
+    FramedWindow& window = windows(session()).window(program);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
@@ -81,6 +130,12 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     connect(next_, &EventLabel::clicked, this, [this] { page(true); });
     placePagingLinks();
 
+    watch_ = new FolderWatch(*this, [this] {
+        bool taken = false;
+        guard([&] { taken = listAgain(); });
+        return taken;
+    });
+
     grip_ = new FrameGrip(*this, [this](std::optional<QSize> newSize) {
         grid_->gripMoved(newSize);
         if (newSize) {
@@ -91,8 +146,9 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     });
 }
 
-void IconWindow::listed()
+void IconWindow::listed(const QStringList& folders)
 {
+    watch_->follow(folders);
     view_->update();
     loadIcons(*grid_, session().places(), session().pictures());
 }
@@ -159,6 +215,9 @@ bool IconWindow::takeKey(IconKey key)
     case IconKey::LastRow:
         pageTo(key == IconKey::LastRow);
         return true;
+    case IconKey::Refresh:
+        listAgain();
+        return true;
     default:
         return actOnKey(key, selection().selected());
     }
@@ -187,6 +246,7 @@ void IconWindow::placeOwnControls(bool enlarged)
 void IconWindow::showEvent(QShowEvent* event)
 {
     FramedWindow::showEvent(event);
+    guard([&] { watch_->shown(); });
     grid_->activated();
     if (!focusWidget())
         focusView(); // the keys and a screen reader start at the list

@@ -16,6 +16,7 @@
 #include <optional>
 
 class EventLabel;
+class FolderWatch;
 class FrameGrip;
 class IconView;
 
@@ -38,15 +39,27 @@ public:
 
 protected:
     const AskReplace& replaceQuestion() const { return askReplace_; }
+    // How the listings are ordered: the program folder's fixed tree as the file
+    // system gives it, the user's own files sorted as file managers sort them.
+    ListingOrder listingOrder();
     // Hands a file to the host (as its file system names it): a document opens
-    // with the program for its type; a program runs only when the user says so.
-    void openOnHost(const QString& pathOnHost);
+    // with the user's program for its type, or else with the desktop's own (the
+    // Memo for text, the browser for HTML, the Album for pictures), and raises
+    // EError when nothing opens it; a program runs only when the user says so.
+    // `path`: the file as the window writes it, for the Album and the error.
+    void openOnHost(const QString& pathOnHost, const QString& path);
+    // Hands a picture to the Album and shows the Album.
+    void showInAlbum(const QString& path, const QString& pathOnHost);
     // Builds the body over `grid`, which lives as long as the window. `helpFollows`:
     // the grip and enlarge move "Help" with the right edge.
     void buildBody(IconGrid& grid, bool helpFollows);
     // After every listing: draws the new pairs and loads their pictures (raising
-    // for a missing picture file).
-    void listed();
+    // for a missing picture file), and follows the folders listed on disk.
+    void listed(const QStringList& folders);
+    // Lists the window's folders again, from a change on disk or F5, keeping the
+    // selection and the page where they still make sense. False when the window
+    // cannot take a new listing just now.
+    virtual bool listAgain() = 0;
 
     void placeOwnControls(bool enlarged) override;
     void showEvent(QShowEvent* event) override;
@@ -75,12 +88,15 @@ private:
     void placeHelp(int left);
     void page(bool next);
     void pageTo(bool last);
+    void openDocument(const QString& pathOnHost, const QString& path);
+    void showProgram(WindowId program);
 
     IconGrid* grid_ = nullptr;
     IconView* view_ = nullptr;
     EventLabel* previous_ = nullptr;
     EventLabel* next_ = nullptr;
     FrameGrip* grip_ = nullptr;
+    FolderWatch* watch_ = nullptr;
     bool helpFollows_ = false;
     AskReplace askReplace_;
     AskRun askRun_;

@@ -36,6 +36,13 @@ bool CallLog::press(const std::string& chord)
     return true;
 }
 
+void CallLog::installApplications(std::vector<InstalledApplication> installed)
+{
+    applications = std::move(installed);
+    if (applicationsWatcher)
+        applicationsWatcher();
+}
+
 void CallLog::showOtherWindows(std::vector<OtherWindow> windows)
 {
     otherWindows = std::move(windows);
@@ -64,6 +71,18 @@ private:
     LogPtr log_;
 };
 
+// The kind a host would find for the usual endings.
+DocumentKind kindByEnding(const std::string& path)
+{
+    const auto endsWith = [&](const char* ending) { return path.ends_with(ending); };
+    if (endsWith(".html") || endsWith(".htm"))
+        return DocumentKind::Html;
+    for (const char* picture : {".png", ".jpg", ".JPG", ".jpeg", ".bmp", ".gif"})
+        if (endsWith(picture))
+            return DocumentKind::Picture;
+    return endsWith(".txt") ? DocumentKind::Text : DocumentKind::Other;
+}
+
 class RecordingShell : public ShellOpen {
 public:
     explicit RecordingShell(LogPtr log) : log_(std::move(log)) {}
@@ -76,6 +95,11 @@ public:
     {
         log_->record("open document " + path);
         return log_->shellOpens;
+    }
+    DocumentType documentType(const std::string& path) override
+    {
+        log_->record("document type " + path);
+        return {.kind = kindByEnding(path), .hasProgram = log_->documentPrograms};
     }
     void startOffice(OfficeProgram p) override
     {
@@ -215,6 +239,42 @@ private:
     LogPtr log_;
 };
 
+// Starting is written down; the lists are the log's.
+class RecordingDesktopEntries : public DesktopEntries {
+public:
+    explicit RecordingDesktopEntries(LogPtr log) : log_(std::move(log)) {}
+    ~RecordingDesktopEntries() override { log_->applicationsWatcher = nullptr; }
+    std::vector<InstalledApplication> applications() override { return log_->applications; }
+    void watch(Changed changed) override { log_->applicationsWatcher = std::move(changed); }
+    bool launch(const std::string& id) override
+    {
+        log_->record("launch " + id);
+        return std::ranges::any_of(log_->applications, [&](const InstalledApplication& a) { return a.id == id; });
+    }
+    std::vector<std::string> startAutostart() override
+    {
+        log_->record("autostart");
+        return {};
+    }
+
+private:
+    LogPtr log_;
+};
+
+class RecordingDefaultSession : public DefaultSession {
+public:
+    explicit RecordingDefaultSession(LogPtr log) : log_(std::move(log)) {}
+    bool choose(const std::string& session) override
+    {
+        log_->record("default session " + session);
+        return true;
+    }
+    void forget(const std::string& session) override { log_->record("default session forget " + session); }
+
+private:
+    LogPtr log_;
+};
+
 } // namespace
 
 Host makeRecordingHost(std::shared_ptr<CallLog> log)
@@ -227,6 +287,8 @@ Host makeRecordingHost(std::shared_ptr<CallLog> log)
     h.power = std::make_unique<RecordingPower>(log);
     h.keys = std::make_unique<RecordingGlobalKeys>(log);
     h.otherWindows = std::make_unique<RecordingOtherWindows>(log);
+    h.entries = std::make_unique<RecordingDesktopEntries>(log);
+    h.defaultSession = std::make_unique<RecordingDefaultSession>(log);
     return h;
 }
 

@@ -23,6 +23,9 @@ struct CallLog {
     std::vector<std::string> existingKeys;
     bool layered = true;    // what layeredWindowsAvailable() answers
     bool shellOpens = true; // what the shell's open() answers
+    // Whether the host has a program for a document's type; the kind goes by the
+    // name's ending (".txt", ".html", ".png" and the like).
+    bool documentPrograms = true;
     // Why the power requests are refused; empty: they are taken on.
     std::string powerRefusal;
     int realPauseMs = 0; // how long pause() really sleeps, whatever was asked
@@ -35,6 +38,10 @@ struct CallLog {
     // that showOtherWindows() tells of a change.
     std::vector<OtherWindow> otherWindows;
     OtherWindows::Changed otherWindowsWatcher;
+    // The installed applications the menus are given, and the watcher that
+    // installApplications() tells of a change.
+    std::vector<InstalledApplication> applications;
+    DesktopEntries::Changed applicationsWatcher;
     std::mutex recording; // held while a call is written down
 
     // The calls that begin with the given prefix, in order.
@@ -47,6 +54,8 @@ struct CallLog {
     bool press(const std::string& chord);
     // The host's other windows are now these: the watcher hears of it at once.
     void showOtherWindows(std::vector<OtherWindow> windows);
+    // The installed applications are now these: the watcher hears of it at once.
+    void installApplications(std::vector<InstalledApplication> installed);
 };
 
 // A host whose backends all write to `log`.

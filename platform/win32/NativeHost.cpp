@@ -13,6 +13,8 @@ Host makeNativeHost()
     h.power = std::make_unique<win32::Win32Power>();
     h.keys = std::make_unique<win32::Win32GlobalKeys>();
     h.otherWindows = std::make_unique<win32::Win32OtherWindows>();
+    h.entries = std::make_unique<win32::Win32DesktopEntries>();
+    h.defaultSession = std::make_unique<win32::Win32DefaultSession>();
     return h;
 }
 

@@ -3,6 +3,8 @@
 // it builds with any Windows compiler.
 #include "../GlobalKeys.h"
 #include "../HostDesktop.h"
+#include "../DefaultSession.h"
+#include "../DesktopEntries.h"
 #include "../OtherWindows.h"
 #include "../Power.h"
 #include "../Registry.h"
@@ -28,6 +30,8 @@ public:
     // Windows tells a file's type by its name alone, so the shell's "open" already
     // opens a document as its type says; a Windows program runs, as in Explorer.
     bool openDocument(const std::string& path) override { return open(path); }
+    // By the name's extension, as the registry's file associations know it.
+    DocumentType documentType(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 
@@ -53,6 +57,22 @@ public:
     void watch(Changed) override {}
     void activate(WindowHandle) override {}
     void minimize(WindowHandle) override {}
+};
+
+// Lists none: the Windows start menu keeps the installed programs.
+class Win32DesktopEntries : public DesktopEntries {
+public:
+    std::vector<InstalledApplication> applications() override { return {}; }
+    void watch(Changed) override {}
+    bool launch(const std::string&) override { return false; }
+    std::vector<std::string> startAutostart() override { return {}; }
+};
+
+// Records none: Windows has no log-in screen of sessions.
+class Win32DefaultSession : public DefaultSession {
+public:
+    bool choose(const std::string&) override { return false; }
+    void forget(const std::string&) override {}
 };
 
 // ExitWindowsEx, once the process has switched on the shutdown privilege (a user

@@ -1,6 +1,8 @@
 #include "../Host.h"
 #include "X11Backends.h"
 #include "X11OtherWindows.h"
+#include "AccountsDefaultSession.h"
+#include "../gio/GioDesktopEntries.h"
 
 namespace platform {
 
@@ -14,6 +16,8 @@ Host makeNativeHost()
     h.power = std::make_unique<x11::SystemctlPower>();
     h.keys = std::make_unique<x11::X11GlobalKeys>();
     h.otherWindows = std::make_unique<x11::X11OtherWindows>();
+    h.entries = std::make_unique<gio::GioDesktopEntries>();
+    h.defaultSession = std::make_unique<x11::AccountsDefaultSession>();
     return h;
 }
 

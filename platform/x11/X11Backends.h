@@ -95,13 +95,14 @@ private:
 };
 
 // A Windows program (".exe") is started through Wine when Wine is installed, a
-// Windows drive path included; another program file is started directly; anything
-// else existing goes to xdg-open.
+// Windows drive path included; another program file is started directly; a
+// document opens with the program the user's settings give for its type (GIO).
 // Office programs are LibreOffice's, when it is installed.
 class X11ShellOpen : public ShellOpen {
 public:
     bool open(const std::string& path) override;
     bool openDocument(const std::string& path) override;
+    DocumentType documentType(const std::string& path) override;
     void startOffice(OfficeProgram program) override;
 };
 

@@ -1,4 +1,5 @@
 #include "../Paths.h"
+#include "GioDocuments.h"
 #include "X11Backends.h"
 
 #include <QFileInfo>
@@ -42,14 +43,25 @@ bool X11ShellOpen::open(const std::string& path)
     return openDocument(path);
 }
 
-bool X11ShellOpen::openDocument(const std::string& path)
+namespace {
+// The file's absolute path, "" when it does not exist.
+std::string existingAbsolutePath(const std::string& path)
 {
     const QFileInfo file(QString::fromStdString(existingOrNativePath(path)));
-    if (path.empty() || !file.exists())
-        return false;
-    // Absolute, so that a name starting with "-" is never taken for an option. Fails
-    // when the host has no opener installed.
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
+    return path.empty() || !file.exists() ? std::string() : file.absoluteFilePath().toStdString();
+}
+} // namespace
+
+bool X11ShellOpen::openDocument(const std::string& path)
+{
+    const std::string file = existingAbsolutePath(path);
+    return !file.empty() && gioOpenDocument(file);
+}
+
+DocumentType X11ShellOpen::documentType(const std::string& path)
+{
+    const std::string file = existingAbsolutePath(path);
+    return file.empty() ? DocumentType{} : gioDocumentType(file);
 }
 
 void X11ShellOpen::startOffice(OfficeProgram program)

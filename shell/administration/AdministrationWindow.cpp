@@ -1,6 +1,7 @@
 #include "AdministrationWindow.h"
 
 #include "Installation.h"
+#include "base/core/Error.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 
@@ -13,6 +14,21 @@ constexpr QSize kButtonSize{123, 25};
 constexpr QRect kNotesPlace{145, 56, 239, 216};
 constexpr int kNotesFontPixels = 11;
 } // namespace
+
+QString sessionInstallationNotes()
+{
+    return QStringLiteral("Brambleden version 0.1\n"
+                          "\n"
+                          "This is the Brambleden log-in session.\n"
+                          "\n"
+                          "\"Install Brambleden\" makes Brambleden your session at every log-in: the log-in "
+                          "screen starts it for you until you pick another session there.\n"
+                          "\n"
+                          "\"Uninstall Brambleden\" gives that choice back to the log-in screen.\n"
+                          "\n"
+                          "Nothing else changes: other desktops do not start Brambleden, and \"Close session\" "
+                          "then \"Log Out\" always ends the session.");
+}
 
 QString installationNotes()
 {
@@ -43,12 +59,22 @@ void AdministrationWindow::buildOwnContents()
     install_ = button("Install Brambleden", 96);
     uninstall_ = button("Uninstall Brambleden", 152);
     cancel_ = button("Cancel", 208);
-    bindEvent(install_, &QPushButton::clicked, this,
-              [&host = session().host(), &places = session().places()] { installation::install(host, places); });
-    bindEvent(uninstall_, &QPushButton::clicked, this, [&host = session().host()] { installation::uninstall(host); });
+    if (session().logInSession()) {
+        bindEvent(install_, &QPushButton::clicked, this, [&host = session().host()] {
+            if (!installation::installAsSession(host))
+                throw EError(QStringLiteral("Unable to make Brambleden the session at log-in"));
+        });
+        bindEvent(uninstall_, &QPushButton::clicked, this,
+                  [&host = session().host()] { installation::uninstallAsSession(host); });
+    } else {
+        bindEvent(install_, &QPushButton::clicked, this,
+                  [&host = session().host(), &places = session().places()] { installation::install(host, places); });
+        bindEvent(uninstall_, &QPushButton::clicked, this,
+                  [&host = session().host()] { installation::uninstall(host); });
+    }
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
 
-    notes_ = new QPlainTextEdit(installationNotes(), this);
+    notes_ = new QPlainTextEdit(session().logInSession() ? sessionInstallationNotes() : installationNotes(), this);
     notes_->setGeometry(kNotesPlace);
     notes_->setReadOnly(true);
     notes_->setAccessibleName(QStringLiteral("Installation notes"));

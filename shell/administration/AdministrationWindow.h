@@ -28,3 +28,5 @@ private:
 
 // The installation notes the window shows.
 QString installationNotes();
+// The notes in a log-in session, where Install makes the desktop the default session.
+QString sessionInstallationNotes();

@@ -77,4 +77,14 @@ void uninstall(platform::Host& host)
     hideDesktopIcons(host, false);
 }
 
+bool installAsSession(platform::Host& host)
+{
+    return host.defaultSession->choose(kSessionName);
+}
+
+void uninstallAsSession(platform::Host& host)
+{
+    host.defaultSession->forget(kSessionName);
+}
+
 } // namespace installation

@@ -37,4 +37,14 @@ void install(platform::Host& host, const PlaceMap& places);
 // The marker stays: "Return to Windows" stays gone until it is removed by hand.
 void uninstall(platform::Host& host);
 
+// The log-in session's name at the log-in screen (share/xsessions/brambleden.desktop).
+inline const char* const kSessionName = "brambleden";
+
+// In a log-in session: the desktop becomes the user's default session at log-in,
+// and nothing else changes (no autostart entry, no marker, the host's settings as
+// they are). False when the host could record nothing.
+bool installAsSession(platform::Host& host);
+// The log-in screen's own default back, when this desktop is still the user's.
+void uninstallAsSession(platform::Host& host);
+
 } // namespace installation

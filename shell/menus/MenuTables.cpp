@@ -51,6 +51,8 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
          .shownAt = Cascade, .shows = Plainly, .iconHover = Still},
         {.caption = "Office", .icon = art::kMenuOffice, .target = MenuId::Office,
          .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
+        {.caption = "Programs", .icon = art::kMenuComputer, .target = InstalledPrograms{},
+         .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
     }},
     {.id = MenuId::Accessories, .name = "AccessoriesMenu", .place = {154, 23}, .title = MenuId::Applications,
      .level = MenuLevel::Submenu, .entries = {

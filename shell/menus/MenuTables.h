@@ -8,8 +8,14 @@
 #include <variant>
 #include <vector>
 
-// A window to show, a submenu that opens under the pointer, or an office program.
-using MenuTarget = std::variant<WindowId, MenuId, platform::OfficeProgram>;
+// The installed applications' menu (InstalledMenu.h), which opens under the pointer.
+struct InstalledPrograms {
+    bool operator==(const InstalledPrograms&) const = default;
+};
+
+// A window to show, a submenu that opens under the pointer, an office program, or
+// the installed applications.
+using MenuTarget = std::variant<WindowId, MenuId, platform::OfficeProgram, InstalledPrograms>;
 
 // Where a window chosen from a menu is shown.
 enum class ShownAt {

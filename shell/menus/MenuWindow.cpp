@@ -7,6 +7,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
+#include "InstalledMenu.h"
 #include "platform/Host.h"
 
 #include <QFontMetrics>
@@ -90,6 +91,11 @@ void MenuWindow::buildOwnContents()
     setFont(menuFont(font()));
     for (int i = 0; i < entryCount(); ++i) {
         const MenuEntry& entry = table_.entries[static_cast<std::size_t>(i)];
+        if (std::holds_alternative<InstalledPrograms>(entry.target)) {
+            installed_ = new InstalledMenu(*session_.host().entries, this);
+            installed_->setFont(font());
+            connect(installed_, &InstalledMenu::applicationStarted, this, &MenuWindow::closeAfterChoice);
+        }
         Row row;
         row.caption = new EventLabel(this);
         row.caption->setText(captionText(entry));
@@ -126,6 +132,29 @@ void MenuWindow::pointerEntered(int entry)
     for (const MenuEntry& other : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&other.target))
             windows(session_).menu(*submenu).setVisible(target == other.target);
+    if (std::holds_alternative<InstalledPrograms>(target))
+        showInstalled(false);
+    else if (installed_)
+        installed_->hide();
+}
+
+InstalledMenu* MenuWindow::installedMenu() const
+{
+    buildContents();
+    return installed_;
+}
+
+bool MenuWindow::opensMenu(int entry) const
+{
+    const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
+    return std::holds_alternative<MenuId>(target) || std::holds_alternative<InstalledPrograms>(target);
+}
+
+void MenuWindow::showInstalled(bool byKeyboard)
+{
+    const int entry = entryOpening(InstalledPrograms{});
+    // Beside this menu, level with its entry, as the submenus stand.
+    installed_->showAt(mapToGlobal(QPoint(width(), kRowHeight * entry)), byKeyboard);
 }
 
 void MenuWindow::pointerLeft(int entry)
@@ -185,10 +214,16 @@ void MenuWindow::openByKeyboard()
 
 void MenuWindow::activate(int entry)
 {
-    if (const MenuId* submenu = std::get_if<MenuId>(&table_.entries[static_cast<std::size_t>(entry)].target))
+    const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
+    if (const MenuId* submenu = std::get_if<MenuId>(&target)) {
         openSubmenu(*submenu);
-    else
+    } else if (std::holds_alternative<InstalledPrograms>(target)) {
+        highlight(entry);
+        closeSubmenus();
+        showInstalled(true);
+    } else {
         choose(entry);
+    }
 }
 
 void MenuWindow::openSubmenu(MenuId submenu)
@@ -203,6 +238,8 @@ void MenuWindow::closeSubmenus()
     for (const MenuEntry& entry : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&entry.target))
             menuWindow(session_, *submenu).hide();
+    if (installed_)
+        installed_->hide();
 }
 
 void MenuWindow::backToParent()
@@ -227,10 +264,10 @@ void MenuWindow::leaveMenus(MenuExit exit)
     emit leftByKeyboard(table_.title, exit);
 }
 
-int MenuWindow::entryOpening(MenuId submenu) const
+int MenuWindow::entryOpening(MenuTarget submenu) const
 {
     for (std::size_t i = 0; i < table_.entries.size(); ++i)
-        if (table_.entries[i].target == MenuTarget(submenu))
+        if (table_.entries[i].target == submenu)
             return static_cast<int>(i);
     return -1;
 }
@@ -247,10 +284,7 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool submenu = table_.level == MenuLevel::Submenu;
-    const auto opensSubmenu = [this] {
-        return current_ >= 0 &&
-               std::holds_alternative<MenuId>(table_.entries[static_cast<std::size_t>(current_)].target);
-    };
+    const auto opensSubmenu = [this] { return current_ >= 0 && opensMenu(current_); };
     guard([&] {
         switch (event->key()) {
         case Qt::Key_Up:
@@ -300,19 +334,26 @@ void MenuWindow::changeEvent(QEvent* event)
 void MenuWindow::choose(int entry)
 {
     const MenuEntry& chosen = table_.entries[static_cast<std::size_t>(entry)];
-    if (std::holds_alternative<MenuId>(chosen.target))
+    if (opensMenu(entry))
         return; // a submenu opens under the pointer; a click does nothing
 
     caption(entry)->setHighlighted(true);
-    hide();
-    if (table_.level == MenuLevel::Submenu)
-        windows(session_).menu(MenuId::Applications).hide();
-    emit entryChosen(table_.title);
+    closeAfterChoice();
 
     if (const auto* office = std::get_if<platform::OfficeProgram>(&chosen.target))
         session_.host().shell->startOffice(*office);
     else
         openWindow(chosen, std::get<WindowId>(chosen.target));
+}
+
+void MenuWindow::closeAfterChoice()
+{
+    if (installed_)
+        installed_->hide();
+    hide();
+    if (table_.level == MenuLevel::Submenu)
+        windows(session_).menu(MenuId::Applications).hide();
+    emit entryChosen(table_.title);
 }
 
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)

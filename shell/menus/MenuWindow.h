@@ -9,6 +9,7 @@
 
 class DesktopSession;
 class EventLabel;
+class InstalledMenu;
 class Picture;
 
 // How the keys leave a menu of the top panel.
@@ -47,6 +48,9 @@ public:
 
     EventLabel* caption(int entry) const;
     Picture* icon(int entry) const;
+    // The installed applications' menu of the entry that opens it; null in a menu
+    // without one.
+    InstalledMenu* installedMenu() const;
 
 signals:
     // An entry was chosen; the top panel makes the title plain.
@@ -78,8 +82,13 @@ private:
     void backToParent();
     void leaveMenus(MenuExit exit);
     // The entry whose submenu is `submenu`; -1: none.
-    int entryOpening(MenuId submenu) const;
+    int entryOpening(MenuTarget submenu) const;
     void openWindow(const MenuEntry& entry, WindowId window);
+    // Whether the entry opens a menu of its own: a submenu or the installed programs.
+    bool opensMenu(int entry) const;
+    void showInstalled(bool byKeyboard);
+    // Hides this menu (and the Applications menu) once an entry was chosen.
+    void closeAfterChoice();
 
     struct Row {
         EventLabel* caption;
@@ -88,6 +97,7 @@ private:
     const MenuTable& table_;
     DesktopSession& session_;
     std::vector<Row> rows_;
+    InstalledMenu* installed_ = nullptr;
     int current_ = -1;
 };
 

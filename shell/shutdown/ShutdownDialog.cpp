@@ -40,7 +40,8 @@ void ShutdownDialog::buildOwnContents()
     };
     shutDown_ = button("Shutdown Computer", 56, &ShutdownDialog::shutDownComputer);
     restart_ = button("Restart Computer", 112, &ShutdownDialog::restartComputer);
-    return_ = button("Return to Windows", 168, &ShutdownDialog::returnToHost);
+    // In a log-in session the desktop's end is the session's.
+    return_ = button(session().logInSession() ? "Log Out" : "Return to Windows", 168, &ShutdownDialog::returnToHost);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setGeometry(QRect(QPoint(kButtonLeft, 224), kButtonSize));
     connect(cancel_, &QPushButton::clicked, this, &QWidget::hide); // plainly, no fade
@@ -48,7 +49,8 @@ void ShutdownDialog::buildOwnContents()
 
 void ShutdownDialog::showEvent(QShowEvent* event)
 {
-    if (QFileInfo::exists(hostPath(session().places().file(PlaceFile::InstalledMarker))))
+    // The way out of a log-in session is never taken away.
+    if (!session().logInSession() && QFileInfo::exists(hostPath(session().places().file(PlaceFile::InstalledMarker))))
         return_->hide();
     FramedWindow::showEvent(event);
 }

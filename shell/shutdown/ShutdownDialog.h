@@ -1,7 +1,8 @@
 #pragma once
 // The shut-down dialog reached through "Close session": shut the computer down,
 // restart it, or give the host's desktop back and end. Once the desktop has been
-// installed to start instead of the host's, "Return to Windows" is gone for good.
+// installed to start instead of the host's, "Return to Windows" is gone for good;
+// in a log-in session the button reads "Log Out" and always stays.
 #include "base/frame/FramedWindow.h"
 
 class QPushButton;

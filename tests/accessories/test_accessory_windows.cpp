@@ -431,6 +431,26 @@ private slots:
         QVERIFY(desktop_->log->matching("open").empty());
         QCOMPARE(launcher.pathField()->text(), QString("C:\\Windows\\notepad.exe"));
     }
+
+    // A name that is no path starts the installed application of that name; Escape
+    // in the path field closes the launcher (with its fade), the text kept.
+    void launcherStartsAnApplicationByNameAndEscapeClosesIt()
+    {
+        desktop_->log->installApplications({{.id = "org.example.Viewer.desktop", .name = "Picture Viewer"}});
+        auto& launcher = window<LauncherWindow>(WindowId::Launcher);
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowActive(&launcher));
+        launcher.pathField()->setText("picture viewer");
+        QTest::keyClick(launcher.pathField(), Qt::Key_Return);
+        QCOMPARE(desktop_->log->matching("launch"), std::vector<std::string>{"launch org.example.Viewer.desktop"});
+        QVERIFY(desktop_->log->matching("open").empty() && desktop_->errors.isEmpty());
+
+        launcher.pathField()->setFocus();
+        QTest::keyClick(launcher.pathField(), Qt::Key_Escape);
+        QTRY_VERIFY(!launcher.isVisible());
+        QCOMPARE(launcher.pathField()->text(), QString("picture viewer"));
+        desktop_->log->installApplications({});
+    }
 };
 
 QTEST_MAIN(AccessoryWindowsTest)

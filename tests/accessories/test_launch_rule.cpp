@@ -8,23 +8,30 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(LaunchHost)
+Q_DECLARE_METATYPE(LaunchChoice)
 
 namespace {
 const LaunchHost kLinuxWithWine{false, true};
 const LaunchHost kLinuxWithoutWine{false, false};
 const LaunchHost kWindows{true, false};
 
-void touch(const QString& path)
+void touch(const QString& path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.setPermissions(permissions));
 }
+
+const std::vector<platform::InstalledApplication> kApplications = {
+    {.id = "org.example.Editor.desktop", .name = "Text Editor", .command = "example-editor"},
+    {.id = "viewer.desktop", .name = "Viewer", .command = "viewer"},
+};
 
 // The message raised, or "" when the text is accepted.
 QString refusal(const QString& typed, const LaunchHost& host)
 {
     try {
-        checkLaunchText(typed, host);
+        chooseLaunch(typed, host, {});
     } catch (const EError& error) {
         return QString::fromUtf8(error.what());
     }
@@ -95,6 +102,51 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(LaunchHost, host);
         QTEST(refusal(typed, host), "message");
+    }
+
+    // Names that are no path: a program on PATH (a folder of this test's), else an
+    // installed application.
+    void byName_data()
+    {
+        const QString commands = programFolder_.filePath("commands");
+        QVERIFY(QDir().mkpath(commands));
+        const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        touch(commands + "/fixture-tool", executable);
+        touch(commands + "/viewer", executable);
+        touch(commands + "/not-a-program");
+        qputenv("PATH", commands.toLocal8Bit());
+
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<LaunchChoice>("chosen"); // empty: refused
+        QTest::newRow("command") << "fixture-tool" << LaunchChoice{.path = commands + "/fixture-tool"};
+        QTest::newRow("a path is taken as typed") << "app.exe" << LaunchChoice{.path = "app.exe"};
+        QTest::newRow("an application where no command has its name")
+            << "Viewer" << LaunchChoice{.application = "viewer.desktop"};
+        QTest::newRow("command in its own letter case") << "viewer" << LaunchChoice{.path = commands + "/viewer"};
+        QTest::newRow("application's name, other case")
+            << "text editor" << LaunchChoice{.application = "org.example.Editor.desktop"};
+        QTest::newRow("application's id")
+            << "org.example.Editor" << LaunchChoice{.application = "org.example.Editor.desktop"};
+        QTest::newRow("application's file id")
+            << "org.example.Editor.desktop" << LaunchChoice{.application = "org.example.Editor.desktop"};
+        QTest::newRow("command with arguments") << "fixture-tool -x" << LaunchChoice{};
+        QTest::newRow("not executable") << "not-a-program" << LaunchChoice{};
+        QTest::newRow("command of an application") << "example-editor" << LaunchChoice{};
+        QTest::newRow("a relative path is no name") << "commands/missing" << LaunchChoice{};
+    }
+
+    void byName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(LaunchChoice, chosen);
+        LaunchChoice choice;
+        try {
+            choice = chooseLaunch(typed, kLinuxWithoutWine, kApplications);
+        } catch (const EError& error) {
+            QVERIFY2(chosen == LaunchChoice{}, error.what());
+            return;
+        }
+        QVERIFY2(choice == chosen, qPrintable(choice.path + " " + QString::fromStdString(choice.application)));
     }
 };
 

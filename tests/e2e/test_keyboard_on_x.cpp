@@ -22,7 +22,7 @@ constexpr int kSw = 1280;
 constexpr int kSh = 1024;
 constexpr int kWaitMs = 10000;
 // Where the menus stand, from the top panel's titles.
-constexpr QRect kApplicationsMenu{0, 23, 154, 240};
+constexpr QRect kApplicationsMenu{0, 23, 154, 288};
 constexpr QRect kPlacesMenu{105, 23, 154, 288};
 // The Calculator's display, inside its window.
 constexpr QRect kCalculatorDisplay{42, 66, 311, 27};

@@ -30,7 +30,7 @@ constexpr QPoint kPlacesTitle{130, 11};
 constexpr QPoint kHomeEntry{220, kPanelHeight + 24};       // the first entry of Places
 constexpr QPoint kAccessoriesEntry{77, kPanelHeight + 24}; // of Applications
 constexpr QPoint kCalculatorEntry{220, kPanelHeight + 72}; // the second of Accessories
-constexpr QRect kApplicationsMenu{0, kPanelHeight, 154, 240};
+constexpr QRect kApplicationsMenu{0, kPanelHeight, 154, 288};
 constexpr QRect kAccessoriesMenu{154, kPanelHeight, 154, 144};
 constexpr QRect kEnlarged{0, kPanelHeight, kSw, kSh - 50};
 
@@ -60,13 +60,10 @@ private:
         if (logInSession)
             session.insert("BRAMBLEDEN_SESSION", "1");
         desktop_ = testsupport::launchDesktop(xvfb_, folder_.path(), session);
-        const auto icons = [this] {
-            int shown = 0;
-            for (const XWindows::Window& w : x_.windowsOf(desktop_->processId()))
-                shown += w.mapped && w.unmanaged ? 1 : 0;
-            return shown;
-        };
-        return desktop_ && QTest::qWaitFor([&] { return workArea() == kWorkArea && icons() == 3; }, 15000);
+        return desktop_ &&
+               QTest::qWaitFor(
+                   [&] { return workArea() == kWorkArea && x_.mappedUnmanagedCount(desktop_->processId()) == 3; },
+                   15000);
     }
     QRect workArea()
     {

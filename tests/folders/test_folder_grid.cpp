@@ -243,6 +243,84 @@ private slots:
         QCOMPARE(grid.pair(1).selected, false);
     }
 
+    // Sorted: the folders (here the names without a dot) come first; numbers in
+    // names count as numbers. Unsorted: as given.
+    void listingOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList given = {"file10.txt", "Zeta", "file2.txt", "alpha", "b.txt", "file1.txt"};
+        QTest::newRow("as listed") << int(ListingOrder::AsListed) << given << given;
+        QTest::newRow("folders first, natural")
+            << int(ListingOrder::FoldersFirstNatural) << given
+            << QStringList{"alpha", "Zeta", "b.txt", "file1.txt", "file2.txt", "file10.txt"};
+    }
+    void listingOrder()
+    {
+        QFETCH(int, order);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, listed);
+        const auto typeOf = [](const QString& name) {
+            return platform::EntryType(name.contains('.') ? platform::EntryKind::File : platform::EntryKind::Folder);
+        };
+        const auto listing = [&](const QStringList& names, ListingOrder listingOrder) {
+            IconGrid grid(kFolderGrid, kDesignSize, measureCaption, listingOrder);
+            grid.beginListing();
+            for (const QString& name : names)
+                grid.add(name, typeOf(name));
+            grid.endListing();
+            return grid;
+        };
+        const IconGrid grid = listing(given, ListingOrder(order));
+        QCOMPARE(captions(grid), listed);
+        // Placed as a listing in that order would place them: the icons moved with the names.
+        const IconGrid inOrder = listing(listed, ListingOrder::AsListed);
+        QCOMPARE(pictures(grid), pictures(inOrder));
+        for (int i = 0; i < grid.count(); ++i)
+            QCOMPARE(grid.pair(i).icon, inOrder.pair(i).icon);
+    }
+
+    // A new listing of the same folder keeps the selected entry by its name and the
+    // page, at most at its new last row; an entry gone leaves nothing selected.
+    void newListingReturnsToThePlace_data()
+    {
+        QTest::addColumn<QStringList>("relisted");
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::addColumn<int>("firstRowTop");
+        const QStringList many = {"n.txt", "a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "h.txt"};
+        QTest::newRow("entry added before") << many << 7 << 80 - 2 * 110;
+        QTest::newRow("shorter, page at last row") << QStringList{"a.txt", "b.txt", "c.txt", "g.txt"} << 3 << 80 - 110;
+        QTest::newRow("selected entry gone") << QStringList{"a.txt", "b.txt"} << -1 << 80;
+        QTest::newRow("empty") << QStringList{} << -1 << 0;
+    }
+    void newListingReturnsToThePlace()
+    {
+        QFETCH(QStringList, relisted);
+        QFETCH(int, selected);
+        QFETCH(int, firstRowTop);
+        IconGrid grid = gridOf(kFolderGrid, {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "h.txt"});
+        grid.select(6); // "g.txt", on row 2
+        grid.nextRow();
+        grid.nextRow();
+        const IconGrid::ShownPlace place = grid.shownPlace();
+        QCOMPARE(place.rowsPaged, 2);
+        grid.beginListing();
+        for (const QString& name : relisted)
+            grid.add(name);
+        grid.endListing();
+        grid.returnTo(place);
+        std::optional<int> now;
+        for (int i = 0; i < grid.count(); ++i)
+            if (grid.pair(i).selected)
+                now = i;
+        QCOMPARE(now.value_or(-1), selected);
+        if (grid.count() > 0) {
+            QCOMPARE(grid.pair(0).picture.y(), firstRowTop);
+            QCOMPARE(grid.pair(0).visible, firstRowTop >= IconGrid::kToolbarBottom);
+        }
+    }
+
     void hitTesting_data()
     {
         QTest::addColumn<int>("rowsDown"); // paging before the click; negative: up

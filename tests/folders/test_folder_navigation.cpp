@@ -49,6 +49,21 @@ private slots:
         QCOMPARE(listing->history().depth(), 0);
     }
 
+    // The user's own files: folders first, then files, each in natural order.
+    void sortedListingOfARealFolder()
+    {
+        for (const char* folder : {"Projects", "archive"})
+            makeFolder(folder);
+        for (const char* file : {"photo10.png", "photo9.png", ".profile", "Notes.txt"})
+            makeFile(file);
+        FolderNavigator listing(root_, kDesignSize, measureCaption, ListingOrder::FoldersFirstNatural);
+        QCOMPARE(captions(listing.grid()),
+                 (QStringList{"archive", "Projects", ".profile", "Notes.txt", "photo9.png", "photo10.png"}));
+        makeFile("photo2.png");
+        listing.list();
+        QCOMPARE(captions(listing.grid()).indexOf("photo2.png"), 4);
+    }
+
     void unreadableFolderGivesEmptyView()
     {
         auto listing = listingOf(root_ + "missing/");

@@ -6,10 +6,14 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
+#include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "accessories/memo/MemoWindow.h"
+#include "browser/BrowserWindow.h"
 #include "folders/places/PlaceWindow.h"
 #include "folders/trash/TrashWindow.h"
+#include "folders/view/FolderWatch.h"
 #include "folders/view/FolderWindow.h"
 #include "folders/view/FrameGrip.h"
 #include "folders/view/IconView.h"
@@ -21,6 +25,8 @@
 #include <QWheelEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -29,6 +35,17 @@ using enum WindowId;
 FolderWindow& folderWindow(DesktopFixture& desktop, WindowId id)
 {
     return windowOf<FolderWindow>(desktop, id);
+}
+
+// The Documents window shown over "0.txt" to "7.txt": three rows at the design size.
+FolderWindow& shownDocumentsOfEightFiles(DesktopFixture& desktop)
+{
+    for (int i = 0; i < 8; ++i)
+        writeFile(kHome + QString("Documents/%1.txt").arg(i), "x");
+    FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+    documents.navigator().list();
+    documents.show();
+    return documents;
 }
 
 // The captions of the entries a menu shows.
@@ -193,6 +210,50 @@ private slots:
         QVERIFY(desktop.session().album().pending);
         QVERIFY(desktop.window(Album).isVisible());
         QCOMPARE(desktop.log->matching("open ").size(), std::size_t(2));
+    }
+
+    // Where the host has no program for a document's type, the desktop's own
+    // programs open it: the Memo text, the browser HTML, the Album pictures; the
+    // Trash the same. Anything else is reported.
+    void documentsWithoutAProgramOpenInTheDesktopsOwn()
+    {
+        DesktopFixture desktop;
+        desktop.log->documentPrograms = false;
+        writeFile(kHome + "Documents/notes.txt", "first line\nsecond\n");
+        writeFile(kHome + "Documents/page.html", "<html><body>hi</body></html>");
+        writeFile(kHome + "Documents/photo.JPG", "jpg");
+        writeFile(kHome + "Documents/sheet.ods", "ods");
+        writeFile(kHome + "Trash/kept.txt", "from the Trash\n");
+        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
+        documents.navigator().list();
+        const IconGrid& grid = documents.navigator().grid();
+
+        documents.openPair(indexOf(grid, "notes.txt"));
+        auto& memo = windowOf<MemoWindow>(desktop, Memo);
+        QVERIFY(memo.isVisible());
+        QCOMPARE(memo.nameField()->text(), QString("notes.txt"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("first line\nsecond\n"));
+
+        auto& browser = windowOf<BrowserWindow>(desktop, Browser);
+        QSignalSpy pageOpened(&browser, &BrowserWindow::pageOpened);
+        documents.openPair(indexOf(grid, "page.html"));
+        QVERIFY(browser.isVisible());
+        QVERIFY(pageOpened.wait());
+
+        documents.openPair(indexOf(grid, "photo.JPG"));
+        QCOMPARE(desktop.session().album().picture, QString("./Users/User1/Home/Documents/photo.JPG"));
+        QVERIFY(desktop.window(Album).isVisible());
+
+        QVERIFY(desktop.errors.isEmpty());
+        guard([&] { documents.openPair(indexOf(grid, "sheet.ods")); }); // as the double-click runs it
+        QCOMPARE(desktop.errors, QStringList{"Unable to open file \"./Users/User1/Home/Documents/sheet.ods\": no "
+                                             "program is set to open files of its type"});
+        QVERIFY(desktop.log->matching("open ").empty());
+
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        trash.openPair(indexOf(trash.listing().grid(), "kept.txt"));
+        QCOMPARE(memo.textField()->toPlainText(), QString("from the Trash\n"));
     }
 
     // A double-click runs a file only when it is a program by its content and the
@@ -594,11 +655,7 @@ private slots:
     void wheelAndEndKeyPageTheGrid()
     {
         DesktopFixture desktop;
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(writeFile(kHome + QString("Documents/%1.txt").arg(i), "x"));
-        FolderWindow& documents = folderWindow(desktop, DocumentsFolder);
-        documents.navigator().list();
-        documents.show();
+        FolderWindow& documents = shownDocumentsOfEightFiles(desktop);
         const IconGrid& grid = documents.navigator().grid();
         const int last = grid.count() - 1;
         QCOMPARE(grid.pair(last).picture.y(), 80 + 2 * IconGrid::kRowStep); // three columns, three rows
@@ -615,6 +672,67 @@ private slots:
         QTest::keyClick(&documents, Qt::Key_Home);
         QCOMPARE(grid.pair(0).picture.y(), 80);
         QVERIFY(grid.pair(0).visible);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // What other programs do in a shown folder reaches its listing within a moment,
+    // keeping the selected entry and the page; F5 lists at once. A hidden window
+    // catches up when shown; a rename under way holds the new listing back.
+    void listingsFollowTheDisk()
+    {
+        DesktopFixture desktop;
+        const QString folder = kHome + "Documents/";
+        FolderWindow& documents = shownDocumentsOfEightFiles(desktop);
+        const IconGrid& grid = documents.navigator().grid();
+        const auto selectedName = [&] {
+            for (const IconPair& pair : grid.inUse())
+                if (pair.selected)
+                    return pair.caption;
+            return QString();
+        };
+        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "2.txt")));
+        QTest::keyClick(&documents, Qt::Key_PageDown);
+
+        QVERIFY(writeFile(folder + "8.txt", "x"));
+        QTest::keyClick(&documents, Qt::Key_F5); // before the change has been heard of
+        QVERIFY(captions(grid).contains("8.txt"));
+        QCOMPARE(selectedName(), QString("2.txt"));
+        QCOMPARE(grid.pair(0).picture.y(), 80 - IconGrid::kRowStep);
+
+        constexpr int kWithinMs = 1000;
+        QVERIFY(QFile::rename(folder + "0.txt", folder + "zero.txt"));
+        QVERIFY(QFile::remove(folder + "1.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(grid).contains("zero.txt") && !captions(grid).contains("1.txt"), kWithinMs);
+        QVERIFY(!captions(grid).contains("0.txt"));
+        QCOMPARE(selectedName(), QString("2.txt"));
+
+        documents.hide();
+        QVERIFY(writeFile(folder + "late.txt", "x"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        QVERIFY(!captions(grid).contains("late.txt"));
+        documents.show();
+        QVERIFY(captions(grid).contains("late.txt"));
+        // A listing of its own while hidden (New folder) leaves the watch awake.
+        documents.hide();
+        QVERIFY(writeFile(folder + "later.txt", "x"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        documents.chooseMenuEntry(FolderMenuEntry::NewFolder);
+        documents.show();
+        QVERIFY(writeFile(folder + "latest.txt", "x"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(grid).contains("latest.txt"), kWithinMs);
+
+        rightPressAndChoose(documents, indexOf(grid, "5.txt"), FolderMenuEntry::Rename);
+        QVERIFY(documents.renameField()->isVisible());
+        QVERIFY(QFile::remove(folder + "3.txt"));
+        QTest::qWait(3 * FolderWatch::kGatherMs);
+        QVERIFY(captions(grid).contains("3.txt"));
+        QTest::keyClick(documents.renameField(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!captions(grid).contains("3.txt"), kWithinMs);
+
+        TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
+        trash.show();
+        QVERIFY(writeFile(kHome + "Trash/dropped.txt", "x"));
+        QTRY_VERIFY_WITH_TIMEOUT(captions(trash.listing().grid()).contains("dropped.txt"), kWithinMs);
         QVERIFY(desktop.errors.isEmpty());
     }
 

@@ -1,7 +1,8 @@
 // The file manager on a private X server with the x11 host layer, driven by real
 // pointer input (xdotool): Remove and opening a picture in the Documents window, the
 // Home window opening the Music window, the Trash showing what came in late, and in
-// the Computer window the menu of the free area and a rename given up.
+// the Computer window the menu of the free area, a file another program makes, and
+// a rename given up.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/XvfbTestMain.h"
@@ -60,6 +61,19 @@ QStringList listingOrder(const QString& folder)
     while (entries.hasNext())
         names << entries.next().section('/', -1);
     return names;
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList entriesOf(const QString& folder)
@@ -125,6 +139,31 @@ private:
 
     QRect geometryOf(const QString& title) { return framed(title)->geometry; }
 
+    // The user's programs for documents: the machine's MIME database, no program
+    // of the machine's, and one of the test's own set for text documents
+    // (".odt"), which writes what it was given to "opened-with.txt". Nothing is
+    // set for plain text.
+    QProcessEnvironment userPrograms()
+    {
+        const QString programs = folder_.filePath("data/applications/");
+        for (const QString& folder : {programs, folder_.filePath("config"), folder_.filePath("share")})
+            QDir().mkpath(folder);
+        QFile::link("/usr/share/mime", folder_.filePath("share/mime"));
+        const QString program = folder_.filePath("writer.sh");
+        writeText(program, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" '" +
+                               folder_.filePath("opened-with.txt").toUtf8() + "'\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        writeText(programs + "writer.desktop", "[Desktop Entry]\nType=Application\nName=Writer\nExec=\"" +
+                                                   program.toUtf8() +
+                                                   "\" %f\nMimeType=application/vnd.oasis.opendocument.text;\n");
+        writeText(folder_.filePath("config/mimeapps.list"),
+                  "[Default Applications]\napplication/vnd.oasis.opendocument.text=writer.desktop\n");
+        QProcessEnvironment environment;
+        environment.insert("XDG_DATA_HOME", folder_.filePath("data"));
+        environment.insert("XDG_DATA_DIRS", folder_.filePath("share"));
+        return environment;
+    }
+
     // A right press at `at`, then the menu that came up.
     std::optional<XWindows::Window> rightPressForMenu(QPoint at)
     {
@@ -169,7 +208,7 @@ private slots:
             picture.fill(colour);
             QVERIFY(picture.save(home(QString("Documents/") + name)));
         }
-        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path());
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), userPrograms());
         QVERIFY(desktop_);
     }
 
@@ -237,6 +276,45 @@ private slots:
         QVERIFY(QFile::exists(menus + "a.txt"));
         QVERIFY(!QFile::exists(home("Trash/b.txt")));
         QVERIFY(!QFile::exists(home("Trash/a.txt")));
+    }
+
+    // A file another program makes in the folder shown is on screen within a second.
+    void anotherProgramsFileAppearsWithinASecond()
+    {
+        const QString folder = folder_.filePath("followed/");
+        QVERIFY(QDir().mkpath(folder));
+        const QPoint window = computerAt(folder);
+        const QRect firstPicture(window + kFirstPicture - QPoint(20, 20), QSize(40, 40));
+        QTRY_COMPARE(markedPixels(x_.screenPixels(firstPicture)), 0);
+        QTest::qWait(300);
+        QCOMPARE(QProcess::execute("sh", {"-c", "echo made > \"$1\"made.txt", "sh", folder}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(markedPixels(x_.screenPixels(firstPicture)) > 100, 1000);
+    }
+
+    // A double-click opens a document with the user's program for its type; plain
+    // text, which nothing is set for, opens in the Memo.
+    void documentsOpenWithTheUsersPrograms()
+    {
+        const QString folder = folder_.filePath("letters/");
+        QVERIFY(QDir().mkpath(folder));
+        writeText(folder + "letter.odt", QByteArray("PK\x03\x04\x14\0\0\0", 8)); // how a zip file begins
+        writeText(folder + "notes.txt", "Dear reader\n");
+        const QStringList order = listingOrder(folder);
+        const QPoint window = computerAt(folder);
+        const auto pictureOf = [&](const QString& name) {
+            return window + kFirstPicture + kNextColumn * int(order.indexOf(name));
+        };
+        QTRY_VERIFY(markedPixels(x_.screenPixels(QRect(pictureOf("notes.txt") - QPoint(20, 20), QSize(40, 40)))) > 100);
+
+        doubleClickAt(pictureOf("letter.odt"));
+        QTRY_COMPARE(readAll(folder_.filePath("opened-with.txt")), (folder + "letter.odt").toUtf8());
+        QVERIFY(!shown("Memo"));
+
+        doubleClickAt(pictureOf("notes.txt"));
+        QTRY_VERIFY(shown("Memo"));
+        const QRect memo = geometryOf("Memo");
+        clickAt(memo.topLeft() + QPoint(memo.width() - 23, 13)); // its close button
+        QTRY_VERIFY(!shown("Memo"));
     }
 
     // Clicking the free area gives up a rename in the Computer window as in every

@@ -204,11 +204,12 @@ private slots:
                 CopyOutcome::Copied);
         }
         const TrashCan volume = ownVolumeTrash(top_, kUser);
-        TrashListing trash(home_.files, kDesignSize, measureCaption, home_.info);
-        QCOMPARE(captions(trash.grid()).first(), QString("home.txt"));
-        QCOMPARE(sorted(captions(trash.grid())), (QStringList{"a.txt", "b.txt", "home.txt"}));
+        // Sorted as one listing, each entry still reached in its own Trash.
+        TrashListing trash(home_.files, kDesignSize, measureCaption, home_.info, ListingOrder::FoldersFirstNatural);
+        QCOMPARE(captions(trash.grid()), (QStringList{"a.txt", "b.txt", "home.txt"}));
         const int b = indexOf(trash.grid(), "b.txt");
         QCOMPARE(trash.entryOnHost(b), volume.files + "b.txt");
+        QCOMPARE(trash.entryOnHost(indexOf(trash.grid(), "home.txt")), home_.files + "home.txt");
 
         const FileClipboard picked{
             .path = trash.entryPath(b), .name = "b.txt", .cut = true, .pathOnHost = trash.entryOnHost(b)};
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(entriesOf(volume.info), QStringList{"a.txt.trashinfo"});
 
         trash.list();
-        QCOMPARE(captions(trash.grid()), (QStringList{"home.txt", "a.txt"}));
+        QCOMPARE(captions(trash.grid()), (QStringList{"a.txt", "home.txt"}));
         trash.deleteAll();
         trash.list();
         QCOMPARE(trash.grid().count(), 0);

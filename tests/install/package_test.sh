@@ -28,7 +28,7 @@ expected=$(printf '%s\n' \
     $data/pictures/{bramble.jpg,dawn.jpg,meadow.jpg,night.jpg} \
     $data/pictures/{berries.png,bitmap.bmp,brambleden.ico,garden.jpg} \
     $data/settings/{wallpaper.txt,pacman.txt,welcomebrambleden.bmp} \
-    $data/web/brambleden.html $data/disable_windows_keys.reg \
+    $data/web/brambleden.html $data/disable_windows_keys.reg $data/openbox-rc.xml \
     $share/xsessions/brambleden.desktop $share/applications/brambleden.desktop \
     $share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/brambleden.png \
     $share/man/man1/{brambleden,brambleden-session,pagegrab}.1.gz \

@@ -32,7 +32,7 @@ export LOG=$work/log
 # A window manager that names the root window as its check window while it runs.
 cat >"$work/stub-wm" <<STUB
 #!/bin/sh
-echo "wm started" >>"\$LOG"
+echo "wm started\${*:+ \$*}" >>"\$LOG"
 trap 'xprop -root -remove _NET_SUPPORTING_WM_CHECK; echo "wm stopped" >>"\$LOG"; exit 0' TERM
 sleep 0.5 # a window manager takes a moment to take the screen
 xprop -root -f _NET_SUPPORTING_WM_CHECK 32x -set _NET_SUPPORTING_WM_CHECK $root
@@ -47,6 +47,10 @@ echo "desktop $* session=${BRAMBLEDEN_SESSION:-} wm=$wm" >>"$LOG"
 exit 3
 STUB
 chmod +x "$work/stub-wm" "$work/bin/brambleden" "$work/bin/brambleden-session"
+# Openbox is given the session's configuration from the data folder.
+mkdir -p "$work/openbox" "$work/share/brambleden"
+cp "$work/stub-wm" "$work/openbox/openbox"
+touch "$work/share/brambleden/openbox-rc.xml"
 
 failures=0
 # check <case> <window managers> <root's check window, or "">  <expected log>
@@ -86,4 +90,7 @@ check "the check window named is gone: one is started" \
     "$work/stub-wm" 0x7fffff "$started"
 check "none is installed: the desktop runs alone" \
     "no-such-wm" "" "$alone"
+check "openbox gets the session's configuration" \
+    "$work/openbox/openbox" "" \
+    "wm started --config-file $work/bin/../share/brambleden/openbox-rc.xml${started#wm started}"
 exit $((failures > 0))

@@ -43,6 +43,9 @@ constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
 constexpr QPoint kAlbumEntry{230, 119 + 24};
 constexpr QPoint kSystem{180, 11};
 constexpr QPoint kCloseSessionEntry{220, 23 + 3 * 48 + 24};
+constexpr QPoint kAdministrationEntry{220, 23 + 48 + 24};
+constexpr QPoint kCascadeStart{300, 100};
+constexpr QPoint kInstallButton{16 + 61, 96 + 12};
 constexpr QPoint kTrashIcon{85, 336 + 35};
 // In the windows, from their top-left corner.
 constexpr QRect kFirstFolderIcon{50, 80, 48, 48};
@@ -357,6 +360,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown("From the session"), kStartLimitMs);
         QCOMPARE(placeOf("From the session").right(), kSw - 1 - 6); // at the top right
         endDesktop();
+    }
+
+    // The installed log-in session, as the log-in screen starts it: under openbox
+    // with the session's own keys (no key of the desktop's is taken), the user's
+    // and the system's autostart entries started by the rules, Install making it
+    // the user's default session (in ~/.dmrc: no accounts service on this bus) with
+    // no autostart entry, and "Log Out" still there to end the session.
+    void theInstalledSessionStartsAutostartEntriesAndInstallsAsTheDefault()
+    {
+        const QString markers = home("markers/");
+        const QString systemConfig = temp_.filePath("xdg/");
+        QVERIFY(QDir().mkpath(markers) && QDir().mkpath(systemConfig + "autostart") &&
+                QDir().mkpath(home(".config/autostart")));
+        const auto entry = [&](const QString& file, const char* marker, const QByteArray& more = {}) {
+            testsupport::writeFile(file, "[Desktop Entry]\nType=Application\nName=" + QByteArray(marker) +
+                                             "\nExec=touch " + (markers + marker).toUtf8() + "\n" + more);
+        };
+        // The system's openbox configuration, which binds Super+D for itself.
+        QVERIFY(QDir().mkpath(systemConfig + "openbox") &&
+                QFile::copy("/etc/xdg/openbox/rc.xml", systemConfig + "openbox/rc.xml"));
+        entry(systemConfig + "autostart/system.desktop", "system");
+        entry(systemConfig + "autostart/overridden.desktop", "system-overridden");
+        entry(home(".config/autostart/overridden.desktop"), "user-overridden");
+        entry(home(".config/autostart/elsewhere.desktop"), "elsewhere", "OnlyShowIn=GNOME;\n");
+        entry(home(".config/autostart/hidden.desktop"), "hidden", "Hidden=true\n");
+
+        QProcessEnvironment env;
+        env.insert("HOME", home());
+        env.insert("XDG_CONFIG_HOME", home(".config"));
+        env.insert("XDG_CONFIG_DIRS", systemConfig);
+        env.insert("XDG_DATA_HOME", home(".local/share"));
+        env.insert("XDG_CACHE_HOME", home(".cache"));
+        env.insert("XDG_CURRENT_DESKTOP", "Brambleden");
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + temp_.filePath("no-system-bus"));
+        env.remove("BRAMBLEDEN_WINDOW_MANAGERS");
+        testsupport::ChildProcess session =
+            xvfb_.start(root() + "/usr/bin/brambleden-session", {}, temp_.filePath("work"), env);
+        QVERIFY(session->waitForStarted());
+        // The desktop, the script's child; its icons, which no manager takes on, come last.
+        const auto icons = [&] {
+            QProcess pgrep;
+            pgrep.start("pgrep", {"-P", QString::number(session->processId()), "-x", "brambleden"});
+            pgrep.waitForFinished();
+            const qint64 desktop = pgrep.readAllStandardOutput().trimmed().toLongLong();
+            return desktop > 0 ? x_.mappedUnmanagedCount(desktop) : 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(icons() == 3, kStartLimitMs);
+        for (const char* ran : {"system", "user-overridden"})
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(markers + ran), kStartLimitMs);
+        QTest::qWait(kSettleMs);
+        QCOMPARE(entriesOf(markers), QStringList({"system", "user-overridden"}));
+
+        clickAt(kSystem);
+        clickAt(kAdministrationEntry);
+        QTest::qWait(kSettleMs); // it fades in at the cascade's first place
+        clickAt(kCascadeStart + kInstallButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home(".dmrc")), kStartLimitMs);
+        QCOMPARE(testsupport::fileContents(home(".dmrc")), QByteArray("[Desktop]\nSession=brambleden\n"));
+        QVERIFY(!QFileInfo::exists(home(".config/autostart/brambleden.desktop")));
+
+        clickAt(kSystem);
+        clickAt(kCloseSessionEntry);
+        QTest::qWait(kSettleMs);
+        clickAt(QPoint((kSw - 396) / 2, (kSh - 300) / 2) + kReturnToWindows); // "Log Out"
+        QVERIFY(session->waitForFinished(10000));
+        QCOMPARE(session->exitCode(), 0);
+        const QByteArray errors = session->readAllStandardError();
+        QVERIFY2(!errors.contains("already taken"), errors.constData());
     }
 
     void nothingIsWrittenOutsideTheHome()

@@ -11,7 +11,11 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -86,8 +90,37 @@ void waitForClientToGo(int client)
     }
 }
 
+// Whether the peer of `client` has read every byte sent to it, as the network's
+// socket table tells: the peer's own entry, named by its port, with nothing left
+// in its receive queue.
+bool peerReadEverything(int client)
+{
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(client, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return true;
+    char ownName[16];
+    std::snprintf(ownName, sizeof ownName, ":%04X", unsigned(ntohs(peer.sin_port)));
+    std::ifstream table("/proc/self/net/tcp");
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        if (local.ends_with(ownName))
+            return queues.ends_with(":00000000");
+    }
+    return true;
+}
+
+// A reset throws away what the peer has not read yet: it is sent only once the
+// peer has read the answer (a program under Wine on a busy machine may be slow to),
+// for at most a few seconds.
 void resetOnClose(int client)
 {
+    for (int waited = 0; waited < 5'000 && !peerReadEverything(client); waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const linger abort{1, 0};
     ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
 }

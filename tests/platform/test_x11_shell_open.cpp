@@ -1,5 +1,7 @@
-// The x11 "open" verb and office start. A fake xdg-open and soffice come first on
-// PATH, so no test ever reaches the real ones.
+// The x11 "open" verb, documents' types and their programs, and office start. The
+// XDG folders are the test's own, holding one fake opener program set for a few
+// types, and a fake soffice comes first on PATH, so no test ever reaches the
+// machine's programs.
 #include "platform/x11/X11Backends.h"
 
 #include <QDir>
@@ -26,6 +28,20 @@ void writeScript(const QString& path, const QString& marker)
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 }
 
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The types the fake opener is set for, as a user's mimeapps.list sets them.
+const QByteArrayList kOpenedTypes = {"text/plain", "inode/directory", "application/x-shellscript",
+                                     "application/x-ms-dos-executable"};
+
+// How a zip file, an office document among them, begins.
+const QByteArray kZipStart("PK\x03\x04\x14\0\0\0", 8);
+
 QStringList linesOf(const QString& path)
 {
     QFile file(path);
@@ -51,8 +67,22 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         QVERIFY(QDir().mkpath(fakes()));
-        writeScript(fakes() + "/xdg-open", at("opener.txt"));
+        writeScript(fakes() + "/opener", at("opener.txt"));
         writeScript(fakes() + "/soffice", at("office.txt"));
+        // The MIME database of the machine, and no program but the fake opener.
+        for (const char* folder : {"data/applications", "config", "share"})
+            QVERIFY(QDir().mkpath(at(folder)));
+        QVERIFY(QFile::link("/usr/share/mime", at("share/mime")));
+        writeText(at("data/applications/opener.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Opener\nExec=\"" + fakes().toUtf8() +
+                      "/opener\" %f\nMimeType=" + kOpenedTypes.join(';') + ";\n");
+        QByteArray defaults = "[Default Applications]\n";
+        for (const QByteArray& type : kOpenedTypes)
+            defaults += type + "=opener.desktop\n";
+        writeText(at("config/mimeapps.list"), defaults);
+        qputenv("XDG_DATA_HOME", at("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", at("config").toUtf8());
+        qputenv("XDG_DATA_DIRS", at("share").toUtf8());
         savedPath_ = qgetenv("PATH");
         qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
     }
@@ -184,24 +214,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(linesOf(at("office.txt")).mid(1), QStringList{option}, 5000);
     }
 
-    // Without an opener a document or a folder starts nothing, and open() says so;
-    // a program still starts.
+    // A document of a type no program is set for starts nothing, and open() says
+    // so; a program still starts.
     void withoutOpenerOnlyProgramsStart()
     {
         QVERIFY(QDir().mkpath(at("tool dir")));
         writeScript(at("tool dir/my tool"), at("program.txt"));
-        QFile letter(at("letter.txt"));
-        QVERIFY(letter.open(QIODevice::WriteOnly));
-        letter.close();
-        qputenv("PATH", fakes().toUtf8() + "/missing");
-        const bool document = shell_.open(at("letter.txt").toStdString());
-        const bool folder = shell_.open(at("tool dir").toStdString());
-        const bool program = shell_.open(at("tool dir/my tool").toStdString());
-        qputenv("PATH", fakes().toUtf8() + ":" + savedPath_);
-        QVERIFY(!document);
-        QVERIFY(!folder);
-        QVERIFY(program);
+        writeText(at("sheet.ods"), kZipStart);
+        QVERIFY(!shell_.open(at("sheet.ods").toStdString()));
+        QVERIFY(!shell_.openDocument(at("sheet.ods").toStdString()));
+        QVERIFY(shell_.open(at("tool dir/my tool").toStdString()));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(at("program.txt")), 5000);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(at("opener.txt")));
+    }
+
+    // The type comes from the name, or from the content where the name says
+    // nothing; whether a program opens it, from the user's settings.
+    void documentTypes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<DocumentKind>("kind");
+        QTest::addColumn<bool>("hasProgram");
+        QTest::newRow("text, set") << "notes.txt" << QByteArray("hello\n") << DocumentKind::Text << true;
+        QTest::newRow("text by its content") << "README" << QByteArray("plain words\n") << DocumentKind::Text << true;
+        // HTML is a kind of text: the program set for text opens it too.
+        QTest::newRow("html, through text") << "page.html" << QByteArray("<html></html>") << DocumentKind::Html << true;
+        QTest::newRow("picture, not set") << "photo.gif" << QByteArray("GIF89a") << DocumentKind::Picture << false;
+        QTest::newRow("other, not set") << "sheet.ods" << kZipStart << DocumentKind::Other << false;
+        QTest::newRow("missing") << "" << QByteArray() << DocumentKind::Other << false;
+    }
+    void documentTypes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(DocumentKind, kind);
+        QFETCH(bool, hasProgram);
+        if (!name.isEmpty())
+            writeText(at(name), content);
+        const DocumentType type = shell_.documentType(at(name.isEmpty() ? "nothing here" : name).toStdString());
+        QCOMPARE(type.kind, kind);
+        QCOMPARE(type.hasProgram, hasProgram);
+        QCOMPARE(type.description.empty(), name.isEmpty());
     }
 
     void officeWithoutSuiteDoesNothing()

@@ -8,11 +8,14 @@
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtResources.h"
 #include "shell/icons/DesktopIcon.h"
+#include "shell/menus/InstalledMenu.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/shutdown/ShutdownDialog.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -55,12 +58,13 @@ const std::vector<ExpectedMenu>& expectedMenus()
           {"Documents", DocumentsFolder},
           {"Computer", ComputerFolder}}},
         {MenuId::Applications,
-         {0, 23, 154, 240},
+         {0, 23, 154, 288},
          {{"Accessories", {}},
           {"Games", {}},
           {"Graphics", {}},
           {"Internet", Browser, nullptr, Showing::Plainly},
-          {"Office", {}}}},
+          {"Office", {}},
+          {"Programs", {}}}},
         {MenuId::Accessories,
          {154, 23, 154, 144},
          {{"Memo", Memo}, {"Calcolatrice", Calculator}, {"Windows", Launcher}}},
@@ -286,11 +290,11 @@ private slots:
         QCOMPARE(applications.current(), 0);
 
         const std::pair<Qt::Key, int> steps[] = {
-            {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 4}, {Qt::Key_Down, 0}};
+            {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 5}, {Qt::Key_Down, 0}};
         for (const auto& [key, expected] : steps) {
             press(key);
             QCOMPARE(applications.current(), expected);
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 6; ++i)
                 QVERIFY(i == expected ? highlighted(applications.caption(i)) : plain(applications.caption(i)));
         }
         QVERIFY(!desktop.menu(MenuId::Accessories).isVisible()); // the keys open no submenu on their way
@@ -303,7 +307,7 @@ private slots:
         leave(applications.caption(4));
         QCOMPARE(applications.current(), -1);
         press(Qt::Key_Up); // with nothing highlighted, from the end
-        QCOMPARE(applications.current(), 4);
+        QCOMPARE(applications.current(), 5);
     }
 
     // Right or Enter opens a submenu with its first entry highlighted and the keys
@@ -495,6 +499,75 @@ private slots:
         dialog.hide();
         QTest::mouseClick(desktop.menu(MenuId::System).caption(3), Qt::LeftButton);
         QVERIFY(!dialog.returnButton()->isVisible());
+    }
+
+    // "Programs" opens the installed applications, one submenu per category, with
+    // their icons by name from the icon theme; a choice starts one and closes the
+    // menu; an application installed meanwhile is there the next time.
+    void programsListsTheInstalledApplicationsByCategory()
+    {
+        QTemporaryDir themes;
+        const QString theme = themes.filePath("fixture/");
+        QVERIFY(QDir().mkpath(theme + "48x48/apps"));
+        QFile index(theme + "index.theme");
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=fixture\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\n");
+        index.close();
+        QImage glyph(48, 48, QImage::Format_ARGB32);
+        glyph.fill(Qt::darkCyan);
+        QVERIFY(glyph.save(theme + "48x48/apps/fixture-editor.png"));
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName("fixture");
+
+        DesktopFixture desktop;
+        desktop.log->installApplications({
+            {.id = "editor.desktop", .name = "Editor", .icon = "fixture-editor", .categories = "Development;"},
+            {.id = "mines.desktop", .name = "Mines", .categories = "Game;"},
+        });
+        TopPanel& top = desktop.topPanel();
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        enter(top.title(MenuId::Applications));
+        enter(applications.caption(5)); // Programs
+        InstalledMenu* programs = applications.installedMenu();
+        QVERIFY(programs && programs->isVisible());
+        QCOMPARE(programs->geometry().topLeft(), applications.mapToGlobal(QPoint(154, 5 * 48)));
+        const QList<QMenu*> categories = programs->categoryMenus();
+        QCOMPARE(categories.size(), 2);
+        QCOMPARE(categories[0]->title(), "Development");
+        QCOMPARE(categories[1]->title(), "Games");
+        QAction* editor = categories[0]->actions().value(0);
+        QVERIFY(editor && editor->text() == "Editor" && !editor->icon().isNull());
+
+        editor->trigger();
+        QCOMPARE(desktop.log->matching("launch"), std::vector<std::string>{"launch editor.desktop"});
+        QVERIFY(!applications.isVisible() && !programs->isVisible());
+        QVERIFY(plain(top.title(MenuId::Applications)));
+
+        desktop.log->installApplications({{.id = "later.desktop", .name = "Later", .categories = "Game;"}});
+        const QList<QMenu*> later = programs->categoryMenus();
+        QCOMPARE(later.size(), 1);
+        QCOMPARE(later[0]->actions().value(0)->text(), "Later");
+        QIcon::setThemeName({});
+    }
+
+    // From the keyboard the entry is one more submenu: Right opens it with its
+    // first category highlighted; the pointer on another entry closes it.
+    void programsOpensFromTheKeyboard()
+    {
+        DesktopFixture desktop;
+        desktop.log->installApplications({{.id = "calc.desktop", .name = "Calc", .categories = "Utility;"}});
+        MenuWindow& applications = desktop.menu(MenuId::Applications);
+        desktop.topPanel().openMenuByKeyboard(MenuId::Applications);
+        QVERIFY(becomesActive(applications));
+        press(Qt::Key_Up); // round to Programs, the last entry
+        press(Qt::Key_Right);
+        InstalledMenu* programs = applications.installedMenu();
+        QTRY_VERIFY(programs->isVisible());
+        QVERIFY(programs->activeAction());
+        QCOMPARE(programs->activeAction()->text(), "Accessories");
+        programs->hide();
+        enter(applications.caption(0));
+        QVERIFY(!programs->isVisible() && desktop.menu(MenuId::Accessories).isVisible());
     }
 };
 

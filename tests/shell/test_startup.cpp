@@ -6,6 +6,9 @@
 #include "base/session/WindowCatalog.h"
 #include "accessories/memo/MemoWindow.h"
 #include "graphics/paint/PaintWindow.h"
+#include "base/core/Places.h"
+#include "base/core/TextFile.h"
+#include "shell/administration/AdministrationWindow.h"
 #include "shell/icons/DesktopIcon.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
@@ -220,13 +223,51 @@ private slots:
         desktop.finishStart();
         QCOMPARE(unstarted.log->matching("wallpaper"),
                  std::vector<std::string>{"wallpaper session ./Users/User1/Home/Immagini/two.png"});
+        // The session's autostart entries are started, once.
+        QTRY_COMPARE(unstarted.log->matching("autostart"), std::vector<std::string>{"autostart"});
         auto& dialog = desktop.windowAs<ShutdownDialog>(WindowId::ShutDown);
+        // Even once installed, the way out of the session stays.
+        replaceFile(desktop.session().places().file(PlaceFile::InstalledMarker), {});
         dialog.show();
+        QVERIFY(dialog.returnButton()->isVisible());
+        QCOMPARE(dialog.returnButton()->text(), "Log Out");
         QSignalSpy ended(&desktop.session(), &DesktopSession::endRequested);
         QTest::mouseClick(dialog.returnButton(), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QVERIFY(unstarted.log->matching("taskbar").empty());
         QVERIFY(unstarted.log->matching("desktop-icons").empty());
+        QVERIFY(unstarted.errors.isEmpty());
+    }
+
+    // Over another desktop nothing of a log-in session is started, and the
+    // dialog's button keeps its name.
+    void overAHostDesktopNoAutostartEntryIsStarted()
+    {
+        DesktopFixture desktop;
+        QTest::qWait(50);
+        QVERIFY(desktop.log->matching("autostart").empty());
+        auto& dialog = static_cast<ShutdownDialog&>(desktop.window(WindowId::ShutDown));
+        QCOMPARE(dialog.returnButton()->text(), "Return to Windows");
+    }
+
+    // In a log-in session Install makes the desktop the user's default session and
+    // touches nothing else: no registry (whose Run value becomes an autostart entry
+    // other desktops run), no wallpaper, no marker. Uninstall undoes just that.
+    void administrationInALogInSessionRecordsTheDefaultSessionAlone()
+    {
+        UnstartedDesktop unstarted(HostSession::LogIn);
+        Desktop& desktop = *unstarted.desktop;
+        desktop.start();
+        desktop.finishStart();
+        auto& administration = desktop.windowAs<AdministrationWindow>(WindowId::Administration);
+        QVERIFY(administration.notes()->toPlainText().contains("log-in session"));
+        QVERIFY(!administration.notes()->toPlainText().contains("Windows"));
+        unstarted.log->clear();
+        QTest::mouseClick(administration.installButton(), Qt::LeftButton);
+        QTest::mouseClick(administration.uninstallButton(), Qt::LeftButton);
+        QCOMPARE(unstarted.log->calls,
+                 (std::vector<std::string>{"default session brambleden", "default session forget brambleden"}));
+        QVERIFY(!QFileInfo::exists(hostPath(desktop.session().places().file(PlaceFile::InstalledMarker))));
         QVERIFY(unstarted.errors.isEmpty());
     }
 

@@ -131,6 +131,14 @@ int XWindows::mappedCount(qint64 pid)
     return n;
 }
 
+int XWindows::mappedUnmanagedCount(qint64 pid)
+{
+    int n = 0;
+    for (const Window& w : windowsOf(pid))
+        n += w.mapped && w.unmanaged ? 1 : 0;
+    return n;
+}
+
 xcb_window_t XWindows::createDock(QRect geometry)
 {
     return createHostWindow(geometry, "_NET_WM_WINDOW_TYPE_DOCK");

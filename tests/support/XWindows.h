@@ -32,6 +32,8 @@ public:
     std::vector<Window> windowsOf(qint64 pid);
     std::optional<Window> find(qint64 pid, const QString& title);
     int mappedCount(qint64 pid);
+    // Of those, the ones no window manager took on: under one, the desktop icons.
+    int mappedUnmanagedCount(qint64 pid);
 
     // Stand-ins for the host's own panel and desktop windows: mapped windows of
     // type _NET_WM_WINDOW_TYPE_DOCK and _NET_WM_WINDOW_TYPE_DESKTOP owned by this
