@@ -1,10 +1,13 @@
 #include "FileTransfer.h"
 
 #include "FolderScan.h"
+#include "TrashCans.h"
 #include "TrashRecords.h"
+#include "TreeCopy.h"
 #include "base/core/Error.h"
 #include "base/core/HostBytes.h"
 #include "platform/FileCopy.h"
+#include "platform/FolderTree.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -160,6 +163,65 @@ QString finishMove(const Transfer& transfer, const std::function<std::error_code
     return {};
 }
 
+// Whether `inner` is `folder` itself or lies anywhere below it, links resolved.
+bool liesWithin(const QString& inner, const QString& folder)
+{
+    std::error_code unknown;
+    const fs::path outer = fs::weakly_canonical(fsPath(folder), unknown);
+    for (fs::path at = fs::weakly_canonical(fsPath(inner), unknown); !at.empty(); at = at.parent_path()) {
+        if (at == outer)
+            return true;
+        if (at == at.parent_path())
+            break;
+    }
+    return false;
+}
+
+// A folder moves whole: renamed where it stays on one file system, else copied
+// whole under a hidden name beside its destination, put in place in one step,
+// and only then removed. It never takes the place of another entry. A source that
+// cannot be removed whole once its copy is in place keeps the copy: what the
+// removal took lives on only there, so the move is reported, not undone.
+Attempt moveFolder(const Transfer& transfer, const CopyProgress& progress,
+                   const std::function<Attempt(const QString&, bool)>& failed)
+{
+    if (isSameFile(transfer.source, transfer.destination))
+        return {{CopyOutcome::SameFile, {}}};
+    if (liesWithin(transfer.destination, transfer.source))
+        return failed(QStringLiteral("a folder cannot be moved into itself"), false);
+    if (entryExists(transfer.destination))
+        return failed(QStringLiteral("a folder never takes the place of another entry"), !transfer.replaces);
+    const auto placed = [&](const std::error_code& error) {
+        return error ? failed(systemReason(error), error == std::errc::file_exists)
+                     : Attempt{{CopyOutcome::Copied, {}}};
+    };
+    putBackLeftovers(fromHostFsPath(fsPath(transfer.source).parent_path() / ""));
+    const std::error_code renamed =
+        platform::moveEntry(fsPath(transfer.source), fsPath(transfer.destination), platform::Placing::New);
+    if (renamed != std::errc::cross_device_link)
+        return placed(renamed);
+
+    // A folder that could not go once copied would leave two of it: ask first.
+    for (const fs::path& emptied : {fsPath(transfer.source).parent_path(), fsPath(transfer.source)})
+        if (const std::error_code refused = platform::removalRefusedIn(emptied))
+            return failed(QStringLiteral("\"%1\" cannot be removed: %2").arg(transfer.source, systemReason(refused)),
+                          false);
+    const QString aside = hiddenBeside(transfer.destination, QStringLiteral("copying"));
+    const QString reason = copyTree(transfer.source, aside, progress);
+    std::error_code error;
+    if (reason.isEmpty())
+        error = platform::moveEntry(fsPath(aside), fsPath(transfer.destination), platform::Placing::New);
+    if (!reason.isEmpty() || error) {
+        platform::removeTree(fsPath(aside));
+        return reason.isEmpty() ? placed(error) : failed(reason, false);
+    }
+    if (const std::error_code left = platform::removeTree(fsPath(transfer.source)))
+        return {{CopyOutcome::Copied,
+                 QStringLiteral("\"%1\" was moved to \"%2\", but it cannot be removed whole where it was: %3")
+                     .arg(transfer.source, transfer.destination, systemReason(left))}};
+    return {{CopyOutcome::Copied, {}}};
+}
+
 Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
 {
     const auto failed = [&](const QString& reason, bool nameTaken = false) {
@@ -174,6 +236,8 @@ Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
     const EntryKind kind = kindOf(transfer.source);
     if (kind == EntryKind::Missing)
         return failed(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)));
+    if (kind == EntryKind::Folder && transfer.move)
+        return moveFolder(transfer, progress, failed);
     if (kind != EntryKind::File && kind != EntryKind::Link)
         return failed(QStringLiteral("only files are copied, not folders"));
     if (isSameFile(transfer.source, transfer.destination))
@@ -276,10 +340,18 @@ namespace {
 // that fails takes it away again.
 TransferResult removeIntoTrash(Transfer transfer, const CopyProgress& progress)
 {
-    const TrashRecords records(transfer.trashRecords);
     const fs::path source = fsPath(transfer.source);
     const QString sourceName = fromHostFsPath(source.filename());
-    const QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    QString files = fromHostFsPath(fsPath(transfer.destination).parent_path() / "");
+    // A Trash that keeps records follows the shared rules: an entry of another
+    // file system goes to that file system's Trash where it can.
+    TrashCan can{.files = files, .info = transfer.trashRecords};
+    if (!transfer.trashRecords.isEmpty()) {
+        can = trashFor(transfer.source, can);
+        files = can.files;
+        transfer.destination = files + sourceName;
+    }
+    const TrashRecords records(can.info, can.top);
     std::error_code unknown;
     const QString origin = fromHostFsPath(fs::absolute(source, unknown).lexically_normal());
     transfer.replaces = false;

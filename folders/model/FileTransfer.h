@@ -41,7 +41,10 @@ TransferResult copyFile(const QString& source, const QString& destination, const
 // disk before the source goes, and a source that cannot be removed (its folder is
 // read-only) or changed meanwhile keeps the destination as it was: the move is
 // undone whole and reported. A failed copy keeps the source; so does a move of a
-// file onto itself.
+// file onto itself. A folder moves whole, its links as links, and never into
+// itself nor in the place of another entry; across file systems a source folder
+// that cannot be removed whole once its copy is in place is reported, and the
+// copy stays, since it alone now holds what the removal took.
 TransferResult moveFile(const QString& source, const QString& destination, const CopyProgress& progress = {});
 
 // One copy or move decided by a folder window, to be run where the window likes:

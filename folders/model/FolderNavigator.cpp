@@ -3,6 +3,7 @@
 #include "FileTransfer.h"
 #include "FolderScan.h"
 #include "base/core/Error.h"
+#include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 
 #include <utility>
@@ -57,7 +58,11 @@ OpenResult FolderNavigator::open(int i)
     const QString path = entryPath(i);
     const QString pathOnHost = entryOnHost(i);
     requireEntry(pathOnHost);
-    if (looksLikeFolder(grid_.pair(i).caption)) {
+    // What the entry is now decides, not what it was when listed.
+    const platform::EntryType type = platform::entryTypeOf(toHostBytes(pathOnHost).toStdString());
+    if (type.kind == platform::EntryKind::Nowhere)
+        throw EError(QStringLiteral("Unable to open file \"%1\": the link leads nowhere").arg(shownName(path)));
+    if (type.kind == platform::EntryKind::Folder) {
         if (!history_.enter(grid_.pair(i).caption))
             return {};
         list();

@@ -48,7 +48,9 @@ public:
     // Makes "NewDir" in the current folder and lists it; raises EError with the
     // system's reason if it cannot.
     void newFolder();
-    // A double-click on pair `i`. An entry gone since the listing raises EError.
+    // A double-click on pair `i`: a folder, or a link to one, is entered whatever
+    // its name; a file is shown or handed on by its name's ending. An entry gone
+    // since the listing, or a link that leads nowhere, raises EError.
     OpenResult open(int i);
 
 private:

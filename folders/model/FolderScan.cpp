@@ -32,14 +32,19 @@ QString unreadableFolderReason(const QString& dir)
 void scanFolder(IconGrid& grid, const QString& dir)
 {
     grid.beginListing();
+    scanFolderOnto(grid, dir);
+    grid.endListing();
+}
+
+void scanFolderOnto(IconGrid& grid, const QString& dir, std::uint8_t origin)
+{
     const QString folder = folderPart(dir);
     const QString prefix = dir.mid(folderEnd(dir));
 
     // The names as the file system has them, valid UTF-8 or not (HostBytes.h).
-    platform::forEachEntryName(toHostBytes(folder).toStdString(), [&](const char* entry) {
+    platform::forEachEntry(toHostBytes(folder).toStdString(), [&](const char* entry, platform::EntryType type) {
         const QString name = fromHostBytes(entry);
         if (name.startsWith(prefix))
-            grid.add(name);
+            grid.add(name, type, origin);
     });
-    grid.endListing();
 }

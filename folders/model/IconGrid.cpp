@@ -69,14 +69,16 @@ void IconGrid::beginListing()
     listingCursor_ = {};
 }
 
-void IconGrid::add(const QString& name)
+void IconGrid::add(const QString& name, platform::EntryType type, std::uint8_t origin)
 {
     if (static_cast<std::size_t>(count_) == pairs_.size())
         pairs_.emplace_back();
     IconPair& pair = pairs_[static_cast<std::size_t>(count_)];
     pair.caption = name;
     pair.captionWidth = measure_(name);
-    pair.icon = iconFor(name, variant_.folderRule);
+    pair.type = type;
+    pair.origin = origin;
+    pair.icon = iconFor(name, type);
     pair.visible = true;
     place(pair, listingCursor_, windowSize_.width());
     ++count_;

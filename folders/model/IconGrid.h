@@ -21,10 +21,9 @@ enum class GripPlacing : std::uint8_t { BeforeResize, AfterResize };
 
 // The differences between the folder windows' grid and the Trash's.
 struct GridVariant {
-    int pairsAtStart; // pairs made at creation, reused by every listing; a longer one adds more
-    int pictureTop;   // top of the pictures of row 0
-    int captionTop;   // top of the captions of row 0
-    FolderRule folderRule;
+    int pairsAtStart;  // pairs made at creation, reused by every listing; a longer one adds more
+    int pictureTop;    // top of the pictures of row 0
+    int captionTop;    // top of the captions of row 0
     int gripAllowance; // how far below the status strip a picture may end while the grip moves
     GripPlacing gripPlacing;
 };
@@ -32,13 +31,11 @@ struct GridVariant {
 inline constexpr GridVariant kFolderGrid{.pairsAtStart = 1001,
                                          .pictureTop = 80,
                                          .captionTop = 140,
-                                         .folderRule = FolderRule::ByMissingDot,
                                          .gripAllowance = 10,
                                          .gripPlacing = GripPlacing::AfterResize};
 inline constexpr GridVariant kTrashGrid{.pairsAtStart = 101,
                                         .pictureTop = 70,
                                         .captionTop = 130,
-                                        .folderRule = FolderRule::None,
                                         .gripAllowance = 0,
                                         .gripPlacing = GripPlacing::BeforeResize};
 
@@ -49,9 +46,12 @@ struct IconPair {
     QString caption;      // the entry's name exactly as the folder enumeration gave it
     QPoint picture;       // the picture's top-left corner in the window
     int captionWidth = 0; // the caption's own width, measured from its text
+    platform::EntryType type;
     Icon icon = Icon::Unknown;
-    bool visible = false;
-    bool selected = false;
+    // Which of the folders of a listing of several (the Trashes) the entry is in.
+    std::uint8_t origin = 0;
+    bool visible : 1 = false;
+    bool selected : 1 = false;
 };
 
 // The order of a listing: as the file system gives the entries (the program
@@ -105,12 +105,12 @@ public:
     QSize windowSize() const { return windowSize_; }
     int statusStripTop() const { return windowSize_.height() - kStatusStripFromBottom; }
 
-    // Listing: hides every pair, then takes the names in order, shown and placed
-    // with the window width as the limit. Every name gets a pair. endListing()
+    // Listing: hides every pair, then takes the entries in order, shown and placed
+    // with the window width as the limit. Every entry gets a pair. endListing()
     // puts the pairs in the grid's order and places them again where that order
     // is not the file system's.
     void beginListing();
-    void add(const QString& name);
+    void add(const QString& name, platform::EntryType type = {}, std::uint8_t origin = 0);
     void endListing();
 
     // Where the user is in the listing: the selected entry's name and the rows

@@ -42,14 +42,9 @@ QStringView ending(const QString& name)
 
 } // namespace
 
-bool looksLikeFolder(const QString& name)
+Icon iconFor(const QString& name, platform::EntryType type)
 {
-    return !name.contains(QLatin1Char('.'));
-}
-
-Icon iconFor(const QString& name, FolderRule rule)
-{
-    if (rule == FolderRule::ByMissingDot && looksLikeFolder(name))
+    if (type.kind == platform::EntryKind::Folder)
         return Icon::Folder;
     const QStringView end = ending(name);
     for (const IconRow& row : kIconRows) {
@@ -68,5 +63,21 @@ QString iconFileName(Icon icon)
 
 bool isAlbumPicture(const QString& path)
 {
-    return iconFor(path.right(kEndingLength), FolderRule::None) == Icon::Picture;
+    return iconFor(path.right(kEndingLength)) == Icon::Picture;
+}
+
+QString kindName(platform::EntryType type)
+{
+    using platform::EntryKind;
+    switch (type.kind) {
+    case EntryKind::Folder:
+        return type.link ? QStringLiteral("link to a folder") : QStringLiteral("folder");
+    case EntryKind::File:
+        return type.link ? QStringLiteral("link to a file") : QStringLiteral("file");
+    case EntryKind::Special:
+        return type.link ? QStringLiteral("link to a special file") : QStringLiteral("special file");
+    case EntryKind::Nowhere:
+        break;
+    }
+    return QStringLiteral("link that leads nowhere");
 }

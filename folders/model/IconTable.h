@@ -1,6 +1,9 @@
 #pragma once
-// Which picture a folder entry gets, chosen by the end of its name alone, and which
-// names open in the Album. Both folder windows and the Trash use this one table.
+// Which picture a folder entry gets: a folder's (a link to a folder too), else one
+// chosen by the end of the file's name; and which names open in the Album. Both
+// folder windows and the Trash use this one table.
+#include "platform/FolderEntries.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,16 +24,14 @@ enum class Icon : std::uint8_t {
 };
 inline constexpr int kIconKinds = static_cast<int>(Icon::Unknown) + 1;
 
-// Whether a name with no "." counts as a folder (folder windows) or is matched by
-// its ending like any other name (the Trash).
-enum class FolderRule { ByMissingDot, None };
+// A folder's icon for a folder, whatever its name; for anything else the last four
+// characters of the name (the whole name when shorter), compared case-sensitively
+// against the table; the first match wins.
+Icon iconFor(const QString& name, platform::EntryType type = {});
 
-// A name with no "." at all is a folder, whatever the entry really is.
-bool looksLikeFolder(const QString& name);
-
-// The last four characters of the name (the whole name when shorter), compared
-// case-sensitively against the table; the first match wins.
-Icon iconFor(const QString& name, FolderRule rule);
+// What a screen reader says an entry is, after its name: "folder", "link to a
+// file" and so on.
+QString kindName(platform::EntryType type);
 
 // The icon picture's file name in the Icons folder ("folder.png").
 QString iconFileName(Icon icon);

@@ -16,9 +16,9 @@ public:
     virtual const QString& folderOnHost() const = 0;
 
     // The path of pair `i` as the window builds it, and as the host names it: every
-    // file operation uses the latter.
-    QString entryPath(int i) const { return entryFolder() + grid().pair(i).caption; }
-    QString entryOnHost(int i) const { return folderOnHost() + grid().pair(i).caption; }
+    // file operation uses the latter. A listing of several folders says which.
+    virtual QString entryPath(int i) const { return entryFolder() + grid().pair(i).caption; }
+    virtual QString entryOnHost(int i) const { return folderOnHost() + grid().pair(i).caption; }
 
 protected:
     ListedFolder() = default;

@@ -1,25 +1,10 @@
 #include "TransferPlan.h"
 
+#include "TrashCans.h"
 #include "TrashRecords.h"
 #include "base/core/HostBytes.h"
 
 #include <filesystem>
-
-namespace {
-namespace fs = std::filesystem;
-
-// A folder's absolute path in one form, ending with a separator, for comparing.
-fs::path folderKey(const fs::path& folder)
-{
-    std::error_code unknown;
-    return (fs::absolute(folder, unknown) / "").lexically_normal();
-}
-
-bool liesIn(const QString& entry, const QString& folder)
-{
-    return folderKey(hostFsPath(entry).parent_path()) == folderKey(hostFsPath(folder));
-}
-} // namespace
 
 std::optional<Transfer> planPaste(const FileClipboard& clipboard, const QString& folder, const AskReplace& ask,
                                   const ClaimedNames& claimed)
@@ -60,18 +45,22 @@ void restoreFromTrash(std::optional<Transfer>& paste, const QString& trash, cons
 {
     if (!paste || !paste->move || trashRecords.isEmpty())
         return;
-    if (liesIn(paste->source, trash))
-        paste->restoredRecord =
-            TrashRecords(trashRecords).recordOf(fromHostFsPath(hostFsPath(paste->source).filename()));
+    // The home Trash's entries, or a volume's.
+    if (const std::optional<TrashCan> can = trashHolding(paste->source, {.files = trash, .info = trashRecords}))
+        paste->restoredRecord = TrashRecords(can->info).recordOf(fromHostFsPath(hostFsPath(paste->source).filename()));
 }
 
 std::optional<Transfer> planPasteIntoTrash(const FileClipboard& clipboard, const QString& trash,
                                            const QString& trashRecords, const AskReplace& ask,
                                            const ClaimedNames& claimed)
 {
-    // An entry cut in the Trash and pasted there stays as it is, with its record.
-    if (trashRecords.isEmpty() || clipboard.path.isEmpty() || (clipboard.cut && liesIn(clipboard.pathOnHost, trash)))
+    if (trashRecords.isEmpty() || clipboard.path.isEmpty())
         return planPaste(clipboard, trash, ask, claimed);
+    // An entry cut in a Trash and pasted in the Trash stays as it is, with its record.
+    if (const std::optional<TrashCan> holder =
+            trashHolding(clipboard.pathOnHost, {.files = trash, .info = trashRecords});
+        clipboard.cut && holder)
+        return holder->files == trash ? planPaste(clipboard, trash, ask, claimed) : std::nullopt;
     // The name the transfer claims while queued; it takes the first name free in
     // both folders when it runs (TrashRecords::claim()) and replaces nothing.
     return Transfer{.source = clipboard.pathOnHost,

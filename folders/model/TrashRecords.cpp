@@ -37,11 +37,32 @@ QString TrashRecords::recordOf(const QString& name) const
 QString TrashRecords::recordedOrigin(const QString& name) const
 {
     std::ifstream record(hostFsPath(recordOf(name)), std::ios::binary);
-    for (std::string line; std::getline(record, line);)
-        if (line.starts_with(kPathKey))
-            return fromHostBytes(
-                QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(kPathKey.size()))));
+    for (std::string line; std::getline(record, line);) {
+        if (!line.starts_with(kPathKey))
+            continue;
+        const QString path =
+            fromHostBytes(QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(kPathKey.size()))));
+        return path.startsWith(QLatin1Char('/')) || top_.isEmpty() ? path : top_ + path;
+    }
     return {};
+}
+
+// Below a volume's top folder, relative to it (the folder as the system resolves
+// it, links and all); anywhere else whole, as the rules ask.
+QString TrashRecords::recordedPath(const QString& originalPath) const
+{
+    if (top_.isEmpty())
+        return originalPath;
+    std::error_code unknown;
+    const fs::path original = hostFsPath(originalPath);
+    const fs::path resolved = fs::weakly_canonical(original.parent_path(), unknown) / original.filename();
+    fs::path top = hostFsPath(top_);
+    if (!top.has_filename())
+        top = top.parent_path();
+    const fs::path relative = resolved.lexically_relative(fs::weakly_canonical(top, unknown));
+    if (relative.empty() || *relative.begin() == "..")
+        return originalPath;
+    return fromHostFsPath(relative);
 }
 
 QString TrashRecords::claim(const QString& filesFolder, const QString& name, const QString& originalPath,
@@ -57,7 +78,7 @@ QString TrashRecords::claim(const QString& filesFolder, const QString& name, con
     QString origin;
     if (folderKey(original.parent_path()) == folderKey(hostFsPath(filesFolder)))
         origin = recordedOrigin(fromHostFsPath(original.filename()));
-    const QByteArray text = recordText(origin.isEmpty() ? originalPath : origin, removedAt);
+    const QByteArray text = recordText(recordedPath(origin.isEmpty() ? originalPath : origin), removedAt);
     // A name is free when neither its entry nor its record exists; the record is
     // created only if no other removal made it first.
     return firstFreeName(name, [&](const QString& candidate) {

@@ -12,7 +12,13 @@
 class TrashRecords {
 public:
     // `infoFolder` as the host names it, ending with a separator; "" keeps none.
-    explicit TrashRecords(QString infoFolder) : infoFolder_(std::move(infoFolder)) {}
+    // The records of a volume's Trash hold their paths relative to the volume's
+    // top folder `top` (ending with a separator) where they lie below it.
+    explicit TrashRecords(QString infoFolder, QString top = {})
+        : infoFolder_(std::move(infoFolder)),
+          top_(std::move(top))
+    {
+    }
 
     bool kept() const { return !infoFolder_.isEmpty(); }
     // The record's text: the original absolute path percent-encoded ("/" kept), the
@@ -21,7 +27,7 @@ public:
     // The record file of the entry `name` of files/.
     QString recordOf(const QString& name) const;
 
-    // The original path the record of `name` holds; "" when it has none.
+    // The original path the record of `name` holds, made whole; "" when it has none.
     QString recordedOrigin(const QString& name) const;
 
     // The first of `name` and its "name (2).ext" forms that is free in
@@ -34,5 +40,9 @@ public:
     void forget(const QString& name) const;
 
 private:
+    // The path a record holds for the entry that was at `originalPath`.
+    QString recordedPath(const QString& originalPath) const;
+
     QString infoFolder_;
+    QString top_;
 };

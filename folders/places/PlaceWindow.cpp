@@ -129,7 +129,7 @@ void PlaceWindow::addIcon(int i, const PlaceIcon& icon)
     picture->setPicture(artPixmap(icon.picture));
     picture->setGeometry(QRect(icon.pictureAt - list_->pos(), QSize(kPictureSize, kPictureSize)));
     picture->makeControl({.role = ControlRole::ListItem,
-                          .name = caption->text(),
+                          .name = QStringLiteral("%1, folder").arg(caption->text()), // every place is one
                           .reach = Reach::ByItsOwner,
                           .press = Press::OwnAction});
     bindEvent(picture, &EventLabel::clicked, picture, [this, i] { select(i); });

@@ -115,9 +115,10 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
     case IconEntry::Rename:
         break; // names in the Trash stay as they came
     case IconEntry::Delete:
-        if (target)
-            listing_.deleteEntry(*target);
-        relist();
+        relistAfter([&] {
+            if (target)
+                listing_.deleteEntry(*target);
+        });
         break;
     }
 }
@@ -133,6 +134,17 @@ bool TrashWindow::actOnKey(IconKey key, std::optional<int> selected)
 
 void TrashWindow::deleteAll()
 {
-    listing_.deleteAll();
+    relistAfter([&] { listing_.deleteAll(); });
+}
+
+// What went is gone from the listing also when something else could not go.
+void TrashWindow::relistAfter(const std::function<void()>& deletion)
+{
+    try {
+        deletion();
+    } catch (...) {
+        relist();
+        throw;
+    }
     relist();
 }

@@ -5,6 +5,8 @@
 #include "folders/view/IconMenu.h"
 #include "folders/view/IconWindow.h"
 
+#include <functional>
+
 class LinkLabel;
 class QAction;
 class QMenu;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void relist();
+    void relistAfter(const std::function<void()>& deletion);
 
     TrashListing listing_;
     IconMenuRules menuRules_;

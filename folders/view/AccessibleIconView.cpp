@@ -102,7 +102,9 @@ QString AccessibleIconPair::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name || !isValid())
         return {};
-    return shownName(view_->grid().pair(pair_).caption);
+    // The kind after the name, as a screen reader says it: "Recipes, folder".
+    const IconPair& pair = view_->grid().pair(pair_);
+    return QStringLiteral("%1, %2").arg(shownName(pair.caption), kindName(pair.type));
 }
 
 QRect AccessibleIconPair::rect() const

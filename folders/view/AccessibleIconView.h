@@ -1,7 +1,8 @@
 #pragma once
 // What assistive tools see of a folder or Trash view: a list whose items are the
-// entries of the listing shown, in their order, each named by its caption, with its
-// selection, so that a screen reader reads "notes.txt, 3 of 12, selected" (the
+// entries of the listing shown, in their order, each named by its caption and its
+// kind, with its selection, so that a screen reader reads "notes.txt, file, 3 of 12,
+// selected" (the
 // item's index in the list and the list's count). Items are not widgets: the view
 // draws every pair itself. Pairs the view does not show are invisible, those the
 // strips cover are off the screen.

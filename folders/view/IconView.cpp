@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 
 #include <array>
@@ -20,6 +21,32 @@
 namespace {
 // One notch of a common mouse wheel, in the eighths of a degree Qt reports.
 constexpr int kWheelNotch = 120;
+// The mark a link wears on the lower left of its icon: a small white tile with a
+// bent arrow, drawn here for every size of icon.
+constexpr int kLinkMarkSide = 16;
+
+void paintLinkMark(QPainter& painter, QPoint at)
+{
+    const QRectF tile(at.x() + 0.5, at.y() + 0.5, kLinkMarkSide - 1, kLinkMarkSide - 1);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(tile, 2, 2);
+    QPainterPath arrow;
+    arrow.moveTo(tile.left() + 4, tile.bottom() - 3);
+    arrow.quadTo(tile.left() + 4, tile.top() + 5, tile.right() - 5, tile.top() + 5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arrow);
+    QPolygonF head;
+    head << QPointF(tile.right() - 2, tile.top() + 5) << QPointF(tile.right() - 6, tile.top() + 2)
+         << QPointF(tile.right() - 6, tile.top() + 8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(head);
+    painter.restore();
+}
 } // namespace
 
 QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures)
@@ -161,6 +188,8 @@ void IconView::paintPair(QPainter& painter, const IconPair& pair, QPoint caption
     } catch (const EError&) {
     }
     painter.drawPixmap(pair.picture, icon);
+    if (pair.type.link)
+        paintLinkMark(painter, pair.picture + QPoint(0, icon.isNull() ? 0 : icon.height() / 2));
 }
 
 void IconView::mousePressEvent(QMouseEvent* event)

@@ -61,6 +61,28 @@ inline QList<QByteArray> byteEntriesOf(const QString& folder)
     return names;
 }
 
+// Every entry below `folder`, sorted, as "path: what it is", links not followed:
+// "a.txt: file bytes", "sub: folder", "menu: link to soup.txt".
+inline QStringList treeOf(const QString& folder)
+{
+    namespace fs = std::filesystem;
+    QStringList entries;
+    const fs::path root = hostFsPath(folder);
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const QString name = fromHostFsPath(it->path().lexically_relative(root));
+        if (it->is_symlink())
+            entries << name + ": link to " + fromHostFsPath(fs::read_symlink(it->path()));
+        else if (it->is_directory())
+            entries << name + ": folder";
+        else
+            entries << name + ": file " + readFile(fromHostFsPath(it->path()));
+    }
+    entries.sort();
+    return error ? QStringList{"<unreadable>"} : entries;
+}
+
 inline QStringList captions(const IconGrid& grid)
 {
     QStringList names;

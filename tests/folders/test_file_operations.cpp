@@ -293,20 +293,36 @@ private slots:
         QCOMPARE(entriesOf(documents_), QStringList());
     }
 
-    void foldersAreNeitherCopiedNorRemoved()
+    // A folder is moved whole (Cut and Paste, Remove) but not copied, never into
+    // itself and never over another entry, whatever the user answers.
+    void foldersMoveWholeButAreNotCopied()
     {
-        QVERIFY(QDir().mkpath(download_ + "sub"));
+        QVERIFY(QDir().mkpath(download_ + "sub/deeper"));
         QVERIFY(writeFile(download_ + "sub/inner.txt", "x"));
+        const QStringList tree = treeOf(download_ + "sub");
         auto from = listingOf(download_);
         auto to = listingOf(documents_);
         press(*from, "sub");
-        from->menu.cutTarget();
+        from->menu.copyTarget();
         QVERIFY(paste(*to, noQuestion()).error.endsWith(": only files are copied, not folders"));
-        press(*from, "sub");
-        QVERIFY(remove(*from).result.error.endsWith(": only files are copied, not folders"));
-        QCOMPARE(entriesOf(download_ + "sub"), QStringList{"inner.txt"});
+        from->menu.cutTarget();
+        auto inside = listingOf(download_ + "sub/deeper/");
+        QVERIFY(paste(*inside, noQuestion()).error.endsWith(": a folder cannot be moved into itself"));
+        QVERIFY(QDir().mkpath(documents_ + "sub"));
+        QStringList asked;
+        QVERIFY(paste(*to, answering(ReplaceChoice::Replace, asked))
+                    .error.endsWith(": a folder never takes the place of another entry"));
+        QCOMPARE(treeOf(download_ + "sub"), tree);
+        QVERIFY(QDir(documents_ + "sub").removeRecursively());
+
+        QCOMPARE(paste(*to, noQuestion()).error, QString());
+        QCOMPARE(treeOf(documents_ + "sub"), tree);
+        QCOMPARE(entriesOf(download_), QStringList{"a.txt"});
+        to->navigator.list();
+        press(*to, "sub");
+        QCOMPARE(remove(*to).result.error, QString());
+        QCOMPARE(treeOf(trash_ + "sub"), tree);
         QCOMPARE(entriesOf(documents_), QStringList());
-        QCOMPARE(entriesOf(trash_), QStringList());
     }
 
     // A cut or Remove whose source cannot be removed undoes its copy and says why,

@@ -50,7 +50,7 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             QAccessibleInterface* item = list->child(i);
             QCOMPARE(item->role(), QAccessible::ListItem);
-            QCOMPARE(item->text(QAccessible::Name), grid.pair(i).caption);
+            QCOMPARE(item->text(QAccessible::Name), grid.pair(i).caption + ", file");
             QCOMPARE(item->parent(), list);
             QCOMPARE(list->indexOfChild(item), i);
             QCOMPARE(list->child(i), item); // the same item each time it is asked for
@@ -65,8 +65,8 @@ private slots:
         QTest::keyClick(documents.view(), Qt::Key_Right);
         QTest::keyClick(documents.view(), Qt::Key_Right);
         QTest::keyClick(documents.view(), Qt::Key_Right);
-        QCOMPARE(spoken(list->child(2)), QStringLiteral("%1, 3 of 12, selected").arg(grid.pair(2).caption));
-        QCOMPARE(spoken(list->child(1)), QStringLiteral("%1, 2 of 12").arg(grid.pair(1).caption));
+        QCOMPARE(spoken(list->child(2)), QStringLiteral("%1, file, 3 of 12, selected").arg(grid.pair(2).caption));
+        QCOMPARE(spoken(list->child(1)), QStringLiteral("%1, file, 2 of 12").arg(grid.pair(1).caption));
         QVERIFY(list->child(2)->state().focused);
         QCOMPARE(list->focusChild(), list->child(2));
         // A shorter listing: the items past its end are gone.
@@ -112,13 +112,13 @@ private slots:
     void trashAndPlaceWindowsAreListsToo()
     {
         DesktopFixture desktop;
-        writeFile(kHome + "Trash/old.txt", "x");
+        QDir().mkpath(kHome + "Trash/Recipes");
         auto& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
         QVERIFY(QTest::qWaitForWindowActive(&trash));
         QAccessibleInterface* trashList = QAccessible::queryAccessibleInterface(trash.view());
         QCOMPARE(trashList->text(QAccessible::Name), QString("Trash"));
-        QCOMPARE(trashList->child(0)->text(QAccessible::Name), QString("old.txt"));
+        QCOMPARE(trashList->child(0)->text(QAccessible::Name), QString("Recipes, folder"));
 
         auto& home = windowOf<PlaceWindow>(desktop, Home);
         home.show();
@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(icon->role(), QAccessible::ListItem);
         QAccessibleInterface* icons = icon->parent();
         QCOMPARE(icons->role(), QAccessible::List);
-        QCOMPARE(spoken(icon), QString("Documenti, 4 of 6"));
+        QCOMPARE(spoken(icon), QString("Documenti, folder, 4 of 6"));
         QTest::mouseClick(home.picture(3), Qt::LeftButton);
-        QCOMPARE(spoken(icon), QString("Documenti, 4 of 6, selected"));
+        QCOMPARE(spoken(icon), QString("Documenti, folder, 4 of 6, selected"));
         QCOMPARE(icons->focusChild(), icon);
         icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(desktop.window(DocumentsFolder).isVisible());

@@ -45,47 +45,50 @@ private slots:
     void iconChoice_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("folderRule");
+        QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("file");
-        const auto row = [](const char* name, bool rule, const char* file) {
-            QTest::addRow("%s%s", name, rule ? "" : " (Trash)") << QString(name) << rule << QString(file);
+        const auto row = [](const char* name, bool folder, const char* file) {
+            QTest::addRow("%s%s", name, folder ? " (folder)" : "") << QString(name) << folder << QString(file);
         };
-        row("README", true, "folder.png");
+        // The kind decides a folder, never the name; files go by their ending.
         row("README", false, "zerosize.png");
-        row("docx", true, "folder.png");
+        row("Recipes", true, "folder.png");
         row("docx", false, "msword.png");
-        row("old.files", true, "zerosize.png");
-        row("notes.txt", true, "application-text.png");
-        row("a.jpg", true, "image-png.png");
-        row("a.bmp", true, "image-png.png");
-        row("a.png", true, "image-png.png");
-        row("PHOTO.JPG", true, "zerosize.png");
-        row("photo.jpeg", true, "zerosize.png");
-        row("a.doc", true, "msword.png");
-        row("a.docx", true, "msword.png");
-        row("a.xls", true, "excel.png");
-        row("a.xlsx", true, "excel.png");
-        row("a.ppt", true, "powerpoint.png");
-        row("a.pptx", true, "powerpoint.png");
-        row("a.pdf", true, "pdf.png");
-        row("page.html", true, "html.png");
-        row("page.htm", true, "html.png");
-        row("a.zip", true, "zip.png");
-        row("a.rar", true, "zip.png");
-        row("a.mp3", true, "audio-midi.png");
-        row("a.wav", true, "audio-midi.png");
-        row("a.mid", true, "audio-midi.png");
-        row("a.avi", true, "mime.png");
-        row("a.b", true, "zerosize.png");
-        row(".txt", true, "application-text.png");
-        row("a.gif", true, "zerosize.png");
+        row("old.files", true, "folder.png");
+        row("notes.txt", true, "folder.png");
+        row("notes.txt", false, "application-text.png");
+        row("a.jpg", false, "image-png.png");
+        row("a.bmp", false, "image-png.png");
+        row("a.png", false, "image-png.png");
+        row("PHOTO.JPG", false, "zerosize.png");
+        row("photo.jpeg", false, "zerosize.png");
+        row("a.doc", false, "msword.png");
+        row("a.docx", false, "msword.png");
+        row("a.xls", false, "excel.png");
+        row("a.xlsx", false, "excel.png");
+        row("a.ppt", false, "powerpoint.png");
+        row("a.pptx", false, "powerpoint.png");
+        row("a.pdf", false, "pdf.png");
+        row("page.html", false, "html.png");
+        row("page.htm", false, "html.png");
+        row("a.zip", false, "zip.png");
+        row("a.rar", false, "zip.png");
+        row("a.mp3", false, "audio-midi.png");
+        row("a.wav", false, "audio-midi.png");
+        row("a.mid", false, "audio-midi.png");
+        row("a.avi", false, "mime.png");
+        row("a.b", false, "zerosize.png");
+        row(".txt", false, "application-text.png");
+        row("a.gif", false, "zerosize.png");
     }
     void iconChoice()
     {
         QFETCH(QString, name);
-        QFETCH(bool, folderRule);
+        QFETCH(bool, folder);
         QFETCH(QString, file);
-        QCOMPARE(iconFileName(iconFor(name, folderRule ? FolderRule::ByMissingDot : FolderRule::None)), file);
+        using platform::EntryKind;
+        for (const bool link : {false, true})
+            QCOMPARE(iconFileName(iconFor(name, {folder ? EntryKind::Folder : EntryKind::File, link})), file);
     }
 
     void placementAtDesignWidth_data()
@@ -240,7 +243,7 @@ private slots:
         QCOMPARE(grid.pair(1).selected, false);
     }
 
-    // Sorted: the names without a dot are folders, so they come first; numbers in
+    // Sorted: the folders (here the names without a dot) come first; numbers in
     // names count as numbers. Unsorted: as given.
     void listingOrder_data()
     {
@@ -258,14 +261,21 @@ private slots:
         QFETCH(int, order);
         QFETCH(QStringList, given);
         QFETCH(QStringList, listed);
-        IconGrid grid(kFolderGrid, kDesignSize, measureCaption, ListingOrder(order));
-        grid.beginListing();
-        for (const QString& name : given)
-            grid.add(name);
-        grid.endListing();
+        const auto typeOf = [](const QString& name) {
+            return platform::EntryType(name.contains('.') ? platform::EntryKind::File : platform::EntryKind::Folder);
+        };
+        const auto listing = [&](const QStringList& names, ListingOrder listingOrder) {
+            IconGrid grid(kFolderGrid, kDesignSize, measureCaption, listingOrder);
+            grid.beginListing();
+            for (const QString& name : names)
+                grid.add(name, typeOf(name));
+            grid.endListing();
+            return grid;
+        };
+        const IconGrid grid = listing(given, ListingOrder(order));
         QCOMPARE(captions(grid), listed);
         // Placed as a listing in that order would place them: the icons moved with the names.
-        const IconGrid inOrder = gridOf(kFolderGrid, listed);
+        const IconGrid inOrder = listing(listed, ListingOrder::AsListed);
         QCOMPARE(pictures(grid), pictures(inOrder));
         for (int i = 0; i < grid.count(); ++i)
             QCOMPARE(grid.pair(i).icon, inOrder.pair(i).icon);

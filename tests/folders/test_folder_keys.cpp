@@ -47,8 +47,7 @@ bool backtabTo(QWidget& window, QWidget* target)
 FolderWindow& documentsWith(DesktopFixture& desktop, const QStringList& files)
 {
     for (const QString& name : files)
-        looksLikeFolder(name) ? QDir().mkpath(kHome + "Documents/" + name)
-                              : writeFile(kHome + "Documents/" + name, "x");
+        !name.contains('.') ? QDir().mkpath(kHome + "Documents/" + name) : writeFile(kHome + "Documents/" + name, "x");
     auto& documents = windowOf<FolderWindow>(desktop, DocumentsFolder);
     documents.navigator().list();
     showActive(documents);

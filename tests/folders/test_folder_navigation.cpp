@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
+
+#include <sys/stat.h>
 
 class FolderNavigationTest : public QObject {
     Q_OBJECT
@@ -135,16 +138,64 @@ private slots:
         QCOMPARE(captions(listing->grid()), QStringList{"d"});
     }
 
-    void fileWithoutDotIsEnteredAsFolder()
+    // What an entry really is decides its icon, what a screen reader calls it and
+    // what opening it does, a link by what it leads to; its name decides nothing.
+    void realKindsDecide_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("action"); // -1: opening raises
+        const auto row = [](const char* name, const char* kind, Icon icon, int action) {
+            QTest::newRow(name) << QString(name) << QString(kind) << static_cast<int>(icon) << action;
+        };
+        const int entered = static_cast<int>(OpenAction::EnteredFolder);
+        const int host = static_cast<int>(OpenAction::HostOpen);
+        row("README", "file", Icon::Unknown, host);
+        row("project.v2", "folder", Icon::Folder, entered);
+        row("readme-link", "link to a file", Icon::Unknown, host);
+        row("cover.png", "link to a file", Icon::Picture, static_cast<int>(OpenAction::ShowAlbum));
+        row("shots.old", "link to a folder", Icon::Folder, entered);
+        row("gone.txt", "link that leads nowhere", Icon::Text, -1);
+        row("loop", "link that leads nowhere", Icon::Unknown, -1);
+        row("pipe", "special file", Icon::Unknown, host);
+    }
+    void realKindsDecide()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, icon);
+        QFETCH(int, action);
+        namespace fs = std::filesystem;
+        const fs::path root = hostFsPath(root_);
         makeFile("README");
+        makeFile("real.png");
+        makeFolder("project.v2");
+        makeFile("project.v2/inside.txt");
+        fs::create_symlink("README", root / "readme-link");
+        fs::create_symlink("real.png", root / "cover.png");
+        fs::create_symlink("project.v2", root / "shots.old");
+        fs::create_symlink("nowhere", root / "gone.txt");
+        fs::create_symlink("loop", root / "loop");
+        QCOMPARE(::mkfifo((root / "pipe").c_str(), 0600), 0);
+
         auto listing = listingOf(root_);
-        const OpenResult result = openByName(*listing, "README");
-        QCOMPARE(result.action, OpenAction::EnteredFolder);
-        QCOMPARE(result.path, root_ + "README\\");
-        QCOMPARE(listing->grid().count(), 0);
-        QVERIFY(listing->back());
-        QCOMPARE(captions(listing->grid()), QStringList{"README"});
+        const IconPair& pair = listing->grid().pair(indexOf(listing->grid(), name));
+        QCOMPARE(kindName(pair.type), kind);
+        QCOMPARE(static_cast<int>(pair.icon), icon);
+        if (action < 0) {
+            QVERIFY_THROWS_EXCEPTION(EError, openByName(*listing, name));
+            QCOMPARE(listing->history().depth(), 0);
+            return;
+        }
+        const OpenResult result = openByName(*listing, name);
+        QCOMPARE(static_cast<int>(result.action), action);
+        if (result.action == OpenAction::EnteredFolder) {
+            QCOMPARE(result.path, root_ + name + "\\");
+            QCOMPARE(captions(listing->grid()), QStringList{"inside.txt"});
+            QVERIFY(listing->back());
+        }
+        QCOMPARE(listing->grid().count(), 9);
     }
 
     void goMakesNewRoot()
@@ -189,8 +240,7 @@ private slots:
         const auto host = static_cast<int>(OpenAction::HostOpen);
         for (const char* name : {"holiday.png", "scan.bmp", "photo.jpg"})
             QTest::newRow(name) << QString(name) << album;
-        for (const char* name :
-             {"photo.JPG", "photo.jpeg", "anim.gif", "report.pdf", "song.mp3", "page.html", "old.files"})
+        for (const char* name : {"photo.JPG", "photo.jpeg", "anim.gif", "report.pdf", "song.mp3", "page.html"})
             QTest::newRow(name) << QString(name) << host;
     }
     void openRouting()
@@ -198,10 +248,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, action);
         makeFolder("sub");
-        if (name == "old.files")
-            makeFolder("sub/" + name);
-        else
-            makeFile("sub/" + name);
+        makeFile("sub/" + name);
         auto listing = listingOf(root_);
         openByName(*listing, "sub");
         const QString path = root_ + "sub\\" + name;

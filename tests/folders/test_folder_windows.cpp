@@ -537,13 +537,19 @@ private slots:
                  QStringList{"Unable to create directory \"./Users/User1/Home/Documents/NewDir\": File exists"});
     }
 
-    void trashMenuDeletesFilesOnly()
+    // "Elimina" and "Delete all" delete folders whole, and links themselves: nothing
+    // a link leads to outside the Trash is touched, however deep the link lies.
+    void trashMenuDeletesFoldersButNothingLinksLeadTo()
     {
         DesktopFixture desktop;
         QTemporaryDir outside;
         writeFile(outside.filePath("keep.txt"), "keep");
-        QDir().mkpath(kHome + "Trash/old.files");
-        writeFile(kHome + "Trash/old.files/inner.txt", "inner");
+        QDir().mkpath(outside.filePath("deep"));
+        writeFile(outside.filePath("deep/kept.txt"), "kept");
+        QDir().mkpath(kHome + "Trash/old.files/sub");
+        writeFile(kHome + "Trash/old.files/sub/inner.txt", "inner");
+        QFile::link(outside.path(), kHome + "Trash/old.files/sub/out");
+        QDir().mkpath(kHome + "Trash/Recipes");
         writeFile(kHome + "Trash/a.png", "a");
         writeFile(kHome + "Trash/b.txt", "b");
         writeFile(kHome + "Trash/c", "c");
@@ -552,9 +558,10 @@ private slots:
         TrashWindow& trash = windowOf<TrashWindow>(desktop, Trash);
         trash.show();
         const IconGrid& grid = trash.listing().grid();
-        QCOMPARE(grid.count(), 6);
-        QCOMPARE(grid.pair(indexOf(grid, "c")).icon, Icon::Unknown); // no folder rule
-        QCOMPARE(trash.contextMenu()->actions().size(), 1);          // the designed "Paste"
+        QCOMPARE(grid.count(), 7);
+        QCOMPARE(grid.pair(indexOf(grid, "c")).icon, Icon::Unknown); // a file, whatever its name
+        QCOMPARE(grid.pair(indexOf(grid, "old.files")).icon, Icon::Folder);
+        QCOMPARE(trash.contextMenu()->actions().size(), 1); // the designed "Paste"
 
         // Pictures open through the host, not in the Album, under the host's path.
         desktop.log->clear();
@@ -566,15 +573,17 @@ private slots:
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Rename); // no action
         QVERIFY(QFile::exists(kHome + "Trash/b.txt"));
         rightPressAndChoose(trash, indexOf(grid, "b.txt"), TrashWindow::IconEntry::Delete);
+        rightPressAndChoose(trash, indexOf(grid, "Recipes"), TrashWindow::IconEntry::Delete);
         QCOMPARE(grid.count(), 5);
         QVERIFY(!QFile::exists(kHome + "Trash/b.txt"));
+        QVERIFY(!QFile::exists(kHome + "Trash/Recipes"));
         QCOMPARE(trash.contextMenu()->actions().size(), 6);
 
         QTest::mouseClick(trash.deleteAllLink(), Qt::LeftButton);
-        QCOMPARE(sorted(entriesOf(kHome + "Trash")), QStringList{"old.files"});
-        QCOMPARE(captions(grid), QStringList{"old.files"});
-        QCOMPARE(readFile(kHome + "Trash/old.files/inner.txt"), QByteArray("inner"));
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList());
+        QCOMPARE(grid.count(), 0);
         QCOMPARE(readFile(outside.filePath("keep.txt")), QByteArray("keep"));
+        QCOMPARE(readFile(outside.filePath("deep/kept.txt")), QByteArray("kept"));
         QVERIFY(desktop.errors.isEmpty());
     }
 

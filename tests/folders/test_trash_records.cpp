@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
@@ -62,14 +65,13 @@ private slots:
     }
 
     // A removal that cannot move its file keeps the file where it was and leaves
-    // no record: a missing source, a folder, a source that cannot be removed.
+    // no record: a missing source, a source that cannot be removed.
     void failedRemovalLeavesNoRecord()
     {
-        QDir().mkpath(home_ + "sub");
         QFile unremovable(home_ + "kept.txt");
         QVERIFY(unremovable.open(QIODevice::ReadWrite));
         const QString fdLink = QStringLiteral("/proc/self/fd/%1").arg(unremovable.handle());
-        for (const QString& source : {home_ + "gone.txt", home_ + "sub", fdLink}) {
+        for (const QString& source : {home_ + "gone.txt", fdLink}) {
             const Transfer removal = planRemoval(source, QFileInfo(source).fileName(), files_, ClaimedNames(), info_);
             const TransferResult result = runTransfer(removal);
             QVERIFY2(result.outcome == CopyOutcome::Failed, qPrintable(source));
@@ -77,7 +79,6 @@ private slots:
             QCOMPARE(entriesOf(files_), QStringList{});
             QCOMPARE(entriesOf(info_), QStringList{});
         }
-        QVERIFY(QFileInfo(home_ + "sub").isDir());
     }
 
     void removalRecordsWhereTheFileCameFrom()
@@ -152,6 +153,63 @@ private slots:
         QCOMPARE(readFile(home_ + "r.txt"), QByteArray("bytes"));
         QCOMPARE(entriesOf(files_), QStringList{});
         QCOMPARE(entriesOf(info_), QStringList{});
+    }
+
+    // A folder goes to the Trash whole, with its record, and comes back whole: its
+    // links stay links, also one that leads out of it or nowhere, on one file
+    // system (a rename) and across two (a copy, then the source removed; a Trash
+    // without records here, which a volume's own Trash would take the place of).
+    void foldersGoToTheTrashWholeAndComeBack_data()
+    {
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::newRow("one file system") << false;
+        QTest::newRow("two file systems") << true;
+    }
+    void foldersGoToTheTrashWholeAndComeBack()
+    {
+        QFETCH(bool, otherFileSystem);
+        std::unique_ptr<QTemporaryDir> shm;
+        QString home = home_;
+        if (otherFileSystem) {
+            shm = std::make_unique<QTemporaryDir>("/dev/shm/trash-records-XXXXXX");
+            struct stat there {
+            }, here{};
+            if (!shm->isValid() || stat("/dev/shm", &there) != 0 || stat(qPrintable(files_), &here) != 0 ||
+                there.st_dev == here.st_dev)
+                QSKIP("no second file system to move across");
+            home = shm->path() + "/";
+        }
+        namespace fs = std::filesystem;
+        const QString folder = home + "Recipes.d/";
+        QVERIFY(QDir().mkpath(folder + "old"));
+        QVERIFY(writeFile(folder + "soup.txt", "soup"));
+        QVERIFY(writeFile(folder + "old/pie.txt", "pie"));
+        fs::create_symlink("soup.txt", hostFsPath(folder + "menu"));
+        fs::create_symlink(hostFsPath(home_), hostFsPath(folder + "outside"));
+        fs::create_symlink("nowhere", hostFsPath(folder + "gone"));
+        QVERIFY(writeFile(home_ + "untouched.txt", "x"));
+        const QStringList tree = treeOf(folder);
+        QCOMPARE(tree.size(), 6);
+
+        const QString info = otherFileSystem ? QString() : info_;
+        const Transfer removal = planRemoval(home + "Recipes.d", "Recipes.d", files_, ClaimedNames(), info);
+        QCOMPARE(runTransfer(removal).error, QString());
+        QVERIFY(!QFileInfo::exists(home + "Recipes.d"));
+        QCOMPARE(treeOf(files_ + "Recipes.d"), tree);
+        if (!otherFileSystem)
+            QCOMPARE(TrashRecords(info_).recordedOrigin("Recipes.d"), home + "Recipes.d");
+
+        const FileClipboard picked{
+            .path = files_ + "Recipes.d", .name = "Recipes.d", .cut = true, .pathOnHost = files_ + "Recipes.d"};
+        std::optional<Transfer> restore = planPaste(
+            picked, home, [](const QString&) { return ReplaceChoice::Cancel; }, ClaimedNames());
+        restoreFromTrash(restore, files_, info);
+        QVERIFY(restore);
+        QCOMPARE(runTransfer(*restore).error, QString());
+        QCOMPARE(treeOf(folder), tree);
+        QCOMPARE(entriesOf(files_), QStringList{});
+        QCOMPARE(entriesOf(info_), QStringList{});
+        QCOMPARE(entriesOf(home_).contains("untouched.txt"), true);
     }
 
     // A Trash that is gone is made again private to the user: no one else may read

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -35,6 +36,7 @@ constexpr int kInstallLimitMs = 60000;
 
 constexpr QPoint kPlaces{130, 11};
 constexpr QPoint kDocumentsEntry{220, 23 + 4 * 48 + 24};
+constexpr QPoint kComputerEntry{220, 23 + 5 * 48 + 24};
 constexpr QPoint kAccessoriesEntry{80, 23 + 24};
 constexpr QPoint kMemoEntry{230, 23 + 24};
 constexpr QPoint kGraphicsEntry{80, 23 + 2 * 48 + 24};
@@ -49,6 +51,7 @@ constexpr QPoint kTrashIcon{85, 336 + 35};
 constexpr QRect kFirstFolderIcon{50, 80, 48, 48};
 constexpr QRect kFirstTrashIcon{50, 70, 48, 48};
 constexpr QPoint kDeleteAllLink{3 + 13 + 28, 27 + 11};
+constexpr QPoint kPathField{3 + 128 + 45, 27 + 1 + 10};
 constexpr QPoint kMemoName{87 + 140, 56 + 11};
 constexpr QPoint kMemoText{19 + 150, 88 + 80};
 constexpr QPoint kMemoSave{159 + 37, 264 + 12};
@@ -245,6 +248,54 @@ private slots:
         QCOMPARE(entriesOf(trash("info")), QStringList());
         QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
         close("Trash");
+    }
+
+    // A folder goes to the Trash whole, with a record another program reads as its
+    // own: that program puts the folder back where the record says, and the Trash
+    // window then shows it gone, as that program's view of the Trash does.
+    void aRemovedFolderIsRestoredByAnotherProgram()
+    {
+        const QString parent = home("Projekte/");
+        QVERIFY(QDir().mkpath(parent + "Rezepte.v2/alt"));
+        testsupport::writeFile(parent + "Rezepte.v2/alt/suppe.txt", "Suppe\n");
+        pointTo(kPlaces);
+        QTest::qWait(300);
+        clickAt(kComputerEntry);
+        QVERIFY(opens("Computer"));
+        clickAt(placeOf("Computer").topLeft() + kPathField);
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", parent});
+        xdotool({"key", "Return"});
+        QTest::qWait(500);
+        clickAt(placeOf("Computer").topLeft() + kFirstFolderIcon.center(), 3);
+        QTest::qWait(300);
+        for (int entry = 0; entry < 6; ++entry) // "Open", "Copy", "Cut", "Paste", "Rename", "Remove"
+            xdotool({"key", "Down"});
+        xdotool({"key", "Return"});
+        QTRY_VERIFY(!QFileInfo::exists(parent + "Rezepte.v2"));
+        QCOMPARE(testsupport::fileContents(trash("files/Rezepte.v2/alt/suppe.txt")), QByteArray("Suppe\n"));
+        QVERIFY(settlesAt(testsupport::kDesktopStartWindows + 1));
+        close("Computer");
+
+        clickAt(kTrashIcon);
+        QVERIFY(opens("Trash"));
+        const QRect firstIcon = kFirstTrashIcon.translated(placeOf("Trash").topLeft());
+        QVERIFY(!plain(x_.screenPixels(firstIcon)));
+        close("Trash");
+
+        // The record as a second program reads it: a key file of the group [Trash Info].
+        const QSettings record(trash("info/Rezepte.v2.trashinfo"), QSettings::IniFormat);
+        const QString origin = QUrl::fromPercentEncoding(record.value("Trash Info/Path").toByteArray());
+        QCOMPARE(origin, parent + "Rezepte.v2");
+        QVERIFY(QDateTime::fromString(record.value("Trash Info/DeletionDate").toString(), Qt::ISODate).isValid());
+        QVERIFY(QDir().rename(trash("files/Rezepte.v2"), origin));
+        QVERIFY(QFile::remove(trash("info/Rezepte.v2.trashinfo")));
+
+        clickAt(kTrashIcon);
+        QVERIFY(opens("Trash"));
+        QVERIFY(plain(x_.screenPixels(firstIcon)));
+        close("Trash");
+        QCOMPARE(testsupport::fileContents(parent + "Rezepte.v2/alt/suppe.txt"), QByteArray("Suppe\n"));
     }
 
     void memoSavesIntoTheDocumentsFolder()
