@@ -17,6 +17,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 // The desktop's windows as the layer that builds them hands them out. The session
 // only carries them, for the windows to reach each other; what they are and how
 // they are asked for is that layer's to say.
@@ -60,6 +62,10 @@ public:
     Wallpapers& wallpapers() { return wallpapers_; }
     PictureCache& pictures() { return pictures_; }
     RandomGenerator& random() { return random_; }
+    // The width of a caption in the icon windows' font, shared by the windows that
+    // place captions so that what one measured the others need not; empty until the
+    // first of them fills it in.
+    std::function<int(const QString&)>& captionMeasure() { return captionMeasure_; }
     // Where the desktop's folders and files are.
     const PlaceMap& places() const { return places_; }
     FramedWindows framedWindows() const { return framed_; }
@@ -93,5 +99,6 @@ private:
     Wallpapers wallpapers_{places_};
     PictureCache pictures_;
     RandomGenerator random_;
+    std::function<int(const QString&)> captionMeasure_;
     WindowAccess* windows_ = nullptr;
 };

@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     measures.font = [metrics = QFontMetrics(captionFont())](const QString& text) {
         return metrics.horizontalAdvance(text);
     };
-    measures.windows = captionMeasure();
+    measures.windows = newCaptionMeasure();
 
     std::printf("medians of %d rounds (listing: fewer for the big folders, at least %d); targets at 100,000 files: "
                 "listing 100 ms, last row 5 ms, grip move 5 ms\n",

@@ -7,7 +7,9 @@
 // startup_compare.sh, which installs tint2 and the window manager when missing:
 // startup_compare_bench <window manager> [runs]
 // With STARTUP_OTHER_DESKTOP naming another build's desktop program, that one is
-// timed too, in turn with this one, against the same references.
+// timed too, in turn with this one, against the same references. Visually complete
+// is the time until the desktop has also put its wallpaper up (which it does after
+// its windows are painted), against tint2's panel mapped.
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
 #include "support/PrivateXvfb.h"
@@ -52,12 +54,28 @@ public:
         auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
         pidAtom_ = r ? r->atom : 0;
         std::free(r);
+        r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_XROOTPMAP_ID"), nullptr);
+        rootPixmapAtom_ = r ? r->atom : 0;
+        std::free(r);
         // Told of every window mapped under the root (the window manager's frames).
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(c);
     }
     int viewable(pid_t pid, const std::string& wmClass) { return count(root_, pid, wmClass); }
+    // Whether a wallpaper is published on the root; forgetWallpaper() takes it away.
+    bool wallpaperPublished()
+    {
+        Owned<xcb_get_property_reply_t> p(
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, root_, rootPixmapAtom_, XCB_ATOM_PIXMAP, 0, 1), nullptr),
+            &std::free);
+        return p && xcb_get_property_value_length(p.get()) == 4;
+    }
+    void forgetWallpaper()
+    {
+        xcb_delete_property(c_, root_, rootPixmapAtom_);
+        xcb_flush(c_);
+    }
     // Waits until at least `count` windows have been mapped under the root since
     // forgetMaps(), one of them since the last call, or until `limit` passes.
     // Looking at the windows only then keeps the measuring from loading the server
@@ -135,17 +153,24 @@ private:
     xcb_connection_t* c_;
     xcb_window_t root_;
     xcb_atom_t pidAtom_;
+    xcb_atom_t rootPixmapAtom_;
     int maps_ = 0;
     int mapsLookedAt_ = 0;
 };
 
 struct Figures {
     std::vector<double> ms;
+    std::vector<double> completeMs; // the wallpaper up as well, for a desktop
     std::vector<long> rss;
     double medianMs()
     {
         std::sort(ms.begin(), ms.end());
         return ms[ms.size() / 2];
+    }
+    double medianCompleteMs()
+    {
+        std::sort(completeMs.begin(), completeMs.end());
+        return completeMs[completeMs.size() / 2];
     }
     // Least disturbed by whatever else the machine is doing.
     double fastestMs() const { return *std::min_element(ms.begin(), ms.end()); }
@@ -156,10 +181,13 @@ struct Figures {
     }
 };
 
-// Starts the program and times it to `windows` viewable windows.
+// Starts the program and times it to `windows` viewable windows, and a desktop
+// (`wallpaper`) to its wallpaper published too.
 bool measure(WindowCounter& counter, const std::string& program, const std::string& dir, int windows,
-             const std::string& wmClass, Figures& figures)
+             const std::string& wmClass, Figures& figures, bool wallpaper = false)
 {
+    if (wallpaper)
+        counter.forgetWallpaper();
     counter.forgetMaps();
     const auto t0 = Clock::now();
     const pid_t pid = benchsupport::spawnIn(program, dir);
@@ -174,6 +202,15 @@ bool measure(WindowCounter& counter, const std::string& program, const std::stri
         counter.waitForMaps(windows, std::chrono::milliseconds(50));
     }
     figures.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    while (wallpaper && !counter.wallpaperPublished()) {
+        if (Clock::now() > deadline) {
+            stop(pid);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (wallpaper)
+        figures.completeMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     std::this_thread::sleep_for(std::chrono::seconds(1));
     figures.rss.push_back(benchsupport::rssKiB(pid));
     stop(pid);
@@ -219,12 +256,12 @@ int main(int argc, char** argv)
         QFile::copy(QString::fromLocal8Bit(otherDesktop), folder + "/brambleden-other");
     for (int i = 0; i < runs; ++i) {
         if (otherDesktop &&
-            !measure(counter, folder.toStdString() + "/brambleden-other", folder.toStdString(), 5, "", other)) {
+            !measure(counter, folder.toStdString() + "/brambleden-other", folder.toStdString(), 5, "", other, true)) {
             std::fprintf(stderr, "run %d: the other desktop did not show its windows\n", i + 1);
             stop(wm);
             return 1;
         }
-        if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop) ||
+        if (!measure(counter, folder.toStdString() + "/brambleden", folder.toStdString(), 5, "", desktop, true) ||
             !measure(counter, BARE_QT_WINDOW, program.scratchPath().toStdString(), 1, "", bare) ||
             !measure(counter, BARE_QT_FIVE_WINDOWS, program.scratchPath().toStdString(), 5, "", bareFive) ||
             (!tint2.isEmpty() &&
@@ -270,6 +307,13 @@ int main(int argc, char** argv)
         std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
         std::printf("  desktop / tint2: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
                     desktop.fastestMs(), panel.fastestMs(), desktop.fastestMs() / panel.fastestMs());
+        const double v = desktop.medianCompleteMs();
+        std::printf("  visually complete (panels, icons and wallpaper painted): desktop %.1f ms, tint2 %.1f ms: "
+                    "%.2f x tint2 (target 1.0 at most)\n",
+                    v, t, v / t);
+        if (otherDesktop)
+            std::printf("  visually complete, other desktop: %.1f ms = %.2f x tint2\n", other.medianCompleteMs(),
+                        other.medianCompleteMs() / t);
     } else {
         std::printf("  tint2 not installed: no comparison with it\n");
     }

@@ -24,18 +24,27 @@ CaptionMeasure rememberingMeasure(CaptionMeasure measure)
     };
 }
 
-CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasure whole)
+CaptionMeasure characterSumMeasure(CharacterAdvance advance, CaptionMeasure whole)
 {
     constexpr char16_t kFirstShaped = 0x300; // the combining diacritical marks
-    auto advances = std::make_shared<std::vector<double>>(kFirstShaped);
-    for (char16_t c = 0; c < kFirstShaped; ++c)
-        (*advances)[c] = advance(QChar(c));
-    return [advances, whole = std::move(whole)](const QString& text) {
+    // Filled in as characters are met: asking a font for characters it lacks looks
+    // through the fallback fonts, which costs more than most folders' names together.
+    struct Advances {
+        std::vector<double> width = std::vector<double>(kFirstShaped);
+        std::vector<bool> known = std::vector<bool>(kFirstShaped);
+    };
+    auto advances = std::make_shared<Advances>();
+    return [advances, advance = std::move(advance), whole = std::move(whole)](const QString& text) {
         double width = 0;
         for (const QChar c : text) {
-            if (c.unicode() >= kFirstShaped)
+            const char16_t code = c.unicode();
+            if (code >= kFirstShaped)
                 return whole(text);
-            width += (*advances)[c.unicode()];
+            if (!advances->known[code]) {
+                advances->width[code] = advance(c);
+                advances->known[code] = true;
+            }
+            width += advances->width[code];
         }
         return qRound(width);
     };

@@ -69,10 +69,11 @@ CaptionMeasure rememberingMeasure(CaptionMeasure measure);
 
 // Measures a caption as the sum of its characters' advances where that is exact and
 // fast: text below U+0300 (Latin and its neighbours, no combining marks), drawn
-// without kerning, needs no shaping, so a table of advances filled once serves a
-// folder of any size. Other text goes to `whole`.
+// without kerning, needs no shaping, so a table of advances, each asked of `advance`
+// once when its character is first met, serves a folder of any size. Other text
+// goes to `whole`. Copies share the table.
 using CharacterAdvance = std::function<double(QChar)>;
-CaptionMeasure characterSumMeasure(const CharacterAdvance& advance, CaptionMeasure whole);
+CaptionMeasure characterSumMeasure(CharacterAdvance advance, CaptionMeasure whole);
 
 class IconGrid {
 public:

@@ -17,7 +17,7 @@ constexpr QRect kDeleteAll{13, 0, 56, 23};
 
 TrashWindow::TrashWindow(DesktopSession& session)
     : IconWindow(WindowId::Trash, session),
-      listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(),
+      listing_(session.places().folder(PlaceFolder::Trash), row().design.size(), captionMeasure(session),
                session.places().folder(PlaceFolder::TrashInfo), listingOrder()),
       menuRules_(kTrashMenu, listing_, session.clipboard(), session.claimedNames())
 {

@@ -74,7 +74,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
       root_(folderRoot(table_, session.places())),
       trashFolder_(session.places().folder(PlaceFolder::Trash)),
       trashRecords_(session.places().folder(PlaceFolder::TrashInfo)),
-      navigator_(root_, row().design.size(), captionMeasure(), listingOrder()),
+      navigator_(root_, row().design.size(), captionMeasure(session), listingOrder()),
       menuRules_(kFolderMenu, navigator_, session.clipboard(), session.claimedNames()),
       rename_(navigator_)
 {

@@ -4,6 +4,7 @@
 #include "base/core/Error.h"
 #include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
+#include "base/session/DesktopSession.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/Theme.h"
 #include "folders/model/GridSelection.h"
@@ -78,15 +79,20 @@ QFont captionFont()
     return font;
 }
 
-CaptionMeasure captionMeasure()
+CaptionMeasure newCaptionMeasure()
 {
-    static const CaptionMeasure measure = [] {
-        const QFont font = captionFont();
-        return characterSumMeasure([metrics = QFontMetricsF(font)](QChar c) { return metrics.horizontalAdvance(c); },
-                                   rememberingMeasure([metrics = QFontMetrics(font)](const QString& text) {
-                                       return metrics.horizontalAdvance(shownName(text));
-                                   }));
-    }();
+    const QFont font = captionFont();
+    return characterSumMeasure([metrics = QFontMetricsF(font)](QChar c) { return metrics.horizontalAdvance(c); },
+                               rememberingMeasure([metrics = QFontMetrics(font)](const QString& text) {
+                                   return metrics.horizontalAdvance(shownName(text));
+                               }));
+}
+
+CaptionMeasure captionMeasure(DesktopSession& session)
+{
+    CaptionMeasure& measure = session.captionMeasure();
+    if (!measure)
+        measure = newCaptionMeasure();
     return measure;
 }
 

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class DesktopSession;
+
 // The picture of an icon kind, decoded once for the session; raises EError when its
 // file cannot be loaded (and is asked again next time).
 QPixmap iconPixmap(Icon icon, const PlaceMap& places, PictureCache& pictures);
@@ -21,8 +23,10 @@ void loadIcons(const IconGrid& grid, const PlaceMap& places, PictureCache& pictu
 // The captions' font: the application's, without kerning, so that a caption is as
 // wide as its characters' advances.
 QFont captionFont();
-// The width of a caption as the view draws it.
-CaptionMeasure captionMeasure();
+// The width of a caption as the view draws it: a new measure, and the session's
+// (made on first use), which its windows share.
+CaptionMeasure newCaptionMeasure();
+CaptionMeasure captionMeasure(DesktopSession& session);
 
 class IconView : public QWidget {
     Q_OBJECT

@@ -3,11 +3,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QRect>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/randr.h>
 #include <xcb/xcb_image.h>
@@ -27,7 +29,6 @@ namespace {
 // Decoding and sending a screenful yields to the desktop's own start and input:
 // the wallpaper may come a moment later, the panels should not.
 constexpr int kWorkerNiceness = 10;
-constexpr std::chrono::milliseconds kSettleTime{250};
 constexpr std::chrono::milliseconds kLongestWait{2000};
 constexpr int kBandRows = 16; // 80 KB a band on a 1280-pixel-wide screen
 
@@ -273,13 +274,25 @@ void WallpaperWorker::startWhenIdle()
         start();
         return;
     }
-    // Idle once, then a moment more: the window manager is still putting the
-    // desktop's first windows on the screen. A loop that never waits (one driven
-    // by processEvents() alone) still gets it after the longest wait.
-    QObject::connect(
-        loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_,
-        [this] { QTimer::singleShot(kSettleTime, &idleWatch_, [this] { start(); }); }, Qt::SingleShotConnection);
+    // The program's windows shown so far are on the screen first, mapped by the window
+    // manager and painted once: the loop idles after the turn that painted the last of
+    // them. A loop that never waits (one driven by processEvents() alone) still gets
+    // it after the longest wait.
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &idleWatch_, [this, loop] {
+        if (shownWindowsPainted()) {
+            loop->disconnect(&idleWatch_);
+            start();
+        }
+    });
     QTimer::singleShot(kLongestWait, &idleWatch_, [this] { start(); });
+}
+
+bool WallpaperWorker::shownWindowsPainted()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::ranges::all_of(windows, [](const QWindow* w) { return !w->isVisible() || w->isExposed(); });
 }
 
 void WallpaperWorker::start()

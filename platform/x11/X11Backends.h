@@ -35,9 +35,9 @@ bool setRootWallpaper(const QString& pictureFile);
 
 // Sets root wallpapers from a thread of its own, so that decoding and sending a
 // screenful of pixels never holds up the desktop; of several waiting requests the
-// latest wins. The first request waits until the program's event loop has had
-// nothing else to do and the window manager a moment more, so that the wallpaper
-// set at start does not hold back the desktop's own windows. Destroying it finishes
+// latest wins. The first request waits until the windows the program has shown
+// are on the screen and painted and its event loop idles, so that the wallpaper set
+// at start does not hold back the desktop's own windows. Destroying it finishes
 // what was asked first.
 class WallpaperWorker {
 public:
@@ -48,6 +48,7 @@ public:
 private:
     void run();
     void startWhenIdle();
+    static bool shownWindowsPainted();
     void start();
 
     std::mutex mutex_;

@@ -385,6 +385,23 @@ private slots:
         QCOMPARE(measure(text), width);
     }
 
+    // The font is asked only for the characters the captions hold, each once, and
+    // copies of the measure share what it was told.
+    void characterAdvancesAreAskedOnceWhenMet()
+    {
+        QString asked;
+        const CaptionMeasure measure = characterSumMeasure(
+            [&asked](QChar c) {
+                asked += c;
+                return 7.0;
+            },
+            [](const QString&) { return -1; });
+        const CaptionMeasure shared = measure;
+        QCOMPARE(measure("abba"), 28);
+        QCOMPARE(shared("bad"), 21);
+        QCOMPARE(asked, QStringLiteral("abd"));
+    }
+
     // A listing longer than the pairs made at start gets a pair for every name, and
     // paging reaches the last of them: row by row, or at once with End.
     void everyEntryIsReachedByPaging_data()

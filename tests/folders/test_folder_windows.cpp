@@ -743,7 +743,7 @@ private slots:
         const QFontMetrics metrics(captionFont());
         for (const QString name :
              {"document 12345.txt", "AVATAR WAVE.doc", "Tr Yo.pdf", "Stra\u00dfe.txt", "\u65e5\u672c.txt"})
-            QVERIFY2(qAbs(captionMeasure()(name) - metrics.horizontalAdvance(name)) <= 1, qPrintable(name));
+            QVERIFY2(qAbs(newCaptionMeasure()(name) - metrics.horizontalAdvance(name)) <= 1, qPrintable(name));
     }
 
     // The grip of a folder window: its right edge follows the pointer, the labels
