@@ -96,23 +96,23 @@ QStringList readTextLines(const QString& path, LineLimits limits)
 }
 
 namespace {
-// QSaveFile writes beside the file under the file's own name and seven characters
-// more, which an existing file whose name is near the longest a name may be (255
+// The checked writer writes beside the file under the file's own name and seven
+// characters more, which an existing file whose name is near the longest a name may be (255
 // bytes on the host's file systems) cannot have: such a file is written under a
 // short temporary name beside it instead, then renamed over it.
 constexpr std::size_t kNameMaxBytes = 255;
 constexpr std::size_t kSaveFileEnding = 7; // ".XXXXXX"
 const QString kShortTemporary = QStringLiteral(".save-");
 
-// The existing file a save to `path` replaces, when its name is too long for
-// QSaveFile; none otherwise.
+// The existing file a save to `path` replaces, when its name is too long for the
+// checked writer's temporary name; none otherwise.
 std::optional<std::filesystem::path> replacedLongName(const QString& path)
 {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path file = hostFsPath(path);
     if (fs::is_symlink(fs::symlink_status(file, error)))
-        file = fs::canonical(file, error); // the file a link leads to is replaced, as QSaveFile does
+        file = fs::canonical(file, error); // the file a link leads to is replaced, as the checked writer does
     if (error || !fs::is_regular_file(fs::status(file, error)))
         return std::nullopt;
     if (file.filename().native().size() + kSaveFileEnding <= kNameMaxBytes)
