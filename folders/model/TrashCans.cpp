@@ -106,7 +106,11 @@ std::optional<TrashCan> usableVolumeTrash(const QString& top, const QString& use
 TrashCan trashFor(const QString& source, const TrashCan& home)
 {
     const std::string entry = onHost(source);
-    if (platform::onOneFileSystem(entry, existingFolderAt(home.files)))
+    // An entry that is not there (gone meanwhile) has no volume: its removal fails
+    // on the home Trash's way, and no volume's Trash is made for it.
+    std::error_code unknown;
+    if (!fs::exists(fs::symlink_status(hostFsPath(source), unknown)) ||
+        platform::onOneFileSystem(entry, existingFolderAt(home.files)))
         return home;
     const fs::path parent = hostFsPath(source).parent_path();
     const std::string top = platform::topFolderOf(parent.empty() ? std::string(".") : parent.string());

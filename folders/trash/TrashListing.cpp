@@ -52,6 +52,14 @@ void TrashListing::list()
     grid_.endListing();
 }
 
+QStringList TrashListing::listedFolders() const
+{
+    QStringList folders{folderOnHost_};
+    for (const TrashCan& can : volumes_)
+        folders.append(can.files);
+    return folders;
+}
+
 const TrashCan* TrashListing::volumeOf(int i) const
 {
     const std::uint8_t origin = grid_.pair(i).origin;

@@ -33,6 +33,9 @@ public:
     // Lists the Trash folder again: every time the window is shown, so it never
     // shows what is no longer there.
     void list();
+    // The folders the listing reads: the home Trash's, then each volume's Trash
+    // found by the last list().
+    QStringList listedFolders() const;
     // Deletes pair `i`'s entry for good, with its record: a folder with all it
     // holds, a link itself, never what it leads to, so nothing outside the Trash
     // is reached. Raises EError when something in it cannot go. list() once done.

@@ -36,7 +36,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     view()->setAccessibleName(windowTitle());
     bindEvent(view(), &IconView::pairRightPressed, this, &TrashWindow::pressIcon);
     bindEvent(view(), &IconView::freeAreaRightPressed, this, &TrashWindow::pressFreeArea);
-    guard([&] { listed({listing_.folderOnHost()}); });
+    guard([&] { listed(listing_.listedFolders()); });
 }
 
 QMenu* TrashWindow::contextMenu() const
@@ -59,7 +59,7 @@ void TrashWindow::showEvent(QShowEvent* event)
 void TrashWindow::relist()
 {
     listing_.list();
-    listed({listing_.folderOnHost()});
+    listed(listing_.listedFolders());
 }
 
 bool TrashWindow::listAgain()

@@ -84,6 +84,15 @@ private slots:
             umount2(qPrintable(top_), MNT_DETACH);
     }
 
+    // An entry gone before its removal has no volume: no Trash is made for it there.
+    void goneEntryMakesNoVolumeTrash()
+    {
+        mountVolume();
+        QVERIFY(QDir().mkpath(top_ + "docs"));
+        QCOMPARE(trashFor(top_ + "docs/gone.txt", home_), home_);
+        QCOMPARE(entriesOf(top_), QStringList{"docs"});
+    }
+
     // The shared .Trash serves only as a sticky folder that is no link; anything
     // else there gives way to the user's own .Trash-$uid, made private. A
     // .Trash-$uid that is not the user's own folder gives no Trash at all.
@@ -207,6 +216,11 @@ private slots:
         // Sorted as one listing, each entry still reached in its own Trash.
         TrashListing trash(home_.files, kDesignSize, measureCaption, home_.info, ListingOrder::FoldersFirstNatural);
         QCOMPARE(captions(trash.grid()), (QStringList{"a.txt", "b.txt", "home.txt"}));
+        // The window follows every Trash it lists, the volume's too.
+        // (The machine's own volumes may hold Trashes of the user's as well.)
+        const QStringList followed = trash.listedFolders();
+        QCOMPARE(followed.first(), trash.folderOnHost());
+        QVERIFY2(followed.contains(volume.files), qPrintable(followed.join(' ')));
         const int b = indexOf(trash.grid(), "b.txt");
         QCOMPARE(trash.entryOnHost(b), volume.files + "b.txt");
         QCOMPARE(trash.entryOnHost(indexOf(trash.grid(), "home.txt")), home_.files + "home.txt");
