@@ -7,6 +7,7 @@
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
+#include "support/WindowManager.h"
 #include "support/XInput.h"
 #include "support/XvfbTestMain.h"
 #include "support/XWindows.h"
@@ -185,8 +186,10 @@ private slots:
     void underAWindowManagerAMinimizedBoxComesBack()
     {
         QFETCH(bool, overPreferences);
-        if (!windowManager_)
-            windowManager_ = testsupport::startWindowManager(xvfb_, x_);
+        if (!windowManager_) {
+            QVERIFY(QDir(folder_.path()).mkpath("openbox"));
+            windowManager_ = testsupport::startOpenbox(xvfb_, x_, folder_.filePath("openbox"));
+        }
         QVERIFY(windowManager_);
         if (overPreferences)
             writeWallpaperList(folder_.path(), kDesktopFourMissing);

@@ -22,8 +22,4 @@ ChildProcess launchDesktop(const PrivateXvfb& xvfb, const QString& folder, QProc
 // start or did not show them.
 ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra = {});
 
-// Starts openbox on `xvfb` and waits up to 10 s until it manages the screen. Null
-// when it did not start or did not take the screen on.
-ChildProcess startWindowManager(const PrivateXvfb& xvfb, XWindows& x);
-
 } // namespace testsupport
