@@ -165,9 +165,9 @@ void OffThreadWork::deliver(std::shared_ptr<PieceState> piece, std::function<voi
     due_.push_back({std::move(piece), std::move(call)});
     if (std::exchange(deliveryQueued_, true))
         return;
-    // Bound to this object: dropped with it when it goes first.
-    QMetaObject::invokeMethod(
-        this, [this] { deliverDue(); }, Qt::QueuedConnection);
+    // Bound to this object: dropped with it when it goes first. By name, so that what
+    // the owner's thread reads of it was written under mutex_.
+    QMetaObject::invokeMethod(this, "deliverDue", Qt::QueuedConnection);
 }
 
 void OffThreadWork::deliverDue()
