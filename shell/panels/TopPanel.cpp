@@ -93,6 +93,7 @@ TopPanel::TopPanel(DesktopSession& session)
 {
     setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
+    setAccessibleName(QStringLiteral("Top panel"));
     placeOnScreen();
     followScreens(this, [this] { placeOnScreen(); });
     QFont small = font();
@@ -277,9 +278,8 @@ void TopPanel::keyPressEvent(QKeyEvent* event)
             openMenuByKeyboard(keyTitle_);
             break;
         case Qt::Key_Escape:
-            closeAllMenus();
-            for (const Title& t : titles_)
-                t.label->setHighlighted(false);
+            letGoOfKeys();
+            emit keysGivenBack();
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -291,6 +291,13 @@ void TopPanel::closeAllMenus()
 {
     for (int m = 0; m < kMenuCount; ++m)
         windows(session_).menu(static_cast<MenuId>(m)).hide();
+}
+
+void TopPanel::letGoOfKeys()
+{
+    closeAllMenus();
+    for (const Title& t : titles_)
+        t.label->setHighlighted(false);
 }
 
 void TopPanel::makeTitlePlain(MenuId menu)
