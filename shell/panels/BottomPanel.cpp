@@ -335,20 +335,14 @@ bool BottomPanel::focusNextPrevChild(bool next)
 
 void BottomPanel::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        OnDemandWindow::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (plain && arrow) {
         focusNextPrevChild(event->key() == Qt::Key_Right);
-        break;
-    case Qt::Key_Escape:
+    } else if (plain && event->key() == Qt::Key_Escape) {
         letGoOfKeys();
         emit keysGivenBack();
-        break;
-    default:
+    } else {
         OnDemandWindow::keyPressEvent(event);
     }
 }

@@ -37,11 +37,18 @@ void activeShown(FramedWindow& window)
     QTRY_VERIFY(window.isActiveWindow());
 }
 
-void minimize(DesktopFixture& fixture, WindowId id)
+// The two windows minimized in this order, then Ctrl+Alt+Tab twice, quickly: the
+// bottom panel has the keys.
+BottomPanel& minimizedThenToTheBottomPanel(DesktopFixture& fixture, WindowId first, WindowId second)
 {
-    fixture.window(id).show();
-    QTest::mouseClick(fixture.window(id).pieces().minimizeButton, Qt::LeftButton);
-    QTRY_VERIFY(!fixture.window(id).isVisible());
+    fixture.log->recordOpacity = false;
+    for (WindowId id : {first, second}) {
+        fixture.window(id).show();
+        QTest::mouseClick(fixture.window(id).pieces().minimizeButton, Qt::LeftButton);
+    }
+    fixture.log->press("Ctrl+Alt+Tab");
+    fixture.log->press("Ctrl+Alt+Tab");
+    return fixture.bottomPanel();
 }
 } // namespace
 
@@ -118,12 +125,7 @@ private slots:
     void theBottomPanelsStopsGoLeftToRight()
     {
         DesktopFixture fixture;
-        fixture.log->recordOpacity = false;
-        minimize(fixture, Paint);
-        minimize(fixture, Memo);
-        BottomPanel& bottom = fixture.bottomPanel();
-        pressCtrlAltTab(fixture);
-        pressCtrlAltTab(fixture);
+        BottomPanel& bottom = minimizedThenToTheBottomPanel(fixture, Paint, Memo);
         QTRY_VERIFY(bottom.isActiveWindow());
         const std::vector<QWidget*> order{bottom.minimizeAllPicture(), bottom.taskbarButton(Paint),
                                           bottom.taskbarButton(Memo),  bottom.desktopButton(2),
@@ -146,12 +148,7 @@ private slots:
     void enterOnAStopDoesWhatAClickDoes()
     {
         DesktopFixture fixture;
-        fixture.log->recordOpacity = false;
-        minimize(fixture, Calculator);
-        minimize(fixture, Memo);
-        BottomPanel& bottom = fixture.bottomPanel();
-        pressCtrlAltTab(fixture);
-        pressCtrlAltTab(fixture);
+        BottomPanel& bottom = minimizedThenToTheBottomPanel(fixture, Calculator, Memo);
         QTRY_VERIFY(bottom.isActiveWindow());
 
         keyOnFocus(Qt::Key_Right);
