@@ -21,6 +21,7 @@
 #include "shell/icons/DesktopIcon.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
+#include "shell/panels/PanelFocus.h"
 #include "shell/panels/TopPanel.h"
 #include "shell/preferences/PreferencesWindow.h"
 #include "shell/shutdown/ShutdownDialog.h"
@@ -124,6 +125,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, 
 
 Desktop::~Desktop()
 {
+    panelFocus_.reset(); // it follows the panels
     // In creation order, as the windows came.
     for (auto& window : created_)
         window.reset();
@@ -203,6 +205,7 @@ void Desktop::start()
         // The host puts the picture up once the desktop is idle.
         guard([this] { takeover_.setHostWallpaper(); });
     });
+    panelFocus_ = std::make_unique<PanelFocus>(session_, *topPanel_, *bottomPanel_);
     grabDesktopKeys(*this);
     // Other programs' windows join the taskbar once the desktop's own are on their way.
     session_.taskbar().follow(*session_.host().otherWindows);

@@ -27,6 +27,7 @@
 class BottomPanel;
 class DesktopIcon;
 class MenuWindow;
+class PanelFocus;
 class TopPanel;
 
 class Desktop : public WindowDirectory {
@@ -58,6 +59,8 @@ public:
     MenuWindow& menuWindow(MenuId id);
     TopPanel& topPanel() { return *topPanel_; }
     BottomPanel& bottomPanel() { return *bottomPanel_; }
+    // Ctrl+Alt+Tab's round of the panels.
+    PanelFocus& panelFocus() { return *panelFocus_; }
     // Computer, Home, Trash.
     const std::array<DesktopIcon*, 3>& icons() const { return icons_; }
 
@@ -102,6 +105,7 @@ private:
     TopPanel* topPanel_ = nullptr;
     BottomPanel* bottomPanel_ = nullptr;
     std::array<DesktopIcon*, 3> icons_{};
+    std::unique_ptr<PanelFocus> panelFocus_;
     using Waiting = std::variant<MenuId, WindowId>;
     std::vector<Waiting> waiting_; // built one per turn, front first
     std::size_t nextWaiting_ = 0;

@@ -4,6 +4,7 @@
 #include "base/widgets/Guard.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
+#include "shell/panels/PanelFocus.h"
 #include "shell/panels/TopPanel.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr DesktopKeyRow kDesktopKeys[] = {
      .press = [](Desktop& desktop) { desktop.bottomPanel().minimizeAll(); }},
     {.chord = {Modifiers::Control | Modifiers::Alt, Key::Delete},
      .press = [](Desktop& desktop) { chooseEntryShowing(desktop, WindowId::ShutDown); }},
+    {.chord = {Modifiers::Control | Modifiers::Alt, platform::Key::Tab},
+     .press = [](Desktop& desktop) { desktop.panelFocus().moveOn(); }},
 };
 } // namespace
 

@@ -24,7 +24,14 @@ std::string keyName(Key key)
         return std::string(1, letter);
     if (const int index = functionKeyIndex(key); index >= 0)
         return std::string(1, 'F').append(std::to_string(index + 1));
-    return key == Key::Delete ? "Delete" : "?";
+    switch (key) {
+    case Key::Delete:
+        return "Delete";
+    case Key::Tab:
+        return "Tab";
+    default:
+        return "?";
+    }
 }
 
 } // namespace

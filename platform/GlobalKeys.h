@@ -42,6 +42,7 @@ enum class Key : std::uint16_t {
     F11,
     F12,
     Delete,
+    Tab,
 };
 
 constexpr Key letterKey(char upperCase)
@@ -69,7 +70,7 @@ struct KeyChord {
     friend bool operator==(const KeyChord&, const KeyChord&) = default;
 };
 
-// As people write it: "Alt+F1", "Super+D", "Ctrl+Alt+Delete".
+// As people write it: "Alt+F1", "Super+D", "Ctrl+Alt+Delete", "Ctrl+Alt+Tab".
 std::string chordName(const KeyChord& chord);
 
 // The one line on standard error for a chord another program holds.

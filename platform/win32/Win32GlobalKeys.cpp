@@ -13,7 +13,7 @@ UINT virtualKeyOf(Key key)
         return static_cast<UINT>(letter); // the letters' virtual keys are their capitals
     if (const int index = functionKeyIndex(key); index >= 0)
         return VK_F1 + static_cast<UINT>(index);
-    return VK_DELETE;
+    return key == Key::Tab ? VK_TAB : VK_DELETE;
 }
 
 UINT hotKeyModifiersOf(Modifiers modifiers)

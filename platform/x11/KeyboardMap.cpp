@@ -10,6 +10,7 @@ namespace {
 // Key symbols of X11/keysymdef.h.
 constexpr xcb_keysym_t kSymbolF1 = 0xffbe;
 constexpr xcb_keysym_t kSymbolDelete = 0xffff;
+constexpr xcb_keysym_t kSymbolTab = 0xff09;
 constexpr xcb_keysym_t kSymbolAltLeft = 0xffe9;
 constexpr xcb_keysym_t kSymbolAltRight = 0xffea;
 constexpr xcb_keysym_t kSymbolSuperLeft = 0xffeb;
@@ -24,7 +25,7 @@ xcb_keysym_t keySymbolOf(Key key)
         return static_cast<xcb_keysym_t>('a' + (letter - 'A'));
     if (const int index = functionKeyIndex(key); index >= 0)
         return kSymbolF1 + static_cast<xcb_keysym_t>(index);
-    return kSymbolDelete;
+    return key == Key::Tab ? kSymbolTab : kSymbolDelete;
 }
 
 KeyboardMap KeyboardMap::read(xcb_connection_t* connection)

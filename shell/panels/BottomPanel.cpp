@@ -17,8 +17,10 @@
 #include "shell/icons/DesktopIcon.h"
 
 #include <QImage>
+#include <QKeyEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -45,6 +47,18 @@ constexpr DesktopButtonRow kDesktopButtons[] = {
 constexpr int kFirstDesktopButtonLeft = kDesktopButtons[0].left;
 constexpr int kDesktopButtonsWidth = kDesktopButtonWidth * static_cast<int>(std::size(kDesktopButtons));
 
+// What a screen reader calls a window's taskbar button: the window's title, or the
+// button's caption where another window has the same title (the browser's and the
+// Web folder's are both "Web").
+QString taskbarButtonName(const WindowRow& row)
+{
+    const auto sameTitle = [&row](const WindowRow& other) {
+        return other.id != row.id && other.title && row.title && std::strcmp(other.title, row.title) == 0;
+    };
+    const bool shared = std::ranges::any_of(windowCatalog(), sameTitle);
+    return QString::fromUtf8(shared || !row.title ? row.taskbar.caption : row.title);
+}
+
 // Another program's icon at the glyph's size; null when it has none.
 QPixmap glyphOf(const platform::OtherWindow& window)
 {
@@ -63,6 +77,7 @@ BottomPanel::BottomPanel(DesktopSession& session)
 {
     setObjectName(QStringLiteral("BottomPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
+    setAccessibleName(QStringLiteral("Bottom panel"));
     placeOnScreen();
     followScreens(this, [this] {
         placeOnScreen();
@@ -111,7 +126,7 @@ void BottomPanel::buildOwnContents()
     minimizeAll_ = new Picture(this, Picture::Fit::KeepProportions);
     minimizeAll_->setPicture(artPixmap(art::kPanelMinimizeAll));
     minimizeAll_->setGeometry(kMinimizeAllPlace);
-    minimizeAll_->makeControl({.name = QStringLiteral("Minimize all"), .reach = Reach::ByItsOwner});
+    minimizeAll_->makeControl({.name = QStringLiteral("Minimize all")});
     bindEvent(minimizeAll_, &EventLabel::clicked, this, &BottomPanel::minimizeAll);
 
     for (const WindowRow& row : windowCatalog()) {
@@ -119,6 +134,7 @@ void BottomPanel::buildOwnContents()
         if (!entry.caption)
             continue;
         auto* button = new TaskbarButton(QString::fromUtf8(entry.caption), QString::fromLatin1(entry.glyph), this);
+        button->setAccessibleName(taskbarButtonName(row));
         button->setGeometry(0, entry.top, entry.width, kButtonHeight);
         button->hide();
         bindEvent(button, &QPushButton::clicked, this, [this, id = row.id] { restore(id); });
@@ -130,7 +146,9 @@ void BottomPanel::buildOwnContents()
         button->setBackgroundColor(theme::btnShadow());
         button->setGeometry(row.left, 0, kDesktopButtonWidth, kHeight);
         button->setFrameStyle(QFrame::Panel | QFrame::Raised); // four buttons, not one block
-        button->makeControl({.name = QStringLiteral("Desktop %1").arg(row.desktop), .reach = Reach::ByItsOwner});
+        // Checked while its desktop is the one shown.
+        button->makeControl({.role = ControlRole::CheckButton, .name = QStringLiteral("Desktop %1").arg(row.desktop)});
+        button->setChecked(row.desktop == shownDesktop_);
         bindEvent(button, &EventLabel::clicked, this, [this, k = row.desktop] { showDesktop(k); });
         desktopButtons_[row.desktop] = button;
     }
@@ -267,6 +285,65 @@ void BottomPanel::showDesktop(int desktop)
     // before anything has changed.
     const QPixmap background = loadDesktopBackground(session_.pictures(), picture);
     shownDesktop_ = desktop;
+    for (const auto& [k, button] : desktopButtons_)
+        button->setChecked(k == desktop);
     emit desktopBackgroundChanged(background);
     session_.host().desktop->setWallpaper(hostPath(picture).toStdString(), platform::WallpaperScope::Session);
+}
+
+std::vector<QWidget*> BottomPanel::keyStops() const
+{
+    buildContents();
+    std::vector<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(this) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+            stops.push_back(child);
+    // Left to right as they stand, whatever order they were made in.
+    std::ranges::stable_sort(stops, {}, [](const QWidget* w) { return w->x(); });
+    return stops;
+}
+
+void BottomPanel::takeKeys()
+{
+    const std::vector<QWidget*> stops = keyStops();
+    if (stops.empty())
+        return;
+    QWidget* focus = focusWidget();
+    if (std::ranges::find(stops, focus) == stops.end())
+        focus = stops.front();
+    focus->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
+void BottomPanel::letGoOfKeys()
+{
+    if (QWidget* focus = focusWidget())
+        focus->clearFocus();
+}
+
+bool BottomPanel::focusNextPrevChild(bool next)
+{
+    // Round the buttons as they stand, the first after the last.
+    const std::vector<QWidget*> stops = keyStops();
+    if (stops.empty())
+        return false;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    const std::ptrdiff_t at = std::ranges::find(stops, focusWidget()) - stops.begin();
+    const std::ptrdiff_t to = at == count ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void BottomPanel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (plain && arrow) {
+        focusNextPrevChild(event->key() == Qt::Key_Right);
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        letGoOfKeys();
+        emit keysGivenBack();
+    } else {
+        OnDemandWindow::keyPressEvent(event);
+    }
 }

@@ -3,7 +3,10 @@
 // window on the session's taskbar list, and the four desktop buttons that switch
 // the wallpaper. The buttons of other programs' windows follow the desktop's own,
 // narrower when they would reach the desktop buttons; a click on one activates its
-// window, or minimizes it when it is the active one.
+// window, or minimizes it when it is the active one. With the keys (Ctrl+Alt+Tab
+// brings them here) every button is a stop, left to right: Tab and the arrows move
+// between them, Enter or Space press the focused one as a click does, and Escape
+// gives the keys back to the window that had them.
 #include "base/session/Wallpapers.h"
 #include "base/session/WindowId.h"
 #include "base/widgets/OnDemandWindow.h"
@@ -37,14 +40,27 @@ public:
     // A click on that button.
     void switchOtherWindow(platform::WindowHandle window);
     EventLabel* desktopButton(int desktop) const;
+    int shownDesktop() const { return shownDesktop_; }
     Picture* minimizeAllPicture() const { return built(minimizeAll_); }
 
+    // The panel takes the keyboard focus on the button that had it last, else on
+    // its first button.
+    void takeKeys();
+    // The keys go elsewhere: no button keeps the focus.
+    void letGoOfKeys();
+    // The buttons the keys stop on now, left to right.
+    std::vector<QWidget*> keyStops() const;
+
 signals:
+    // Escape: the window that had the keys before the panel should have them again.
+    void keysGivenBack();
     // The part of the new wallpaper that lies under the desktop icons.
     void desktopBackgroundChanged(const QPixmap& iconsArea);
 
 protected:
     void buildOwnContents() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Across the primary screen's foot, whichever screen that is now.

@@ -1,8 +1,10 @@
 #include "TaskbarButton.h"
 
 #include "base/widgets/ArtPictures.h"
+#include "base/widgets/Theme.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -20,8 +22,18 @@ TaskbarButton::TaskbarButton(const QString& caption, const QString& glyphResourc
     QFont small = font();
     small.setPixelSize(kFontPixels);
     setFont(small);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(caption);
+}
+
+void TaskbarButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TaskbarButton::setGlyph(const QPixmap& glyph)
@@ -84,4 +96,6 @@ void TaskbarButton::paintEvent(QPaintEvent*)
     painter.drawPixmap(glyphRect(), glyph_.isNull() ? artPixmap(glyphResource_) : glyph_);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, shownCaption());
+    if (hasFocus())
+        theme::drawFocusMark(painter, bevel.rect.adjusted(1, 1, -theme::kFocusMarkWidth, -theme::kFocusMarkWidth));
 }

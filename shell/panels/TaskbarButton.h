@@ -3,7 +3,8 @@
 // wider than the slot spacing; when a neighbour follows, it shows only the part up
 // to the neighbour, and its caption is shortened with "…" to fit what is shown.
 // The glyph, a picture compiled in, is decoded when the button is first drawn:
-// most buttons stay hidden for a whole run.
+// most buttons stay hidden for a whole run. Tab reaches it (a click leaves the focus
+// where it was), and Enter presses it as Space does.
 #include <QPixmap>
 #include <QPushButton>
 
@@ -31,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -94,6 +94,7 @@ TopPanel::TopPanel(DesktopSession& session)
 {
     setObjectName(QStringLiteral("TopPanel"));
     setWindowTitle(QStringLiteral("Brambleden"));
+    setAccessibleName(QStringLiteral("Top panel"));
     placeOnScreen();
     followScreens(this, [this] { placeOnScreen(); });
     QFont small = font();
@@ -278,9 +279,8 @@ void TopPanel::keyPressEvent(QKeyEvent* event)
             openMenuByKeyboard(keyTitle_);
             break;
         case Qt::Key_Escape:
-            closeAllMenus();
-            for (const Title& t : titles_)
-                t.label->setHighlighted(false);
+            letGoOfKeys();
+            emit keysGivenBack();
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -292,6 +292,13 @@ void TopPanel::closeAllMenus()
 {
     for (int m = 0; m < kMenuCount; ++m)
         windows(session_).menu(static_cast<MenuId>(m)).hide();
+}
+
+void TopPanel::letGoOfKeys()
+{
+    closeAllMenus();
+    for (const Title& t : titles_)
+        t.label->setHighlighted(false);
 }
 
 void TopPanel::makeTitlePlain(MenuId menu)

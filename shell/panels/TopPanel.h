@@ -2,7 +2,8 @@
 // The top panel, the main window: the program's icon, the menu titles
 // "Applications", "Places" and "System", and the clock, across the screen. Closing
 // it ends the program, leaving the host's desktop as it is. With the keys, Left and
-// Right move between the titles, Down or Enter opens the highlighted title's menu.
+// Right move between the titles, Down or Enter opens the highlighted title's menu,
+// Escape closes the menus and gives the keys back to the window that had them.
 #include "base/session/WindowId.h"
 #include "base/widgets/OnDemandWindow.h"
 
@@ -34,6 +35,10 @@ public:
     void menuLeftByKeyboard(MenuId menu, MenuExit exit);
     // The panel takes the keyboard focus with the title highlighted.
     void takeKeys(MenuId menu);
+    // The title the keys start from: the last one highlighted.
+    MenuId keyTitle() const { return keyTitle_; }
+    // The keys go elsewhere: every menu closes and the titles are plain.
+    void letGoOfKeys();
 
     // Puts a strip of the panel's own (the tray) with its right edge on the clock's
     // left, where it stays as it grows and shrinks.
@@ -42,6 +47,10 @@ public:
     EventLabel* title(MenuId menu) const;
     EventLabel* clock() const { return built(clock_); }
     QTimer* clockTimer() const { return built(clockTimer_); }
+
+signals:
+    // Escape: the window that had the keys before the panel should have them again.
+    void keysGivenBack();
 
 protected:
     void buildOwnContents() override;

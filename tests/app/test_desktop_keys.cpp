@@ -16,7 +16,8 @@
 namespace {
 using enum WindowId;
 
-const std::vector<std::string> kGrabs{"grab Alt+F1", "grab Alt+F2", "grab Super+D", "grab Ctrl+Alt+Delete"};
+const std::vector<std::string> kGrabs{"grab Alt+F1", "grab Alt+F2", "grab Super+D", "grab Ctrl+Alt+Delete",
+                                      "grab Ctrl+Alt+Tab"};
 
 // What can be seen of the desktop: every window shown and where, the taskbar, and
 // how many opacity steps the fades took.
@@ -86,7 +87,7 @@ private slots:
         log->chordsTakenElsewhere = {"Super+D"};
         auto desktop = startDesktop(platform::makeRecordingHost(log));
         QCOMPARE(log->matching("grab"), (std::vector<std::string>{"grab Alt+F1", "grab Alt+F2", "grab refused Super+D",
-                                                                  "grab Ctrl+Alt+Delete"}));
+                                                                  "grab Ctrl+Alt+Delete", "grab Ctrl+Alt+Tab"}));
         QVERIFY(!log->press("Super+D"));
         QVERIFY(log->press("Alt+F2"));
         QVERIFY(desktop->window(Launcher).isVisible());

@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("Alt+F2, the right Alt") << QStringList{"key", "Alt_R+F2"} << "Alt+F2";
         QTest::newRow("Super+D") << QStringList{"key", "super+d"} << "Super+D";
         QTest::newRow("Ctrl+Alt+Delete") << QStringList{"key", "ctrl+alt+Delete"} << "Ctrl+Alt+Delete";
+        QTest::newRow("Ctrl+Alt+Tab") << QStringList{"key", "ctrl+alt+Tab"} << "Ctrl+Alt+Tab";
         QTest::newRow("with Num Lock on") << QStringList{"key", "Num_Lock", "alt+F1", "Num_Lock"} << "Alt+F1";
         QTest::newRow("with Caps Lock on") << QStringList{"key", "Caps_Lock", "super+d", "Caps_Lock"} << "Super+D";
         QTest::newRow("with both locks on")
@@ -90,6 +91,7 @@ private slots:
                                    {Modifiers::Alt, Key::F2},
                                    {Modifiers::Super, letterKey('D')},
                                    {Modifiers::Control | Modifiers::Alt, Key::Delete},
+                                   {Modifiers::Control | Modifiers::Alt, Key::Tab},
                                    kLastChord};
         for (const KeyChord& chord : chords)
             QVERIFY(grabCounting(keys, chord));

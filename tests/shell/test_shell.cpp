@@ -391,12 +391,17 @@ private slots:
             {top.title(MenuId::System), {MenuItem, "System", true}},
             {top.clock(), {StaticText, top.clock()->text(), false}},
             {bottom.minimizeAllPicture(), {Button, "Minimize all", true}},
-            {bottom.desktopButton(1), {Button, "Desktop 1", true}},
-            {bottom.desktopButton(2), {Button, "Desktop 2", true}},
-            {bottom.desktopButton(3), {Button, "Desktop 3", true}},
-            {bottom.desktopButton(4), {Button, "Desktop 4", true}},
+            {bottom.desktopButton(1), {CheckBox, "Desktop 1", true}},
+            {bottom.desktopButton(2), {CheckBox, "Desktop 2", true}},
+            {bottom.desktopButton(3), {CheckBox, "Desktop 3", true}},
+            {bottom.desktopButton(4), {CheckBox, "Desktop 4", true}},
             {bottom.taskbarButton(Memo), {Button, "Memo", true}},
             {bottom.taskbarButton(Calculator), {Button, "Calculator", true}},
+            // Named by their windows' titles, the caption where two windows share one.
+            {bottom.taskbarButton(DownloadFolder), {Button, "Download", true}},
+            {bottom.taskbarButton(Browser), {Button, "WebBrowser", true}},
+            {&top, {Client, "Top panel", false}},
+            {&bottom, {Client, "Bottom panel", false}},
             {icons[0]->picture(), {ListItem, "Computer", true}},
             {icons[1]->picture(), {ListItem, "Home", true}},
             {icons[2]->picture(), {ListItem, "Trash", true}},
@@ -411,8 +416,18 @@ private slots:
         QTRY_VERIFY(desktop.window(Memo).isVisible());
         pressByAssistiveTool(icons[1]->picture());
         QTRY_VERIFY(desktop.window(Home).isVisible());
+        // The shown desktop's button is the checked one.
+        const auto checkedDesktops = [&bottom] {
+            QList<int> checked;
+            for (int k = 1; k <= 4; ++k)
+                if (QAccessible::queryAccessibleInterface(bottom.desktopButton(k))->state().checked)
+                    checked << k;
+            return checked;
+        };
+        QCOMPARE(checkedDesktops(), QList<int>{2});
         pressByAssistiveTool(bottom.desktopButton(3));
         QTRY_COMPARE(backgroundAt(icons[0]), QColor(Qt::blue));
+        QCOMPARE(checkedDesktops(), QList<int>{3});
         pressByAssistiveTool(bottom.minimizeAllPicture());
         QTRY_VERIFY(!desktop.window(Memo).isVisible() && !desktop.window(Home).isVisible());
     }

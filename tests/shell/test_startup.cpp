@@ -195,9 +195,9 @@ private slots:
         QCOMPARE(names, (QStringList{"one.png", "two.png", "three.png", "four.png"}));
         // The host's desktop taken over, then the global keys grabbed.
         const std::vector<std::string> expected{
-            "desktop-icons hide",   "taskbar hide", "wallpaper session ./Users/User1/Home/Immagini/two.png",
-            "grab Alt+F1",          "grab Alt+F2",  "grab Super+D",
-            "grab Ctrl+Alt+Delete",
+            "desktop-icons hide",   "taskbar hide",      "wallpaper session ./Users/User1/Home/Immagini/two.png",
+            "grab Alt+F1",          "grab Alt+F2",       "grab Super+D",
+            "grab Ctrl+Alt+Delete", "grab Ctrl+Alt+Tab",
         };
         // The panels are told to the host as panels meanwhile, from the desktop's own thread.
         const std::vector<std::string> panels{"panel " + std::to_string(desktop.topPanel().winId()) + " top",
