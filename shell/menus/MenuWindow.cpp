@@ -107,6 +107,7 @@ void MenuWindow::buildOwnContents()
         if (std::holds_alternative<InstalledPrograms>(entry.target)) {
             installed_ = new InstalledMenu(*session_.host().entries, this);
             installed_->setFont(font());
+            installed_->setWindowTitle(QString::fromUtf8(entry.caption)); // what assistive tools call it
             connect(installed_, &InstalledMenu::applicationStarted, this, &MenuWindow::closeAfterChoice);
         }
         Row row;
