@@ -1,6 +1,9 @@
 #include "AccessibleControl.h"
 
+#include "AccessibleTabBar.h"
 #include "EventLabel.h"
+
+#include <QTabBar>
 
 namespace {
 QAccessible::Role accessibleRole(ControlRole role)
@@ -36,6 +39,8 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<EventLabel*>(object))
         return new AccessibleControl(label);
+    if (auto* bar = qobject_cast<QTabBar*>(object))
+        return new AccessibleTabBar(bar);
     return nullptr;
 }
 } // namespace

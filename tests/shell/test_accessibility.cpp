@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -95,12 +96,12 @@ void findTwins(QAccessibleInterface* parent, QStringList* faults)
                 *faults << describe(named[a]) + QStringLiteral(": told twice, again as ") + describe(named[b]);
 }
 
-// A list whose widget holds a selection shows it on one of its items.
+// A list or tab set whose widget holds a selection shows it on one of its items.
 void findHiddenSelection(QAccessibleInterface* iface, QStringList* faults)
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(iface->object());
     const bool holdsSelection = view && view->selectionModel() && view->selectionModel()->hasSelection();
-    if (!holdsSelection)
+    if (!holdsSelection && iface->role() != QAccessible::PageTabList)
         return;
     for (int i = 0; i < iface->childCount(); ++i)
         if (QAccessibleInterface* c = iface->child(i); shown(c) && (c->state().selected || c->state().checked))
@@ -146,6 +147,41 @@ private slots:
         if (!faults.isEmpty())
             qWarning().noquote() << "Controls that assistive tools cannot tell apart:\n  " + faults.join("\n  ");
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 controls, listed above").arg(faults.size())));
+    }
+
+    // A tab set tells its tabs by their captions, the current one selected and, while
+    // the bar has the keys, focused; a hidden tab is not shown, and a tab's press
+    // makes it current.
+    void tabsTellWhichOneIsCurrent()
+    {
+        DesktopFixture desktop;
+        QWidget window;
+        auto* bar = new QTabBar(&window);
+        for (const char* caption : {"&One", "Two", "Three"})
+            bar->addTab(QString::fromLatin1(caption));
+        bar->setTabVisible(2, false);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        bar->setFocus();
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->text(QAccessible::Name), QStringLiteral("One"));
+        QVERIFY(tabs->childCount() >= 3); // the scroll buttons follow
+        const auto told = [tabs](int i) {
+            QAccessibleInterface* tab = tabs->child(i);
+            const QAccessible::State s = tab->state();
+            return QStringLiteral("%1 %2%3%4")
+                .arg(tab->text(QAccessible::Name), s.selected ? "selected " : "", s.focused ? "focused " : "",
+                     s.invisible ? "hidden" : "");
+        };
+        QCOMPARE(QStringList({told(0), told(1), told(2)}),
+                 QStringList({"One selected focused ", "Two ", "Three hidden"}));
+        QCOMPARE(tabs->child(1)->role(), QAccessible::PageTab);
+        QCOMPARE(tabs->indexOfChild(tabs->child(1)), 1);
+        QCOMPARE(tabs->focusChild(), tabs->child(0));
+        tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bar->currentIndex(), 1);
+        QCOMPARE(told(0) + "/" + told(1), QStringLiteral("One /Two selected focused "));
     }
 
     void aPictureButtonIsPressedByItsActionAndByTheKeyboard()
