@@ -150,6 +150,7 @@ void FramedWindow::buildTitle()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     pieces_.titleShadow->setFontColor(Qt::black);
+    pieces_.titleShadow->makeShadow();
     pieces_.title->setFontColor(Qt::white);
 }
 

@@ -67,6 +67,7 @@ QString AccessibleControl::text(QAccessible::Text t) const
 QAccessible::State AccessibleControl::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = s.invisible || label()->isShadow();
     switch (label()->role()) {
     case ControlRole::CheckButton:
     case ControlRole::PageTab:

@@ -17,6 +17,10 @@ public:
     void setHighlighted(bool on);
     bool isHighlighted() const { return highlighted_; }
     void setFontColor(const QColor& color);
+    // A shadow: another label's text again, drawn beneath it. Assistive tools are not
+    // told of it, or they would read the text twice.
+    void makeShadow() { shadow_ = true; }
+    bool isShadow() const { return shadow_; }
     void setBackgroundColor(const QColor& color); // invalid colour: the parent's
 
     // Makes it a control: its role and name for assistive tools, and for a tab stop
@@ -70,6 +74,7 @@ private:
     bool opensMenu_ = false;
     bool checked_ = false;
     bool highlighted_ = false;
+    bool shadow_ = false;
 };
 
 // A link label of a toolbar strip: green under the pointer, black otherwise; a link

@@ -2,9 +2,10 @@
 // in turn (a menu as the keys open it) and its accessibility tree walked; any visible
 // control that takes clicks or keys must have a name, a role that says what it is,
 // and (the desktop's own picture and caption controls) the action a click does. No
-// control may be told twice (an entry's caption and its icon as two), and what is
-// chosen must be told so: a checkable button as checkable, a chosen or highlighted
-// entry as checked or selected, a list holding a selection with a selected item.
+// control or text may be told twice (an entry's caption and its icon as two, a
+// caption and its shadow), and what is chosen must be told so: a checkable button
+// as checkable, a chosen or highlighted entry as checked or selected, a list or tab
+// set holding a selection with a selected item.
 #include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"
@@ -79,15 +80,17 @@ QString describe(QAccessibleInterface* iface)
     return iface->text(QAccessible::Name);
 }
 
-// Two shown children of one role and name over the same place are one control told
-// twice, such as an entry's caption and its icon.
+// Two shown children of one role and name over the same place are one thing told
+// twice, such as an entry's caption and its icon, or a caption and its shadow.
 void findTwins(QAccessibleInterface* parent, QStringList* faults)
 {
     std::vector<QAccessibleInterface*> named;
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (QAccessibleInterface* c = parent->child(i);
-            shown(c) && !saysNothing(c->role()) && !c->text(QAccessible::Name).trimmed().isEmpty())
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* c = parent->child(i);
+        const bool container = c && (c->role() == QAccessible::Client || c->role() == QAccessible::Pane);
+        if (shown(c) && !container && !c->text(QAccessible::Name).trimmed().isEmpty())
             named.push_back(c);
+    }
     for (std::size_t a = 0; a < named.size(); ++a)
         for (std::size_t b = a + 1; b < named.size(); ++b)
             if (named[a]->role() == named[b]->role() &&
