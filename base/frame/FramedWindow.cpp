@@ -151,6 +151,7 @@ void FramedWindow::buildTitle()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     pieces_.titleShadow->setFontColor(Qt::black);
+    pieces_.titleShadow->makeShadow();
     pieces_.title->setFontColor(Qt::white);
 }
 

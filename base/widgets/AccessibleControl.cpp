@@ -1,6 +1,9 @@
 #include "AccessibleControl.h"
 
+#include "AccessibleTabBar.h"
 #include "EventLabel.h"
+
+#include <QTabBar>
 
 namespace {
 QAccessible::Role accessibleRole(ControlRole role)
@@ -36,6 +39,8 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<EventLabel*>(object))
         return new AccessibleControl(label);
+    if (auto* bar = qobject_cast<QTabBar*>(object))
+        return new AccessibleTabBar(bar);
     return nullptr;
 }
 } // namespace
@@ -62,6 +67,7 @@ QString AccessibleControl::text(QAccessible::Text t) const
 QAccessible::State AccessibleControl::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = s.invisible || label()->isShadow();
     switch (label()->role()) {
     case ControlRole::CheckButton:
     case ControlRole::PageTab:
@@ -72,6 +78,11 @@ QAccessible::State AccessibleControl::state() const
     case ControlRole::Cell:
         s.selectable = true;
         s.selected = label()->isChecked();
+        break;
+    case ControlRole::MenuItem:
+        s.selectable = true;
+        s.selected = label()->isHighlighted();
+        s.hasPopup = label()->opensMenu();
         break;
     default:
         break;

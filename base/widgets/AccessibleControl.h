@@ -19,6 +19,7 @@ private:
     EventLabel* label() const;
 };
 
-// Lets Qt's accessibility layer build AccessibleControl for EventLabels; the desktop
-// installs it once at start, before any window is built.
+// Lets Qt's accessibility layer build AccessibleControl for EventLabels (and
+// AccessibleTabBar for tab bars); the desktop installs it once at start, before any
+// window is built.
 void installControlAccessibility();

@@ -148,6 +148,7 @@ void DesktopIcon::buildOwnContents()
     placeCaption(captionShadow_, row.shadowLeft, kCaptionTop + 1);
     caption_->setFontColor(Qt::white);
     captionShadow_->setFontColor(Qt::black);
+    captionShadow_->makeShadow();
 
     guard([this] {
         const QString start = session_.wallpapers().picture(Wallpapers::kStartDesktop);

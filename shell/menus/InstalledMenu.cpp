@@ -48,6 +48,7 @@ void InstalledMenu::rebuild()
     for (const ApplicationGroup& group : groups) {
         QMenu* submenu = addMenu(group.caption);
         submenu->setObjectName(group.category);
+        submenu->setWindowTitle(group.caption); // what assistive tools call it
         for (const platform::InstalledApplication& app : group.applications) {
             QAction* action = submenu->addAction(applicationIcon(app.icon), QString::fromStdString(app.name));
             connect(action, &QAction::triggered, this, [this, app] {

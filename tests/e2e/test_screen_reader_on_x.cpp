@@ -1,7 +1,8 @@
 // The real desktop on a private X server as a screen reader sees it: a private
 // session bus with the accessibility bus launched in it, the desktop's accessibility
-// always on, and a Python AT-SPI client that opens Applications > Accessories >
-// Calcolatrice by the entries' actions alone, without a pointer or key event. The
+// always on, and Python AT-SPI clients. One opens the menus with Alt+F1 and Right and
+// follows the focus through their entries; one opens Applications > Accessories >
+// Calcolatrice by the entries' actions alone, without a pointer or key event, and the
 // Calculator's window must then be mapped.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
@@ -51,6 +52,23 @@ private:
         return !address.isEmpty();
     }
 
+    // Runs a Python AT-SPI client to its end: true when it found all it looked for.
+    bool runClient(const QString& script)
+    {
+        testsupport::ChildProcess client = xvfb_.start(kPython, {script}, folder_.path(), busEnvironment_);
+        if (!client->waitForStarted())
+            return false;
+        const bool finished = client->waitForFinished(kClientLimitMs);
+        const QString said =
+            QString::fromUtf8(client->readAllStandardOutput() + client->readAllStandardError()).trimmed();
+        if (!finished || client->exitStatus() != QProcess::NormalExit || client->exitCode() != 0) {
+            qWarning().noquote() << (finished ? "the AT-SPI client failed: " : "the AT-SPI client did not finish: ") +
+                                        said;
+            return false;
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -70,16 +88,13 @@ private slots:
         QVERIFY(desktop_);
     }
 
+    // Alt+F1 focuses "Accessories" in the menu "Applications", Right "Memo" in the menu
+    // "Accessories"; every entry is told once, the focused one selected.
+    void theKeysFocusTheMenusEntries() { QVERIFY(runClient(QStringLiteral(BRAMBLEDEN_ATSPI_MENUS))); }
+
     void opensTheCalculatorThroughTheEntriesActions()
     {
-        testsupport::ChildProcess client =
-            xvfb_.start(kPython, {QStringLiteral(BRAMBLEDEN_ATSPI_CLIENT)}, folder_.path(), busEnvironment_);
-        QVERIFY(client->waitForStarted());
-        const bool finished = client->waitForFinished(kClientLimitMs);
-        const QString said =
-            QString::fromUtf8(client->readAllStandardOutput() + client->readAllStandardError()).trimmed();
-        QVERIFY2(finished, qPrintable("the AT-SPI client did not finish: " + said));
-        QVERIFY2(client->exitStatus() == QProcess::NormalExit && client->exitCode() == 0, qPrintable(said));
+        QVERIFY(runClient(QStringLiteral(BRAMBLEDEN_ATSPI_CLIENT)));
         QTRY_VERIFY_WITH_TIMEOUT(x_.find(desktop_->processId(), "Calculator").value_or(XWindows::Window{}).mapped,
                                  kMappedLimitMs);
     }

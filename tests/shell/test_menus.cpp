@@ -438,11 +438,49 @@ private slots:
         };
         pressAction(desktop.topPanel().title(MenuId::Applications));
         QVERIFY(becomesActive(desktop.menu(MenuId::Applications)));
-        pressAction(desktop.menu(MenuId::Applications).icon(2)); // Graphics
+        pressAction(desktop.menu(MenuId::Applications).caption(2)); // Graphics
         QVERIFY(becomesActive(desktop.menu(MenuId::Graphics)));
         pressAction(desktop.menu(MenuId::Graphics).caption(1)); // Paint
         QTRY_VERIFY(desktop.window(Paint).isVisible());
         QVERIFY(!desktop.menu(MenuId::Graphics).isVisible());
+    }
+
+    // Assistive tools see each menu as a menu named by its title or entry, with each
+    // entry once, told by its caption; the highlight is the selected entry with the
+    // focus, and the entries that open a menu say so.
+    void assistiveToolsSeeAMenuOfEntriesWithTheHighlightSelected()
+    {
+        DesktopFixture desktop;
+        const std::pair<MenuId, const char*> named[] = {
+            {MenuId::System, "System"},           {MenuId::Places, "Places"}, {MenuId::Applications, "Applications"},
+            {MenuId::Accessories, "Accessories"}, {MenuId::Games, "Games"},   {MenuId::Graphics, "Graphics"},
+            {MenuId::Office, "Office"},
+        };
+        for (const auto& [id, name] : named) {
+            MenuWindow& menu = desktop.menu(id);
+            menu.openByKeyboard();
+            QVERIFY(becomesActive(menu));
+            press(Qt::Key_Down);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
+            QCOMPARE(iface->role(), QAccessible::PopupMenu);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(name));
+            const auto& entries = menu.table().entries;
+            QCOMPARE(iface->childCount(), int(entries.size()));
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* entry = iface->child(i);
+                QCOMPARE(entry->object(), menu.caption(i));
+                QCOMPARE(entry->role(), QAccessible::MenuItem);
+                QCOMPARE(entry->text(QAccessible::Name), QString::fromUtf8(entries[size_t(i)].caption));
+                const bool opensMenu = !std::holds_alternative<WindowId>(entries[size_t(i)].target) &&
+                                       !std::holds_alternative<platform::OfficeProgram>(entries[size_t(i)].target);
+                QCOMPARE(bool(entry->state().hasPopup), opensMenu);
+                QCOMPARE(bool(entry->state().selected), i == 1);
+                QCOMPARE(bool(entry->state().focused), i == 1);
+            }
+            menu.hide();
+        }
+        InstalledMenu* programs = desktop.menu(MenuId::Applications).installedMenu();
+        QCOMPARE(QAccessible::queryAccessibleInterface(programs)->text(QAccessible::Name), QStringLiteral("Programs"));
     }
 
     void menusCascadeTheWindowsTheyOpen()
