@@ -19,6 +19,7 @@
 #include "shell/administration/AdministrationWindow.h"
 #include "shell/help/HelpWindow.h"
 #include "shell/icons/DesktopIcon.h"
+#include "shell/menus/AccessibleMenu.h"
 #include "shell/menus/MenuWindow.h"
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TopPanel.h"
@@ -113,6 +114,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, 
     session_.setWindowAccess(this);
     installControlAccessibility();
     installFrameAccessibility();
+    installMenuAccessibility();
     // Before anyone else hears of the end: the host is given back before the program
     // quits, and no error box of the windows closing on the way holds the end.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {

@@ -73,6 +73,11 @@ QAccessible::State AccessibleControl::state() const
         s.selectable = true;
         s.selected = label()->isChecked();
         break;
+    case ControlRole::MenuItem:
+        s.selectable = true;
+        s.selected = label()->isHighlighted();
+        s.hasPopup = label()->opensMenu();
+        break;
     default:
         break;
     }

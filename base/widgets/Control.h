@@ -43,4 +43,5 @@ struct ControlTraits {
     QString name; // its caption, or what it does where it has none
     Reach reach = Reach::TabStop;
     Press press = Press::Clicks;
+    bool opensMenu = false; // a title or entry whose press opens a menu of its own
 };

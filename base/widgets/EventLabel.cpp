@@ -16,6 +16,7 @@ void EventLabel::makeControl(const ControlTraits& traits)
     role_ = traits.role;
     reach_ = traits.reach;
     press_ = traits.press;
+    opensMenu_ = traits.opensMenu;
     setAccessibleName(traits.name);
     // By Tab only: a click on a control leaves the focus where it was, as before.
     setFocusPolicy(reach_ == Reach::TabStop ? Qt::TabFocus : Qt::NoFocus);
@@ -74,7 +75,8 @@ void EventLabel::paintEvent(QPaintEvent* e)
 
 void EventLabel::paintFocusMark()
 {
-    if (!hasFocus())
+    // A menu item's highlight shows where the keys are.
+    if (!hasFocus() || role_ == ControlRole::MenuItem)
         return;
     QPainter p(this);
     theme::drawFocusMark(p, rect().adjusted(1, 1, -theme::kFocusMarkWidth, -theme::kFocusMarkWidth));
@@ -84,6 +86,15 @@ void EventLabel::setHighlighted(bool on)
 {
     setBackgroundColor(on ? theme::menuHighlight() : QColor());
     setFontColor(on ? Qt::white : Qt::black);
+    if (highlighted_ == on)
+        return;
+    highlighted_ = on;
+    if (role_ == ControlRole::MenuItem) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void EventLabel::setFontColor(const QColor& color)

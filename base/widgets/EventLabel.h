@@ -12,8 +12,10 @@ class EventLabel : public QLabel {
 public:
     explicit EventLabel(QWidget* parent = nullptr);
 
-    // Plain or highlighted, as menu titles and entries show it.
+    // Plain or highlighted, as menu titles and entries show it; assistive tools hear
+    // of a menu item's highlight as its selection.
     void setHighlighted(bool on);
+    bool isHighlighted() const { return highlighted_; }
     void setFontColor(const QColor& color);
     void setBackgroundColor(const QColor& color); // invalid colour: the parent's
 
@@ -22,6 +24,7 @@ public:
     void makeControl(const ControlTraits& traits);
     ControlRole role() const { return role_; }
     Reach reach() const { return reach_; }
+    bool opensMenu() const { return opensMenu_; }
     bool isControl() const { return role_ != ControlRole::Text; }
     // A check button's or tab's state, a list item's or cell's selection, as assistive
     // tools are told it.
@@ -64,7 +67,9 @@ private:
     ControlRole role_ = ControlRole::Text;
     Reach reach_ = Reach::ByItsOwner;
     Press press_ = Press::Clicks;
+    bool opensMenu_ = false;
     bool checked_ = false;
+    bool highlighted_ = false;
 };
 
 // A link label of a toolbar strip: green under the pointer, black otherwise; a link

@@ -13,7 +13,8 @@ using Office = platform::OfficeProgram;
 
 // clang-format off
 const std::array<MenuTable, kMenuCount> kMenus = {{
-    {.id = MenuId::System, .name = "SystemMenu", .place = {152, 23}, .title = MenuId::System,
+    {.id = MenuId::System, .name = "SystemMenu", .caption = "System",
+     .place = {152, 23}, .title = MenuId::System,
      .level = MenuLevel::TopPanel, .entries = {
         {.caption = "Preferences", .icon = art::kMenuPreferences, .target = Preferences,
          .shownAt = CascadeNoWrap, .shows = WithFade, .iconHover = Highlights},
@@ -24,7 +25,8 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
         {.caption = "Close session", .icon = art::kMenuCloseSession, .target = ShutDown,
          .shownAt = OwnPlace, .shows = WithFade, .iconHover = Highlights},
     }},
-    {.id = MenuId::Places, .name = "PlacesMenu", .place = {105, 23}, .title = MenuId::Places,
+    {.id = MenuId::Places, .name = "PlacesMenu", .caption = "Places",
+     .place = {105, 23}, .title = MenuId::Places,
      .level = MenuLevel::TopPanel, .entries = {
         {.caption = "Home", .icon = art::kMenuHome, .target = Home,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
@@ -39,7 +41,8 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
         {.caption = "Computer", .icon = art::kMenuComputer, .target = ComputerFolder,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {.id = MenuId::Applications, .name = "ApplicationsMenu", .place = {0, 23}, .title = MenuId::Applications,
+    {.id = MenuId::Applications, .name = "ApplicationsMenu", .caption = "Applications",
+     .place = {0, 23}, .title = MenuId::Applications,
      .level = MenuLevel::TopPanel, .entries = {
         {.caption = "Accessories", .icon = art::kMenuAccessories, .target = MenuId::Accessories,
          .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
@@ -54,7 +57,8 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
         {.caption = "Programs", .icon = art::kMenuComputer, .target = InstalledPrograms{},
          .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},
     }},
-    {.id = MenuId::Accessories, .name = "AccessoriesMenu", .place = {154, 23}, .title = MenuId::Applications,
+    {.id = MenuId::Accessories, .name = "AccessoriesMenu", .caption = "Accessories",
+     .place = {154, 23}, .title = MenuId::Applications,
      .level = MenuLevel::Submenu, .entries = {
         {.caption = "Memo", .icon = art::kMenuMemo, .target = Memo,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
@@ -63,7 +67,8 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
         {.caption = "Windows", .icon = art::kMenuWindows, .target = Launcher,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {.id = MenuId::Games, .name = "GamesMenu", .place = {154, 71}, .title = MenuId::Applications,
+    {.id = MenuId::Games, .name = "GamesMenu", .caption = "Games",
+     .place = {154, 71}, .title = MenuId::Applications,
      .level = MenuLevel::Submenu, .entries = {
         {.caption = "Sudoku", .icon = art::kMenuSudoku, .target = Sudoku,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
@@ -72,14 +77,16 @@ const std::array<MenuTable, kMenuCount> kMenus = {{
         {.caption = "Pacman", .icon = art::kMenuPacman, .target = Pacman,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {.id = MenuId::Graphics, .name = "GraphicsMenu", .place = {154, 119}, .title = MenuId::Applications,
+    {.id = MenuId::Graphics, .name = "GraphicsMenu", .caption = "Graphics",
+     .place = {154, 119}, .title = MenuId::Applications,
      .level = MenuLevel::Submenu, .entries = {
         {.caption = "Album", .icon = art::kMenuAlbum, .target = Album,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
         {.caption = "Paint", .icon = art::kMenuPaint, .target = Paint,
          .shownAt = Cascade, .shows = WithFade, .iconHover = Highlights},
     }},
-    {.id = MenuId::Office, .name = "OfficeMenu", .place = {154, 215}, .title = MenuId::Applications,
+    {.id = MenuId::Office, .name = "OfficeMenu", .caption = "Office",
+     .place = {154, 215}, .title = MenuId::Applications,
      .level = MenuLevel::Submenu, .entries = {
         {.caption = "Word", .icon = art::kMenuWord, .target = Office::WordProcessor,
          .shownAt = OwnPlace, .shows = Plainly, .iconHover = Highlights},

@@ -41,7 +41,8 @@ struct MenuEntry {
 
 struct MenuTable {
     MenuId id;
-    const char* name; // object name
+    const char* name;    // object name
+    const char* caption; // what assistive tools call it: its title's or entry's caption
     QPoint place;
     MenuId title; // the top panel's title made plain when an entry is chosen
     MenuLevel level;

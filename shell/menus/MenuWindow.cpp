@@ -60,6 +60,7 @@ MenuWindow::MenuWindow(const MenuTable& table, DesktopSession& session)
       session_(session)
 {
     setObjectName(QString::fromLatin1(table.name));
+    setAccessibleName(QString::fromUtf8(table.caption));
     setGeometry(QRect(table.place, QSize(kMenuWidth, kRowHeight * entryCount())));
 }
 
@@ -82,6 +83,14 @@ EventLabel* MenuWindow::caption(int entry) const
 {
     buildContents();
     return rows_.at(static_cast<std::size_t>(entry)).caption;
+}
+
+std::vector<EventLabel*> MenuWindow::builtCaptions() const
+{
+    std::vector<EventLabel*> captions;
+    for (const Row& row : rows_)
+        captions.push_back(row.caption);
+    return captions;
 }
 
 Picture* MenuWindow::icon(int entry) const
@@ -110,15 +119,16 @@ void MenuWindow::buildOwnContents()
         row.icon->setPicture(artPixmap(entry.icon));
         row.icon->setGeometry(0, kRowHeight * i, kIconSize, kIconSize);
         rows_.push_back(row);
+        // Assistive tools see the caption as the entry (AccessibleMenu), the icon as
+        // a part of it; a press opens a submenu, where a click leaves that to the pointer.
+        row.caption->makeControl({.role = ControlRole::MenuItem,
+                                  .name = QString::fromUtf8(entry.caption),
+                                  .reach = Reach::ByItsOwner,
+                                  .press = Press::OwnAction,
+                                  .opensMenu = opensMenu(i)});
+        bindEvent(row.caption, &EventLabel::activated, this, [this, i] { activate(i); });
 
         for (EventLabel* part : {static_cast<EventLabel*>(row.caption), static_cast<EventLabel*>(row.icon)}) {
-            // Assistive tools see both parts as the entry; a press opens a submenu,
-            // where a click leaves that to the pointer.
-            part->makeControl({.role = ControlRole::MenuItem,
-                               .name = QString::fromUtf8(entry.caption),
-                               .reach = Reach::ByItsOwner,
-                               .press = Press::OwnAction});
-            bindEvent(part, &EventLabel::activated, this, [this, i] { activate(i); });
             bindEvent(part, &EventLabel::clicked, this, [this, i] { choose(i); });
             if (part == row.icon && entry.iconHover == IconHover::Still)
                 continue;
@@ -173,16 +183,17 @@ void MenuWindow::highlight(int entry)
     if (current_ >= 0 && current_ != entry)
         caption(current_)->setHighlighted(false);
     current_ = entry;
-    if (entry >= 0)
+    if (entry >= 0) {
         caption(entry)->setHighlighted(true);
+        // In a menu not active yet the caption takes the keys once it becomes active.
+        caption(entry)->setFocus();
+    }
 }
 
 void MenuWindow::moveHighlight(int entry)
 {
     highlight(entry);
     closeSubmenus(); // the keys open a submenu with Right or Enter only
-    if (isActiveWindow())
-        announceCurrent(); // else once the menu becomes active
 }
 
 void MenuWindow::step(int rows)
@@ -192,12 +203,6 @@ void MenuWindow::step(int rows)
         moveHighlight(rows > 0 ? 0 : count - 1);
     else
         moveHighlight(((current_ + rows) % count + count) % count);
-}
-
-void MenuWindow::announceCurrent()
-{
-    if (current_ >= 0)
-        caption(current_)->announceFocus();
 }
 
 void MenuWindow::openByKeyboard()
@@ -210,8 +215,7 @@ void MenuWindow::openByKeyboard()
     show();
     raise();
     activateWindow();
-    setFocus(Qt::ShortcutFocusReason); // the keys come to the menu, not a window before it
-    moveHighlight(0);
+    moveHighlight(0); // the keys come to its caption, not a window before the menu
     if (table_.level == MenuLevel::TopPanel)
         emit openedByKeyboard(table_.id);
 }
@@ -326,13 +330,6 @@ void MenuWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // What stays highlighted stays drawn so; the pointer and the keys start afresh.
     current_ = -1;
-}
-
-void MenuWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        announceCurrent();
 }
 
 void MenuWindow::choose(int entry)

@@ -3,7 +3,8 @@
 // with rows of a 48x48 icon and a caption. One implementation; the menus differ
 // only in their tables. The pointer and the keys share one highlighted entry: the
 // pointer highlights the entry under it, Up and Down move the highlight, Right or
-// Enter opens a submenu, Left or Escape goes back, Enter chooses.
+// Enter opens a submenu, Left or Escape goes back, Enter chooses. The highlighted
+// entry's caption holds the keyboard focus, so assistive tools follow the highlight.
 #include "MenuTables.h"
 #include "base/widgets/OnDemandWindow.h"
 
@@ -47,6 +48,8 @@ public:
     int current() const { return current_; }
 
     EventLabel* caption(int entry) const;
+    // The entries' captions, once built; none before.
+    std::vector<EventLabel*> builtCaptions() const;
     Picture* icon(int entry) const;
     // The installed applications' menu of the entry that opens it; null in a menu
     // without one.
@@ -62,20 +65,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The entries' rows, with the font that fits every caption of every menu.
     void buildOwnContents() override;
 
 private:
     int entryCount() const;
-    // Highlights the entry (-1: none) in place of the one highlighted before.
+    // Highlights the entry (-1: none) in place of the one highlighted before; the
+    // keyboard focus goes along.
     void highlight(int entry);
-    // The same from the keys: submenus left open close, and assistive tools hear of it.
+    // The same from the keys: submenus left open close.
     void moveHighlight(int entry);
     void step(int rows);
-    // Tells assistive tools the highlighted entry has the focus.
-    void announceCurrent();
     void openSubmenu(MenuId submenu);
     void closeSubmenus();
     // From a submenu back to the Applications menu, its entry highlighted.

@@ -128,7 +128,8 @@ void TopPanel::buildOwnContents()
         label->makeControl({.role = ControlRole::MenuItem,
                             .name = label->text().trimmed(),
                             .reach = Reach::ByItsOwner,
-                            .press = Press::OwnAction});
+                            .press = Press::OwnAction,
+                            .opensMenu = true});
         bindEvent(label, &EventLabel::activated, this, [this, menu = row.menu] { openMenuByKeyboard(menu); });
         // Clicking a title and moving the pointer onto it do the same; a click also
         // takes the keys from the window that had them, for the menu's keys.

@@ -1,14 +1,21 @@
 // What assistive tools see of the desktop: every window of a started desktop is shown
-// in turn and its accessibility tree walked; any visible control that takes clicks or
-// keys must have a name, a role that says what it is, and (the desktop's own picture
-// and caption controls) the action a click does.
+// in turn (a menu as the keys open it) and its accessibility tree walked; any visible
+// control that takes clicks or keys must have a name, a role that says what it is,
+// and (the desktop's own picture and caption controls) the action a click does. No
+// control may be told twice (an entry's caption and its icon as two), and what is
+// chosen must be told so: a checkable button as checkable, a chosen or highlighted
+// entry as checked or selected, a list holding a selection with a selected item.
 #include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
+#include "shell/menus/MenuWindow.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QtTest>
 
 namespace {
@@ -47,16 +54,69 @@ QString fault(QAccessibleInterface* iface, const QWidget* w)
     if (label && isPressable(label->role()) &&
         (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())))
         faults << QStringLiteral("no press action");
+    const QAccessible::State state = iface->state();
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const bool checkableRole = iface->role() == QAccessible::CheckBox || iface->role() == QAccessible::RadioButton;
+    if (((button && button->isCheckable()) || checkableRole) && !state.checkable)
+        faults << QStringLiteral("not told checkable");
+    const bool chosen =
+        label && (label->isChecked() || (label->isHighlighted() && label->role() == ControlRole::MenuItem));
+    if (chosen && !state.checked && !state.selected)
+        faults << QStringLiteral("chosen, but told neither checked nor selected");
     return faults.join(QStringLiteral(", "));
+}
+
+bool shown(QAccessibleInterface* iface)
+{
+    return iface && !iface->state().invisible;
+}
+
+QString describe(QAccessibleInterface* iface)
+{
+    if (auto* w = qobject_cast<QWidget*>(iface->object()))
+        return describe(w);
+    return iface->text(QAccessible::Name);
+}
+
+// Two shown children of one role and name over the same place are one control told
+// twice, such as an entry's caption and its icon.
+void findTwins(QAccessibleInterface* parent, QStringList* faults)
+{
+    std::vector<QAccessibleInterface*> named;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* c = parent->child(i);
+            shown(c) && !saysNothing(c->role()) && !c->text(QAccessible::Name).trimmed().isEmpty())
+            named.push_back(c);
+    for (std::size_t a = 0; a < named.size(); ++a)
+        for (std::size_t b = a + 1; b < named.size(); ++b)
+            if (named[a]->role() == named[b]->role() &&
+                named[a]->text(QAccessible::Name) == named[b]->text(QAccessible::Name) &&
+                named[a]->rect().intersects(named[b]->rect()))
+                *faults << describe(named[a]) + QStringLiteral(": told twice, again as ") + describe(named[b]);
+}
+
+// A list whose widget holds a selection shows it on one of its items.
+void findHiddenSelection(QAccessibleInterface* iface, QStringList* faults)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(iface->object());
+    const bool holdsSelection = view && view->selectionModel() && view->selectionModel()->hasSelection();
+    if (!holdsSelection)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* c = iface->child(i); shown(c) && (c->state().selected || c->state().checked))
+            return;
+    *faults << describe(iface) + QStringLiteral(": holds a selection, but no item is told selected");
 }
 
 void walk(QAccessibleInterface* iface, QStringList* faults)
 {
-    if (!iface || iface->state().invisible)
+    if (!shown(iface))
         return;
     if (auto* w = qobject_cast<QWidget*>(iface->object()); w && !w->isWindow() && takesClicksOrKeys(w))
         if (const QString f = fault(iface, w); !f.isEmpty())
             *faults << describe(w) + QStringLiteral(": ") + f;
+    findTwins(iface, faults);
+    findHiddenSelection(iface, faults);
     for (int i = 0; i < iface->childCount(); ++i)
         walk(iface->child(i), faults);
 }
@@ -74,7 +134,10 @@ private slots:
         QVERIFY(windows.size() > kFramedWindowCount);
         for (QWidget* window : windows) {
             const bool wasVisible = window->isVisible();
-            window->show();
+            if (auto* menu = qobject_cast<MenuWindow*>(window))
+                menu->openByKeyboard(); // its first entry highlighted
+            else
+                window->show();
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
             QVERIFY(iface);
             walk(iface, &faults);

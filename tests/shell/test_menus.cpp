@@ -438,7 +438,7 @@ private slots:
         };
         pressAction(desktop.topPanel().title(MenuId::Applications));
         QVERIFY(becomesActive(desktop.menu(MenuId::Applications)));
-        pressAction(desktop.menu(MenuId::Applications).icon(2)); // Graphics
+        pressAction(desktop.menu(MenuId::Applications).caption(2)); // Graphics
         QVERIFY(becomesActive(desktop.menu(MenuId::Graphics)));
         pressAction(desktop.menu(MenuId::Graphics).caption(1)); // Paint
         QTRY_VERIFY(desktop.window(Paint).isVisible());

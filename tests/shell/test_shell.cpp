@@ -401,7 +401,6 @@ private slots:
             {icons[1]->picture(), {ListItem, "Home", true}},
             {icons[2]->picture(), {ListItem, "Trash", true}},
             {desktop.menu(MenuId::Accessories).caption(1), {MenuItem, "Calcolatrice", true}},
-            {desktop.menu(MenuId::Accessories).icon(1), {MenuItem, "Calcolatrice", true}},
         };
         for (const auto& [widget, expected] : controls)
             QCOMPARE(readOf(widget), expected);
