@@ -34,6 +34,7 @@ constexpr int kWindowMs = 20000;
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kOrca = QStringLiteral("/usr/bin/orca");
 // Orca's words for the roles the checks listen for.
+const QString kMenuRole = QStringLiteral("menu");
 const QString kFolderWord = QStringLiteral("folder");
 const QString kPushButtonRole = QStringLiteral("push button");
 
@@ -221,6 +222,23 @@ private slots:
         const auto on = said_->waitFor(saying({"Screen", "reader", "on"}), kOrcaReadyMs);
         QVERIFY2(on, qPrintable("Orca did not come up; " + said_->sinceMark() + "; " +
                                 QString::fromUtf8(orca_->readAllStandardError())));
+    }
+
+    // Alt+F1 opens the Applications menu: its name with its role.
+    void altF1SpeaksTheApplicationsMenu()
+    {
+        said_->mark();
+        press({"alt+F1"});
+        expect({"Applications", kMenuRole});
+    }
+
+    // Right opens the highlighted Accessories' submenu on its first entry.
+    void rightSpeaksTheSubmenusFirstEntry()
+    {
+        said_->mark();
+        press({"Right"});
+        expect({"Memo"});
+        press({"Escape", "Escape"});
     }
 
     // The result after Enter, told on the display that has the keys.
