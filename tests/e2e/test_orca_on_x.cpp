@@ -217,8 +217,7 @@ private slots:
         desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), desktopEnvironment());
         QVERIFY(desktop_);
         QVERIFY(startOrca());
-        // Orca tells it is on once it listens.
-        said_->mark();
+        // Orca tells it is on once it listens (the first words it says).
         const auto on = said_->waitFor(saying({"Screen", "reader", "on"}), kOrcaReadyMs);
         QVERIFY2(on, qPrintable("Orca did not come up; " + said_->sinceMark() + "; " +
                                 QString::fromUtf8(orca_->readAllStandardError())));
