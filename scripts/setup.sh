@@ -37,6 +37,9 @@ packages=(
   # The screen-reader test: a private session bus, the accessibility bus on it,
   # and Python's AT-SPI client.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The end-to-end test of the real screen reader: Orca with speech and braille
+  # off writes what it would say to its debug file.
+  orca
   # The notification and tray tests: notify-send on a private session bus.
   libnotify-bin
 )

@@ -4,6 +4,7 @@
 // follows the focus through their entries; one opens Applications > Accessories >
 // Calcolatrice by the entries' actions alone, without a pointer or key event, and the
 // Calculator's window must then be mapped.
+#include "support/AccessibilityBus.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
@@ -15,15 +16,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 constexpr int kSw = 1280;
 constexpr int kSh = 1024;
-constexpr int kBusStartMs = 10000;
 constexpr int kClientLimitMs = 90000;
 constexpr int kMappedLimitMs = 10000;
 // The system's own Python, the one apt installs pyatspi for.
 const QString kPython = QStringLiteral("/usr/bin/python3");
-const QString kBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 } // namespace
 
 class ScreenReaderOnXTest : public QObject {
@@ -34,23 +35,10 @@ public:
 private:
     testsupport::PrivateXvfb& xvfb_;
     QTemporaryDir folder_;
-    testsupport::ChildProcess sessionBus_;
-    testsupport::ChildProcess busLauncher_;
+    std::unique_ptr<testsupport::AccessibilityBus> bus_;
     testsupport::ChildProcess desktop_;
     XWindows x_;
     QProcessEnvironment busEnvironment_;
-
-    // A session bus of the test's own, so nothing reaches the host's assistive tools.
-    bool startSessionBus()
-    {
-        sessionBus_ = xvfb_.start(QStringLiteral("dbus-daemon"),
-                                  {"--session", "--nofork", "--nopidfile", "--print-address=1"}, folder_.path());
-        if (!sessionBus_->waitForStarted() || !sessionBus_->waitForReadyRead(kBusStartMs))
-            return false;
-        const QString address = QString::fromUtf8(sessionBus_->readLine()).trimmed();
-        busEnvironment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-        return !address.isEmpty();
-    }
 
     // Runs a Python AT-SPI client to its end: true when it found all it looked for.
     bool runClient(const QString& script)
@@ -72,14 +60,12 @@ private:
 private slots:
     void initTestCase()
     {
-        for (const QString& needed : {kPython, kBusLauncher})
-            QVERIFY2(QFileInfo(needed).isExecutable(), qPrintable(needed + " is missing: run scripts/setup.sh"));
+        QVERIFY2(QFileInfo(kPython).isExecutable(), qPrintable(kPython + " is missing: run scripts/setup.sh"));
         QVERIFY(x_.ok());
         QVERIFY(folder_.isValid());
-        QVERIFY(startSessionBus());
-        // The accessibility bus, and the registry on it, in that session.
-        busLauncher_ = xvfb_.start(kBusLauncher, {"--launch-immediately"}, folder_.path(), busEnvironment_);
-        QVERIFY(busLauncher_->waitForStarted());
+        bus_ = std::make_unique<testsupport::AccessibilityBus>(xvfb_, folder_.path());
+        QVERIFY2(bus_->ok(), "no private session and accessibility bus: run scripts/setup.sh");
+        busEnvironment_ = bus_->environment();
 
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
         QProcessEnvironment env = busEnvironment_;
@@ -102,8 +88,7 @@ private slots:
     void cleanupTestCase()
     {
         desktop_.reset();
-        busLauncher_.reset(); // takes the accessibility bus along
-        sessionBus_.reset();
+        bus_.reset();
     }
 };
 
