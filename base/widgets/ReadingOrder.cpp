@@ -1,5 +1,6 @@
 #include "ReadingOrder.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,7 +16,19 @@ bool takesTab(const QWidget* w, const QWidget* window)
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy();
 }
 
+constexpr const char* kReadingPlace = "readingPlace";
+
+QPoint readingPlace(QWidget* w, QWidget* window)
+{
+    const QVariant place = w->property(kReadingPlace);
+    return place.isValid() ? place.toPoint() : w->mapTo(window, QPoint(0, 0));
+}
 } // namespace
+
+void setReadingPlace(QWidget* control, QPoint inWindow)
+{
+    control->setProperty(kReadingPlace, inWindow);
+}
 
 std::vector<QWidget*> controlsInReadingOrder(QWidget* window)
 {
@@ -26,7 +39,7 @@ std::vector<QWidget*> controlsInReadingOrder(QWidget* window)
     std::vector<Placed> placed;
     for (QWidget* w : window->findChildren<QWidget*>())
         if (w->window() == window && takesTab(w, window))
-            placed.push_back({w, w->mapTo(window, QPoint(0, 0))});
+            placed.push_back({w, readingPlace(w, window)});
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
         if (std::abs(a.at.y() - b.at.y()) > kRowTolerance)
             return a.at.y() < b.at.y();

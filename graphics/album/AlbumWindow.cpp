@@ -7,6 +7,7 @@
 #include "base/widgets/Picture.h"
 #include "data/artwork/ArtPaths.h"
 
+#include <QFileInfo>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QItemSelectionModel>
@@ -33,6 +34,7 @@ void AlbumWindow::buildOwnContents()
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);
     view_->setGeometry(kView);
+    view_->makeControl({.role = ControlRole::Graphic, .name = {}, .reach = Reach::ByItsOwner});
     list_ = new QListWidget(this);
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -152,5 +154,6 @@ void AlbumWindow::decoded(const QString& file, const PictureRead& read)
         if (read.problem != PictureProblem::None)
             throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(file, read.reason));
         view_->setPicture(QPixmap::fromImage(read.image));
+        view_->setAccessibleName(QFileInfo(file).fileName()); // the picture shown, by its file
     });
 }
