@@ -75,6 +75,11 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     partPacer_ = new QTimer(this);
     partPacer_->setInterval(0); // a part each time the event loop has done its work
     connect(partPacer_, &QTimer::timeout, this, &PageView::showNextPart);
+    // Tab goes from link to link, selecting each: assistive tools hear of it.
+    connect(this, &QTextEdit::selectionChanged, this, [this] {
+        if (hasFocus())
+            tellFocusedLink(this);
+    });
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         // The click's own href keeps the target as written; a link taken with the
         // keyboard has it in the cursor's format.

@@ -37,6 +37,9 @@ std::vector<QWidget*> controlsInReadingOrder(QWidget* window)
         QPoint at;
     };
     std::vector<Placed> placed;
+    // A window that takes the keys itself (Pacman's board) is one of its stops.
+    if (takesTab(window, window))
+        placed.push_back({window, readingPlace(window, window)});
     for (QWidget* w : window->findChildren<QWidget*>())
         if (w->window() == window && takesTab(w, window))
             placed.push_back({w, readingPlace(w, window)});
@@ -61,7 +64,8 @@ bool focusInReadingOrder(QWidget* window, bool forward)
     QWidget* focus = window->focusWidget();
     long at = -1;
     for (long i = 0; i < count && focus; ++i)
-        if (order[static_cast<std::size_t>(i)] == focus || order[static_cast<std::size_t>(i)]->isAncestorOf(focus))
+        if (QWidget* stop = order[static_cast<std::size_t>(i)];
+            stop == focus || (stop != window && stop->isAncestorOf(focus)))
             at = i;
     const long next = at < 0 ? (forward ? 0 : count - 1) : ((at + (forward ? 1 : -1)) % count + count) % count;
     order[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

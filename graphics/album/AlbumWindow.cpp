@@ -34,7 +34,8 @@ void AlbumWindow::buildOwnContents()
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);
     view_->setGeometry(kView);
-    view_->makeControl({.role = ControlRole::Graphic, .name = {}, .reach = Reach::ByItsOwner});
+    view_->makeControl(
+        {.role = ControlRole::Graphic, .name = QStringLiteral("No picture"), .reach = Reach::ByItsOwner});
     list_ = new QListWidget(this);
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

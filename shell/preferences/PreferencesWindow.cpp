@@ -28,7 +28,9 @@ void PreferencesWindow::buildOwnContents()
     for (int k = 1; k <= 4; ++k) {
         auto* preview = new Picture(this);
         preview->setGeometry(QRect(QPoint(kPreviewLefts[k - 1], kPreviewTop), kPreviewSize));
-        preview->makeControl({.role = ControlRole::Graphic, .name = {}, .reach = Reach::ByItsOwner});
+        // Named by its picture's file once it shows one.
+        preview->makeControl(
+            {.role = ControlRole::Graphic, .name = QStringLiteral("Desktop %1").arg(k), .reach = Reach::ByItsOwner});
         preview->setAccessibleDescription(QStringLiteral("Desktop %1").arg(k));
         previews_[std::size_t(k - 1)] = preview;
     }

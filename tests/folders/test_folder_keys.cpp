@@ -68,9 +68,8 @@ private slots:
             documentsWith(desktop, {"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "7.txt"});
         const IconGrid& grid = documents.navigator().grid();
         QCOMPARE(documents.focusWidget(), documents.view());
+        QVERIFY(grid.pair(0).selected); // the window opens on its first entry
 
-        type(documents, Qt::Key_Down); // nothing selected: the first pair
-        QVERIFY(grid.pair(0).selected);
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, 1));
         type(documents, Qt::Key_Right);
         type(documents, Qt::Key_Down);
@@ -186,17 +185,14 @@ private slots:
         DesktopFixture desktop;
         FolderWindow& documents = documentsWith(desktop, {"a.txt", "b.txt"});
         const IconGrid& grid = documents.navigator().grid();
-        documents.pressIcon(indexOf(grid, "a.txt"), QPoint());
+        const QString selected = grid.pair(0).caption; // as the window opened
+        const QString pressed = grid.pair(1).caption;
+        documents.pressIcon(1, QPoint());
         documents.contextMenu()->hide();
-        type(documents, Qt::Key_Delete); // nothing selected
-        QVERIFY(!documents.transferring());
-        QCOMPARE(sorted(entriesOf(kHome + "Documents")), (QStringList{"a.txt", "b.txt"}));
-
-        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "b.txt")));
         type(documents, Qt::Key_Delete);
         QTRY_VERIFY(!documents.transferring());
-        QCOMPARE(entriesOf(kHome + "Documents"), QStringList{"a.txt"});
-        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"b.txt"});
+        QCOMPARE(entriesOf(kHome + "Documents"), QStringList{pressed});
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{selected});
 
         auto& trash = windowOf<TrashWindow>(desktop, Trash);
         showActive(trash);
@@ -272,8 +268,7 @@ private slots:
         DesktopFixture desktop;
         auto& home = windowOf<PlaceWindow>(desktop, Home);
         showActive(home);
-        type(home, Qt::Key_Right); // nothing selected: the first icon
-        QVERIFY(home.caption(0)->autoFillBackground());
+        QVERIFY(home.caption(0)->autoFillBackground()); // the window opens on its first icon
         type(home, Qt::Key_Down);
         type(home, Qt::Key_Right);
         QVERIFY(home.caption(4)->autoFillBackground());
