@@ -75,11 +75,6 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
     partPacer_ = new QTimer(this);
     partPacer_->setInterval(0); // a part each time the event loop has done its work
     connect(partPacer_, &QTimer::timeout, this, &PageView::showNextPart);
-    // Tab goes from link to link, selecting each: assistive tools hear of it.
-    connect(this, &QTextEdit::selectionChanged, this, [this] {
-        if (hasFocus())
-            tellFocusedLink(this);
-    });
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         // The click's own href keeps the target as written; a link taken with the
         // keyboard has it in the cursor's format.
@@ -97,6 +92,7 @@ void PageView::showPage(const QString& html)
     const quint64 generation = ++generation_;
     cancelPreparing_();
     parts_.clear();
+    partHeadings_.clear();
     partPacer_->stop();
     preparing_ = true;
     started_ = false;
@@ -124,6 +120,7 @@ void PageView::adopt(const PreparedPage& page, bool whole, quint64 generation)
     for (const auto& [name, picture] : page.pictures)
         document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     parts_ = page.parts;
+    partHeadings_ = page.partHeadings;
     showNextPart();
     if (!started_) {
         started_ = true;
@@ -145,7 +142,16 @@ void PageView::showNextPart()
     end.movePosition(QTextCursor::End);
     if (!document()->isEmpty())
         end.insertBlock();
+    const int first = end.position();
     end.insertHtml(parts_.takeFirst());
+    // A heading the piece begins with stays one for assistive tools.
+    if (const int level = partHeadings_.isEmpty() ? 0 : partHeadings_.takeFirst(); level > 0) {
+        QTextCursor start(document());
+        start.setPosition(first);
+        QTextBlockFormat format = start.blockFormat();
+        format.setHeadingLevel(level);
+        start.setBlockFormat(format);
+    }
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)
@@ -153,4 +159,15 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
     releasedOnHref_ = anchorAt(event->position().toPoint());
     QTextBrowser::mouseReleaseEvent(event);
     releasedOnHref_.clear();
+}
+
+// Tab goes from link to link, selecting each, before it leaves the page: assistive
+// tools hear of the link it is on.
+bool PageView::focusNextPrevChild(bool next)
+{
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    if (hasFocus())
+        tellFocusedLink(this);
+    return true;
 }

@@ -1,12 +1,15 @@
 // The real desktop on a private X server as a screen reader sees it: a private
 // session bus with the accessibility bus launched in it, the desktop's accessibility
-// always on, and a Python AT-SPI client that opens Applications > Accessories >
-// Calcolatrice by the entries' actions alone, without a pointer or key event. The
-// Calculator's window must then be mapped.
+// always on, and Python AT-SPI clients. One opens Applications > Accessories >
+// Calcolatrice by the entries' actions alone, without a pointer or key event: the
+// Calculator's window must then be mapped. Another reads a page the browser shows
+// from a loopback server: its links and headings, and Tab going from link to link.
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
+#include "support/XInput.h"
 #include "support/XWindows.h"
+#include "LoopbackHttpServer.h"
 #include "support/XvfbTestMain.h"
 
 #include <QFileInfo>
@@ -23,6 +26,8 @@ constexpr int kMappedLimitMs = 10000;
 // The system's own Python, the one apt installs pyatspi for.
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+const char* const kPage = "<html><body><h1>Brambles</h1><p>Read <a href=\"first.html\">the first page</a> or "
+                          "<a href=\"second.html\">the second page</a>.</p><h2>More</h2></body></html>";
 } // namespace
 
 class ScreenReaderOnXTest : public QObject {
@@ -51,6 +56,18 @@ private:
         return !address.isEmpty();
     }
 
+    // Runs a Python AT-SPI client to its end; it must end well.
+    void runClient(const QString& script)
+    {
+        testsupport::ChildProcess client = xvfb_.start(kPython, {script}, folder_.path(), busEnvironment_);
+        QVERIFY(client->waitForStarted());
+        const bool finished = client->waitForFinished(kClientLimitMs);
+        const QString said =
+            QString::fromUtf8(client->readAllStandardOutput() + client->readAllStandardError()).trimmed();
+        QVERIFY2(finished, qPrintable("the AT-SPI client did not finish: " + said));
+        QVERIFY2(client->exitStatus() == QProcess::NormalExit && client->exitCode() == 0, qPrintable(said));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,16 +89,24 @@ private slots:
 
     void opensTheCalculatorThroughTheEntriesActions()
     {
-        testsupport::ChildProcess client =
-            xvfb_.start(kPython, {QStringLiteral(BRAMBLEDEN_ATSPI_CLIENT)}, folder_.path(), busEnvironment_);
-        QVERIFY(client->waitForStarted());
-        const bool finished = client->waitForFinished(kClientLimitMs);
-        const QString said =
-            QString::fromUtf8(client->readAllStandardOutput() + client->readAllStandardError()).trimmed();
-        QVERIFY2(finished, qPrintable("the AT-SPI client did not finish: " + said));
-        QVERIFY2(client->exitStatus() == QProcess::NormalExit && client->exitCode() == 0, qPrintable(said));
+        runClient(QStringLiteral(BRAMBLEDEN_ATSPI_CLIENT));
         QTRY_VERIFY_WITH_TIMEOUT(x_.find(desktop_->processId(), "Calculator").value_or(XWindows::Window{}).mapped,
                                  kMappedLimitMs);
+    }
+
+    // Applications > Internet; the address typed and Enter for Go!.
+    void readsTheLinksAndHeadingsOfTheShownPage()
+    {
+        browsertest::LoopbackHttpServer server;
+        server.route("/page.html", browsertest::page(kPage));
+        testsupport::xdotool({"key", "--delay", "120", "alt+F1", "Down", "Down", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(desktop_->processId(), "Web").value_or(XWindows::Window{}).mapped,
+                                 kMappedLimitMs);
+        testsupport::xdotool({"key", "ctrl+a"});
+        testsupport::xdotool({"type", "--delay", "20", QString::fromStdString(server.url("/page.html"))});
+        testsupport::xdotool({"key", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() == 1, kMappedLimitMs);
+        runClient(QStringLiteral(BRAMBLEDEN_ATSPI_BROWSER_CLIENT));
     }
 
     void cleanupTestCase()
