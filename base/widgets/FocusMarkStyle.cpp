@@ -13,6 +13,23 @@ QRect markInside(const QRect& rect)
     constexpr int kInset = theme::kFocusMarkWidth;
     return rect.adjusted(kInset, kInset, -kInset - 1, -kInset - 1);
 }
+
+// Push buttons and tool buttons are drawn as without the focus, which styles show
+// each in a way of their own, and the mark goes on top. False when `option` has no
+// focus to mark.
+template <typename Option, typename Draw>
+bool drawnWithMark(const QStyleOption* option, QPainter* painter, Draw draw)
+{
+    const auto* focused = qstyleoption_cast<const Option*>(option);
+    if (!focused || !(focused->state & QStyle::State_HasFocus))
+        return false;
+    Option plain = *focused;
+    plain.state &= ~QStyle::State_HasFocus;
+    draw(&plain);
+    theme::drawFocusMark(*painter, markInside(focused->rect));
+    return true;
+}
+
 } // namespace
 
 FocusMarkStyle::FocusMarkStyle() = default; // over the platform's own style
@@ -27,34 +44,22 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-// Push buttons and tool buttons are drawn as without the focus, which styles show
-// each in a way of their own, and the mark goes on top.
 void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
-    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (element != CE_PushButton || !button || !(button->state & State_HasFocus)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    QStyleOptionButton plain = *button;
-    plain.state &= ~State_HasFocus;
-    QProxyStyle::drawControl(element, &plain, painter, widget);
-    theme::drawFocusMark(*painter, markInside(button->rect));
+    const auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); };
+    if (element != CE_PushButton || !drawnWithMark<QStyleOptionButton>(option, painter, base))
+        base(option);
 }
 
 void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const
 {
-    const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-    if (control != CC_ToolButton || !tool || !(tool->state & State_HasFocus)) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    QStyleOptionToolButton plain = *tool;
-    plain.state &= ~State_HasFocus;
-    QProxyStyle::drawComplexControl(control, &plain, painter, widget);
-    theme::drawFocusMark(*painter, markInside(tool->rect));
+    const auto base = [&](const QStyleOptionComplex* o) {
+        QProxyStyle::drawComplexControl(control, o, painter, widget);
+    };
+    if (control != CC_ToolButton || !drawnWithMark<QStyleOptionToolButton>(option, painter, base))
+        base(option);
 }
 
 void installFocusMarkStyle()
