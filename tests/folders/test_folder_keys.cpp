@@ -203,6 +203,34 @@ private slots:
         QVERIFY(desktop.errors.isEmpty());
     }
 
+    // Home, End and a new folder take the selection along, onto the page: the entry
+    // the keys are on stays in sight, drawn selected.
+    void homeEndAndNewFolderKeepTheSelectionOnThePage()
+    {
+        DesktopFixture desktop;
+        QStringList files;
+        for (int i = 0; i < 12; ++i)
+            files << QStringLiteral("%1.txt").arg(i);
+        FolderWindow& documents = documentsWith(desktop, files);
+        const IconGrid& grid = documents.navigator().grid();
+        const int captionHeight = documents.view()->captionHeight();
+        type(documents, Qt::Key_End);
+        QCOMPARE(selectedPair(grid), grid.count() - 1);
+        QVERIFY(onPage(grid, grid.count() - 1, captionHeight));
+        type(documents, Qt::Key_Home);
+        QCOMPARE(selectedPair(grid), 0);
+        QVERIFY(onPage(grid, 0, captionHeight));
+
+        type(documents, Qt::Key_PageDown);
+        type(documents, Qt::Key_PageDown);
+        type(documents, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        const std::optional<int> made = selectedPair(grid);
+        QVERIFY(made);
+        QCOMPARE(grid.pair(*made).caption, QStringLiteral("NewDir"));
+        QVERIFY(onPage(grid, *made, captionHeight));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
     void clipboardKeysAndNewFolder()
     {
         DesktopFixture desktop;

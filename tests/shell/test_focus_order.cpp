@@ -3,6 +3,10 @@
 // the window: the toolbar before the list, top to bottom, left to right.
 #include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
+#include "base/widgets/Theme.h"
+#include "games/tria/TriaWindow.h"
+#include "graphics/paint/PaintWindow.h"
+#include "shell/shutdown/ShutdownDialog.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -42,6 +46,18 @@ QStringList triaCells()
         for (int column = 1; column <= 3; ++column)
             cells << QStringLiteral("Row %1, column %2, empty").arg(row).arg(column);
     return cells;
+}
+
+// How many pixels of the control, as it draws itself now, are in the focus mark's colour.
+int markPixels(QWidget* control)
+{
+    const QImage drawn = control->grab().toImage();
+    const QRgb mark = theme::menuHighlight().rgb();
+    int count = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            count += drawn.pixel(x, y) == mark ? 1 : 0;
+    return count;
 }
 
 struct FocusRow {
@@ -112,6 +128,34 @@ private slots:
             window.hide();
         }
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Qt's own push and tool buttons show the focus mark however the focus came to
+    // them, also given by the program as a window opens, with no Tab pressed yet.
+    void qtButtonsShowTheFocusMark()
+    {
+        DesktopFixture desktop;
+        auto& tria = static_cast<TriaWindow&>(desktop.window(Tria));
+        auto& paint = static_cast<PaintWindow&>(desktop.window(Paint));
+        auto& shutDown = static_cast<ShutdownDialog&>(desktop.window(ShutDown));
+        const struct {
+            FramedWindow* window;
+            QWidget* control;
+            QWidget* elsewhere;
+        } rows[] = {
+            {&tria, tria.cell(0), tria.cell(8)},
+            {&paint, paint.toolButton(PaintTool::Pencil), paint.toolButton(PaintTool::Brush)},
+            {&shutDown, shutDown.shutDownButton(), shutDown.cancelButton()},
+        };
+        for (const auto& row : rows) {
+            row.window->show();
+            QVERIFY(QTest::qWaitForWindowActive(row.window));
+            row.control->setFocus(Qt::OtherFocusReason);
+            const int focused = markPixels(row.control);
+            row.elsewhere->setFocus(Qt::OtherFocusReason);
+            QVERIFY2(focused > markPixels(row.control) + 20, qPrintable(row.window->objectName()));
+            row.window->hide();
+        }
     }
 };
 
