@@ -5,6 +5,7 @@
 #include "accessories/launcher/LauncherWindow.h"
 #include "accessories/memo/MemoWindow.h"
 #include "base/widgets/AccessibleControl.h"
+#include "base/widgets/FocusMarkStyle.h"
 #include "base/widgets/Guard.h"
 #include "browser/BrowserWindow.h"
 #include "data/artwork/ArtPaths.h"
@@ -116,6 +117,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, 
     installControlAccessibility();
     installFrameAccessibility();
     installMenuAccessibility();
+    installFocusMarkStyle();
     // Before anyone else hears of the end: the host is given back before the program
     // quits, and no error box of the windows closing on the way holds the end.
     QObject::connect(&session_, &DesktopSession::endRequested, &session_, [this](DesktopSession::HostAtEnd host) {

@@ -5,11 +5,153 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
+
+// A link or a heading of the page, by where it stands in the document.
+struct PageElement {
+    QAccessible::Role role;
+    int start;
+    int end;
+    QString text;
+    QString href;  // a link's target as the page writes it
+    int level = 0; // a heading's, 1 to 6
+};
+
+std::vector<PageElement> elementsOf(const QTextDocument& document)
+{
+    std::vector<PageElement> elements;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const int level = block.blockFormat().headingLevel(); level > 0)
+            elements.push_back({QAccessible::Heading,
+                                block.position(),
+                                block.position() + block.length() - 1,
+                                block.text().simplified(),
+                                {},
+                                level});
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (!fragment.charFormat().isAnchor() || href.isEmpty())
+                continue;
+            PageElement* last = elements.empty() ? nullptr : &elements.back();
+            if (last && last->role == QAccessible::Link && last->href == href && last->end == fragment.position()) {
+                last->end += fragment.length();
+                last->text += fragment.text();
+            } else {
+                elements.push_back({QAccessible::Link, fragment.position(), fragment.position() + fragment.length(),
+                                    fragment.text(), href});
+            }
+        }
+    }
+    for (PageElement& e : elements)
+        e.text = e.text.simplified();
+    return elements;
+}
+
+bool isTheSelection(const QTextCursor& cursor, const PageElement& element)
+{
+    return cursor.hasSelection() && cursor.selectionStart() == element.start && cursor.selectionEnd() == element.end;
+}
+
+class AccessiblePage;
+
+// One link or heading: a link is named by its text and pressed as a click on it; a
+// heading is named by its text and tells its level.
+class AccessiblePageElement : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessiblePageElement(PageView* view, PageElement element) : view_(view), element_(std::move(element)) {}
+
+    const PageElement& element() const { return element_; }
+
+    bool isValid() const override { return view_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return element_.role; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return element_.text;
+        if (t == QAccessible::Description && element_.role == QAccessible::Heading)
+            return QStringLiteral("level %1").arg(element_.level); // Qt 6.4 tells no object attributes
+        if (t == QAccessible::Value && element_.role == QAccessible::Link)
+            return element_.href;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!view_)
+            return {};
+        QTextCursor start(view_->document());
+        start.setPosition(element_.start);
+        QTextCursor end(view_->document());
+        end.setPosition(element_.end);
+        const QRect inViewport = view_->cursorRect(start).united(view_->cursorRect(end));
+        return {view_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()};
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!view_)
+            return s;
+        const QRect inViewport(view_->viewport()->mapFromGlobal(rect().topLeft()), rect().size());
+        s.invisible = !view_->isVisible();
+        s.offscreen = s.invisible || !view_->viewport()->rect().intersects(inViewport);
+        s.readOnly = true;
+        if (element_.role == QAccessible::Link) {
+            s.linked = true;
+            s.focusable = true;
+            s.focused = view_->hasFocus() && isTheSelection(view_->textCursor(), element_);
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && element_.role == QAccessible::Link)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& actionName) override
+    {
+        if (!view_)
+            return;
+        // Later, from the event loop: the page a link opens may bring a dialog.
+        if (actionName == pressAction())
+            QMetaObject::invokeMethod(
+                view_, [view = view_, href = element_.href] { emit view->linkClicked(href); }, Qt::QueuedConnection);
+        else if (actionName == setFocusAction())
+            focusLink();
+    }
+
+private:
+    void focusLink()
+    {
+        QTextCursor cursor(view_->document());
+        cursor.setPosition(element_.start);
+        cursor.setPosition(element_.end, QTextCursor::KeepAnchor);
+        view_->setTextCursor(cursor);
+        view_->setFocus(Qt::OtherFocusReason);
+    }
+
+    QPointer<PageView> view_;
+    PageElement element_;
+};
 
 class AccessiblePage : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -28,6 +170,44 @@ public:
         s.readOnly = true;
         s.multiLine = true;
         return s;
+    }
+
+    // The page's links and headings, in the order they stand, after the view's own
+    // parts (its scroll bars).
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(elements().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const std::vector<AccessiblePageElement*>& shown = elements();
+        return index - own < static_cast<int>(shown.size()) ? shown[std::size_t(index - own)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<AccessiblePageElement*>& shown = elements();
+        const auto at = std::find(shown.begin(), shown.end(), child);
+        if (at == shown.end())
+            return QAccessibleWidget::indexOfChild(child);
+        return QAccessibleWidget::childCount() + static_cast<int>(at - shown.begin());
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (AccessiblePageElement* link = focusedLink())
+            return link;
+        return QAccessibleWidget::focusChild();
+    }
+
+    // The link the view's cursor selects, which Tab moves from link to link.
+    AccessiblePageElement* focusedLink() const
+    {
+        if (!view()->hasFocus())
+            return nullptr;
+        const QTextCursor cursor = view()->textCursor();
+        for (AccessiblePageElement* e : elements())
+            if (e->element().role == QAccessible::Link && isTheSelection(cursor, e->element()))
+                return e;
+        return nullptr;
     }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
@@ -108,6 +288,28 @@ private:
         cursor.setPosition(clamped(offset));
         return cursor;
     }
+
+    // Read again whenever the page has changed since: what assistive tools held of
+    // the page before goes.
+    const std::vector<AccessiblePageElement*>& elements() const
+    {
+        const int revision = view()->document()->revision();
+        if (revision == revision_)
+            return elements_;
+        for (AccessiblePageElement* old : elements_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        elements_.clear();
+        for (PageElement& e : elementsOf(*view()->document())) {
+            auto* element = new AccessiblePageElement(view(), std::move(e));
+            QAccessible::registerAccessibleInterface(element); // the cache owns it
+            elements_.push_back(element);
+        }
+        revision_ = revision;
+        return elements_;
+    }
+
+    mutable std::vector<AccessiblePageElement*> elements_;
+    mutable int revision_ = -1;
 };
 
 QAccessibleInterface* pageFactory(const QString& className, QObject* object)
@@ -122,4 +324,15 @@ QAccessibleInterface* pageFactory(const QString& className, QObject* object)
 void installPageAccessibility()
 {
     QAccessible::installFactory(pageFactory); // Qt keeps one of each factory
+}
+
+void tellFocusedLink(PageView* view)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* page = dynamic_cast<AccessiblePage*>(QAccessible::queryAccessibleInterface(view));
+    if (AccessiblePageElement* link = page ? page->focusedLink() : nullptr) {
+        QAccessibleEvent focus(link, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace pageparts;
 
@@ -220,11 +221,12 @@ public:
     {
     }
 
-    QStringList cut()
+    // The pieces, and the heading level of each piece's first block.
+    std::pair<QStringList, QList<int>> cut()
     {
         content(document_.rootFrame()->begin());
         flush();
-        return parts_;
+        return {parts_, headings_};
     }
 
 private:
@@ -279,6 +281,8 @@ private:
         piece.setPosition(start_);
         piece.setPosition(end_, QTextCursor::KeepAnchor);
         parts_.append(QTextDocumentFragment(piece).toHtml());
+        const QTextBlock first = document_.findBlock(start_);
+        headings_.append(first.position() == start_ ? first.blockFormat().headingLevel() : 0);
         start_ = -1;
         cost_ = 0;
     }
@@ -286,6 +290,7 @@ private:
     QTextDocument& document_;
     const std::atomic<bool>& cancelled_;
     QStringList parts_;
+    QList<int> headings_;
     int start_ = -1, end_ = -1;
     int cost_ = 0;
 };
@@ -323,10 +328,10 @@ std::optional<PreparedPage> preparePage(const QString& html, const PageLook& loo
     cutLongBlocks(document, cancelled);
     if (cancelled.load())
         return std::nullopt;
-    PreparedPage page{document.rootFrame()->frameFormat(), {}, sizePictures(document, cancelled)};
+    PreparedPage page{document.rootFrame()->frameFormat(), {}, sizePictures(document, cancelled), {}};
     if (cancelled.load())
         return std::nullopt;
-    page.parts = PartCutter(document, cancelled).cut();
+    std::tie(page.parts, page.partHeadings) = PartCutter(document, cancelled).cut();
     if (cancelled.load())
         return std::nullopt;
     return page;

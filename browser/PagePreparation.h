@@ -39,6 +39,9 @@ struct PreparedPage {
     QStringList parts;     // its pieces in order, each HTML standing alone
     // The pictures it shows, by the name the page gives them.
     QList<std::pair<QString, QImage>> pictures;
+    // The heading level (0 for none) of each piece's first block: a piece put into
+    // the view takes on the block it goes into, and gives it back this way.
+    QList<int> partHeadings;
 };
 
 namespace pageparts {

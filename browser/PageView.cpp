@@ -92,6 +92,7 @@ void PageView::showPage(const QString& html)
     const quint64 generation = ++generation_;
     preparingPiece_.cancel();
     parts_.clear();
+    partHeadings_.clear();
     partPacer_->stop();
     preparing_ = true;
     started_ = false;
@@ -119,6 +120,7 @@ void PageView::adopt(const PreparedPage& page, bool whole, quint64 generation)
     for (const auto& [name, picture] : page.pictures)
         document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     parts_ = page.parts;
+    partHeadings_ = page.partHeadings;
     showNextPart();
     if (!started_) {
         started_ = true;
@@ -140,7 +142,16 @@ void PageView::showNextPart()
     end.movePosition(QTextCursor::End);
     if (!document()->isEmpty())
         end.insertBlock();
+    const int first = end.position();
     end.insertHtml(parts_.takeFirst());
+    // A heading the piece begins with stays one for assistive tools.
+    if (const int level = partHeadings_.isEmpty() ? 0 : partHeadings_.takeFirst(); level > 0) {
+        QTextCursor start(document());
+        start.setPosition(first);
+        QTextBlockFormat format = start.blockFormat();
+        format.setHeadingLevel(level);
+        start.setBlockFormat(format);
+    }
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)
@@ -148,4 +159,15 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
     releasedOnHref_ = anchorAt(event->position().toPoint());
     QTextBrowser::mouseReleaseEvent(event);
     releasedOnHref_.clear();
+}
+
+// Tab goes from link to link, selecting each, before it leaves the page: assistive
+// tools hear of the link it is on.
+bool PageView::focusNextPrevChild(bool next)
+{
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    if (hasFocus())
+        tellFocusedLink(this);
+    return true;
 }

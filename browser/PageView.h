@@ -34,16 +34,18 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void adopt(const PreparedPage& page, bool whole, quint64 generation);
     void showNextPart();
 
-    QString releasedOnHref_; // the link under the pointer at the last release
-    quint64 generation_ = 0; // of the page shown last; older results are dropped
-    bool preparing_ = false; // the whole of the last page is not ready yet
-    bool started_ = false;   // some of the last page is in the view
-    QStringList parts_;      // of the page shown last, still to come into the view
+    QString releasedOnHref_;  // the link under the pointer at the last release
+    quint64 generation_ = 0;  // of the page shown last; older results are dropped
+    bool preparing_ = false;  // the whole of the last page is not ready yet
+    bool started_ = false;    // some of the last page is in the view
+    QStringList parts_;       // of the page shown last, still to come into the view
+    QList<int> partHeadings_; // their first blocks' heading levels
     QTimer* partPacer_ = nullptr;
     OffThreadWork preparation_;
     OffThreadWork::Piece preparingPiece_;

@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <vector>
+
 using namespace frame;
 
 namespace {
@@ -41,14 +44,46 @@ bool editsText(const QWidget* w)
     return false;
 }
 
+// A framed window as assistive tools see it: named by its title, or by its
+// accessible name where it shows none; a title-bar button that does nothing in it
+// is not one of its controls.
+class AccessibleFramedWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleFramedWindow(FramedWindow* window)
+        : QAccessibleWidget(window,
+                            window->row().announced == Announced::AsDialog ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(offered().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QAccessibleInterface*> children = offered();
+        return index >= 0 && index < static_cast<int>(children.size()) ? children[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessibleInterface*> children = offered();
+        const auto at = std::find(children.begin(), children.end(), child);
+        return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> offered() const
+    {
+        const auto* window = static_cast<const FramedWindow*>(widget());
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && !window->isInertTitleButton(c->object()))
+                children.push_back(c);
+        return children;
+    }
+};
+
 QAccessibleInterface* framedWindowFactory(const QString&, QObject* object)
 {
     auto* window = qobject_cast<FramedWindow*>(object);
-    if (!window)
-        return nullptr;
-    const bool dialog = window->row().announced == Announced::AsDialog;
-    // Named by its title, or by its accessible name where it shows none.
-    return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
+    return window ? new AccessibleFramedWindow(window) : nullptr;
 }
 
 Qt::WindowFlags frameFlags(const DesktopSession& session)
@@ -113,6 +148,12 @@ void FramedWindow::buildPieces()
         {pieces_.closeButton, art::kFrameClose, art::kFrameCloseHover, "Close"},
     };
     for (const auto& b : buttons) {
+        if (isInertTitleButton(b.button)) {
+            // No button there: the title strip goes on in its place, and nothing
+            // offers it.
+            b.button->setPicture(artPixmap(art::kFrameTitle));
+            continue;
+        }
         b.button->makeControl({.name = QString::fromLatin1(b.name)});
         connect(b.button, &EventLabel::mouseEntered, b.button,
                 [p = b.button, art = b.hover] { p->setPicture(artPixmap(art)); });
@@ -162,9 +203,18 @@ void FramedWindow::bindFrameEvents()
     });
     bindEvent(pieces_.titleStrip, &EventLabel::mouseMove, this, [this](int x, int y) { dragTitleTo({x, y}); });
     bindEvent(pieces_.titleStrip, &EventLabel::mouseUp, this, [this](Qt::MouseButton, int, int) { releaseTitle(); });
-    bindEvent(pieces_.minimizeButton, &EventLabel::clicked, this, &FramedWindow::minimize);
-    bindEvent(pieces_.enlargeButton, &EventLabel::clicked, this, &FramedWindow::toggleEnlarged);
+    if (!isInertTitleButton(pieces_.minimizeButton))
+        bindEvent(pieces_.minimizeButton, &EventLabel::clicked, this, &FramedWindow::minimize);
+    if (!isInertTitleButton(pieces_.enlargeButton))
+        bindEvent(pieces_.enlargeButton, &EventLabel::clicked, this, &FramedWindow::toggleEnlarged);
     bindEvent(pieces_.closeButton, &EventLabel::clicked, this, &FramedWindow::closeFaded);
+}
+
+bool FramedWindow::isInertTitleButton(const QObject* piece) const
+{
+    // A window without a taskbar button cannot be brought back once minimized.
+    return (piece == pieces_.enlargeButton && row_.enlarge == Enlarge::Nothing) ||
+           (piece == pieces_.minimizeButton && !row_.taskbar.caption);
 }
 
 int FramedWindow::titleWidth() const
@@ -293,16 +343,24 @@ void FramedWindow::focusOwnControl()
 {
     // A window that chose its own control keeps it; else the keys start at its first
     // control under the title bar, where Enter does not minimize it.
-    const auto titleButton = [this](const QWidget* w) {
-        return w == pieces_.minimizeButton || w == pieces_.enlargeButton || w == pieces_.closeButton;
-    };
-    if (focusWidget() && !titleButton(focusWidget()))
+    if (focusWidget() && !isTitleButton(focusWidget()))
         return;
+    focusFirstOwnControl();
+}
+
+bool FramedWindow::isTitleButton(const QWidget* w) const
+{
+    return w == pieces_.minimizeButton || w == pieces_.enlargeButton || w == pieces_.closeButton;
+}
+
+bool FramedWindow::focusFirstOwnControl()
+{
     for (QWidget* control : controlsInReadingOrder(this))
-        if (!titleButton(control)) {
+        if (!isTitleButton(control)) {
             control->setFocus(Qt::ActiveWindowFocusReason);
-            return;
+            return true;
         }
+    return false;
 }
 
 void FramedWindow::keyPressEvent(QKeyEvent* event)
@@ -339,6 +397,11 @@ void FramedWindow::closeEvent(QCloseEvent* event)
 
 bool FramedWindow::focusNextPrevChild(bool next)
 {
+    // Qt asks this too when the focused control is hidden (a page's link, a closed
+    // drop-down's entry): the focus stays in the window's own controls, never
+    // passing to a title-bar button, where Enter would minimize the window.
+    if (const QWidget* focus = focusWidget(); focus && !focus->isVisibleTo(this) && focusFirstOwnControl())
+        return true;
     return focusInReadingOrder(this, next);
 }
 

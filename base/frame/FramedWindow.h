@@ -41,6 +41,11 @@ public:
     void dragTitleTo(QPoint at);
     void releaseTitle();
 
+    // The enlarge button of a window that keeps its size, and the minimize button of
+    // one without a taskbar button, do nothing: the title strip shows in their
+    // place, and neither the keyboard nor assistive tools are offered them.
+    bool isInertTitleButton(const QObject* piece) const;
+
     bool isEnlarged() const { return enlarged_; }
     bool isDragging() const { return dragging_; }
     QPoint grabOffset() const { return grabOffset_; }
@@ -86,6 +91,8 @@ private:
     int titleWidth() const;
     void showHelp();
     void focusOwnControl();
+    bool focusFirstOwnControl(); // false when it has none
+    bool isTitleButton(const QWidget* w) const;
 
     const WindowRow& row_;
     DesktopSession& session_;

@@ -31,6 +31,8 @@ QAccessible::Role accessibleRole(ControlRole role)
         return QAccessible::Grip;
     case ControlRole::Canvas:
         return QAccessible::Canvas;
+    case ControlRole::Graphic:
+        return QAccessible::Graphic;
     }
     return QAccessible::StaticText;
 }

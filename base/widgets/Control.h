@@ -16,14 +16,16 @@ enum class ControlRole {
     TitleBar,    // a window's title strip, which drags the window
     Grip,        // a window's edge that resizes it
     Canvas,      // a surface the pointer draws on (Paint's drawing area)
+    Graphic,     // a picture that only shows, named by what it shows (the Album's view)
 };
 
 // Whether a press means anything: a title strip, a grip and a canvas are for the
-// pointer's drags alone, and offer assistive tools no press action.
+// pointer's drags alone, a graphic only shows, and none offers assistive tools a
+// press action.
 constexpr bool isPressable(ControlRole role)
 {
     return role != ControlRole::Text && role != ControlRole::TitleBar && role != ControlRole::Grip &&
-           role != ControlRole::Canvas;
+           role != ControlRole::Canvas && role != ControlRole::Graphic;
 }
 
 // How the keyboard reaches a control.

@@ -4,7 +4,12 @@
 // built in.
 #include <vector>
 
+class QPoint;
 class QWidget;
+
+// Where a control is read from, in its window, when not from its top-left corner:
+// a view lying under a window's strips is read where its page starts.
+void setReadingPlace(QWidget* control, QPoint inWindow);
 
 // The controls of `window` that Tab stops on, in reading order.
 std::vector<QWidget*> controlsInReadingOrder(QWidget* window);

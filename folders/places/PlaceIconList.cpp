@@ -58,8 +58,8 @@ void PlaceIconList::paintEvent(QPaintEvent*)
 void PlaceIconList::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        emit tabbedInto();
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit focusTaken();
     if (EventLabel* icon = selectedIcon()) {
         QAccessibleEvent focus(icon, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);

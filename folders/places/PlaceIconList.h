@@ -15,8 +15,9 @@ public:
     EventLabel* selectedIcon() const;
 
 signals:
-    // The focus came by Tab or Backtab.
-    void tabbedInto();
+    // The focus came by the keys or with its window, not by the pointer or back
+    // from a menu.
+    void focusTaken();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -97,7 +97,8 @@ void PlaceWindow::buildOwnContents()
             pictures |= QRect(icon.pictureAt, QSize(kPictureSize, kPictureSize));
         list_ = new PlaceIconList(windowTitle(), this);
         list_->setGeometry(pictures.adjusted(-kListMargin, -kListMargin, kListMargin, kListMargin));
-        connect(list_, &PlaceIconList::tabbedInto, this, [this] {
+        // The icons taking the focus select the first one, so the focus shows.
+        connect(list_, &PlaceIconList::focusTaken, this, [this] {
             if (!selected_)
                 select(0);
         });
@@ -158,9 +159,12 @@ void PlaceWindow::select(int i)
 
 void PlaceWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::optional<IconKey> key = iconKeyFor(*event);
+    // The icons take their keys only while they have the focus: elsewhere ("Help")
+    // the arrows and Enter are that control's.
+    const bool onIcons = list_ && list_->hasFocus();
+    const std::optional<IconKey> key = onIcons ? iconKeyFor(*event) : std::nullopt;
     const std::optional<GridMove> move = key ? gridMoveFor(*key) : std::nullopt;
-    if (move && list_) {
+    if (move) {
         const auto place = [this](int i) { return icons_[static_cast<std::size_t>(i)].pictureAt; };
         select(selected_ ? movedIcon(*selected_, *move, iconCount(), place) : 0);
     } else if (key == IconKey::Open && selected_) {

@@ -220,6 +220,11 @@ void FolderWindow::makeNewFolder()
 {
     navigator_.newFolder();
     showListing();
+    // The new folder is where the keys go on, in sight.
+    const IconGrid& grid = navigator_.grid();
+    for (int i = 0; i < grid.count(); ++i)
+        if (grid.pair(i).caption == FolderNavigator::kNewFolderName)
+            focusPair(i);
     announce(this, QStringLiteral("Folder %1 made").arg(FolderNavigator::kNewFolderName));
 }
 

@@ -140,8 +140,8 @@ void IconView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     const std::optional<int> selected = selectedPair(grid_);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        emit tabbedInto();
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit focusTaken();
     if (selected) // a selection the window makes on tabbing in is told as it is made
         tellAssistiveTools(QAccessible::Focus, *selected);
     update();

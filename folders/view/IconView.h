@@ -53,8 +53,9 @@ signals:
     void wheelNotched(bool towardsUser);
     // Opened by an assistive tool's press.
     void pairActivated(int pair);
-    // The focus came by Tab or Backtab.
-    void tabbedInto();
+    // The focus came by the keys or with its window, not by the pointer or back
+    // from a menu.
+    void focusTaken();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,6 +12,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "base/widgets/ReadingOrder.h"
 #include "base/widgets/Theme.h"
 #include "platform/Host.h"
 
@@ -116,10 +117,12 @@ void IconWindow::buildBody(IconGrid& grid, bool helpFollows)
     view_ = new IconView(grid, session().places(), session().pictures(), this);
     view_->setGeometry(rect());
     view_->lower(); // the strips and the frame cover the pairs under them
+    // Read where its page starts: after the toolbar, before the status strip.
+    setReadingPlace(view_, {0, IconGrid::kToolbarBottom});
     connect(view_, &IconView::wheelNotched, this, [this](bool towardsUser) { page(towardsUser); });
     connect(view_, &IconView::pairClicked, this, &IconWindow::selectPair);
-    // Tabbing into the list marks where the arrow keys start.
-    connect(view_, &IconView::tabbedInto, this, [this] {
+    // The list taking the focus marks where the arrow keys start: the focus shows.
+    connect(view_, &IconView::focusTaken, this, [this] {
         if (const std::optional<int> start = selection().keyStart(); start && !selection().selected())
             selectPair(*start);
     });
@@ -162,6 +165,17 @@ void IconWindow::page(bool next)
 void IconWindow::pageTo(bool last)
 {
     last ? grid_->lastRow() : grid_->firstRow();
+    // The selection goes along to the first or the last entry: the focus stays on
+    // the page.
+    if (grid_->count() > 0)
+        focusPair(last ? grid_->count() - 1 : 0);
+    view_->update();
+}
+
+void IconWindow::focusPair(int pair)
+{
+    selection().bringOnPage(pair);
+    selectPair(pair);
     view_->update();
 }
 
@@ -245,11 +259,12 @@ void IconWindow::placeOwnControls(bool enlarged)
 
 void IconWindow::showEvent(QShowEvent* event)
 {
+    grid_->activated();
+    // The keys and a screen reader start at the list, with its first entry selected.
+    if (!focusWidget())
+        focusView();
     FramedWindow::showEvent(event);
     guard([&] { watch_->shown(); });
-    grid_->activated();
-    if (!focusWidget())
-        focusView(); // the keys and a screen reader start at the list
     view_->update();
 }
 

@@ -77,6 +77,8 @@ protected:
     }
     // Gives the keys to the view, as after the window's own text field is done.
     void focusView();
+    // Selects the pair and pages it onto the page, so the entry the keys are on shows.
+    void focusPair(int pair);
 
 private:
     GridSelection selection() { return {*grid_, captionHeightOfView()}; }

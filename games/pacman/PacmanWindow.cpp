@@ -1,6 +1,7 @@
 #include "PacmanWindow.h"
 
 #include "base/core/Places.h"
+#include "base/frame/FrameLayout.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
@@ -8,6 +9,7 @@
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
 #include "base/widgets/PictureFileReader.h"
+#include "base/widgets/ReadingOrder.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,6 +53,8 @@ PacmanWindow::PacmanWindow(DesktopSession& session)
     setPalette(p);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The window itself takes the arrows: Tab comes back to it after the toolbar.
+    setReadingPlace(this, {0, frame::kTitleHeight + frame::kStripHeight});
 
     // The pieces' pictures are files the user may replace; one missing shows nothing.
     for (int g = 0; g < PacmanGame::kGhosts; ++g) {

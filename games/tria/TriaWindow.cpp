@@ -8,6 +8,7 @@
 #include "base/widgets/Panel.h"
 #include "games/CellNames.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,6 +89,12 @@ void TriaWindow::buildOwnContents()
         connect(entry, &EventLabel::mouseEntered, entry, [entry] { entry->setHighlighted(true); });
         connect(entry, &EventLabel::mouseLeft, entry, [entry] { entry->setHighlighted(false); });
     }
+    // The drop-down goes when the focus leaves it and its title for another control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (dropDown_->isVisible() && now && now->window() == this && now != fileTitle_ && now != newGame_ &&
+            now != close_)
+            closeDropDown();
+    });
     bindEvent(newGame_, &EventLabel::clicked, this, &TriaWindow::startNewGame);
     bindEvent(close_, &EventLabel::clicked, this, &TriaWindow::closeGame);
     showGame();
@@ -107,7 +114,8 @@ void TriaWindow::startNewGame()
     closeDropDown();
     game_.newGame();
     showGame();
-    announceComputerMove({}, {}); // where the computer begins
+    cells_.front()->setFocus(Qt::OtherFocusReason); // the keys go on on the new board
+    announceComputerMove({}, {});                   // where the computer begins
 }
 
 TriaWindow::Marks TriaWindow::marks() const
@@ -148,6 +156,13 @@ void TriaWindow::openDropDown()
     dropDown_->show();
 }
 
+void TriaWindow::focusEntry(EventLabel* entry)
+{
+    for (EventLabel* e : {newGame_, close_})
+        e->setHighlighted(e == entry);
+    entry->setFocus(Qt::TabFocusReason);
+}
+
 void TriaWindow::closeDropDown()
 {
     buildContents();
@@ -169,9 +184,21 @@ void TriaWindow::showGame()
 
 void TriaWindow::keyPressEvent(QKeyEvent* event)
 {
-    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool escape = event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier;
+    const bool arrow = (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && modifiers == Qt::NoModifier;
+    // As a menu title: Down on "File", or Alt+Down anywhere in the window, opens the
+    // drop-down on its first entry.
+    const bool opens = event->key() == Qt::Key_Down &&
+                       ((modifiers == Qt::NoModifier && fileTitle_->hasFocus()) || modifiers == Qt::AltModifier);
+    EventLabel* entry = newGame_->hasFocus() ? newGame_ : close_->hasFocus() ? close_ : nullptr;
     if (const auto cell = TriaGame::cellOfKey(event->key(), event->modifiers())) {
         cells_[static_cast<std::size_t>(*cell)]->click();
+    } else if (opens) {
+        openDropDown();
+        focusEntry(newGame_);
+    } else if (arrow && entry) {
+        focusEntry(entry == newGame_ ? close_ : newGame_); // two entries: either arrow goes to the other
     } else if (escape && dropDown_->isVisible()) {
         // As in a menu: Escape closes the drop-down first, back on its title.
         closeDropDown();

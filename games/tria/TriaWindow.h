@@ -38,7 +38,8 @@ private:
     void startNewGame();
     void closeGame();
     void openDropDown();
-    void closeDropDown(); // hidden, and the title and its entries plain again
+    void closeDropDown();               // hidden, and the title and its entries plain again
+    void focusEntry(EventLabel* entry); // the keys and the highlight on a drop-down entry
     void showGame();
     using Marks = std::array<QString, TriaGame::kCells>;
     Marks marks() const;

@@ -8,6 +8,7 @@
 #include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
 
+#include <QFileInfo>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QItemSelectionModel>
@@ -34,6 +35,8 @@ void AlbumWindow::buildOwnContents()
     // Whatever its proportions, a picture fills the view exactly.
     view_ = new Picture(this, Picture::Fit::Stretch);
     view_->setGeometry(kView);
+    view_->makeControl(
+        {.role = ControlRole::Graphic, .name = QStringLiteral("No picture"), .reach = Reach::ByItsOwner});
     list_ = new QListWidget(this);
     list_->setGeometry(kList);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -153,5 +156,6 @@ void AlbumWindow::decoded(const QString& file, const PictureRead& read)
         if (read.problem != PictureProblem::None)
             throw EError(QStringLiteral("Unable to load picture \"%1\": %2").arg(file, read.reason));
         view_->setPicture(QPixmap::fromImage(read.image));
+        view_->setAccessibleName(QFileInfo(file).fileName()); // the picture shown, by its file
     });
 }

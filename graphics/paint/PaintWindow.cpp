@@ -6,6 +6,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/ArtPictures.h"
+#include "base/widgets/ReadingOrder.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QButtonGroup>
@@ -194,6 +195,8 @@ void PaintWindow::buildOwnContents()
     area_ = new CanvasView(canvas_, this);
     area_->move(kDrawingArea);
     area_->lower(); // under the frame's status strip, as designed
+    // Read after the tools and colours standing left of it, as the eye goes.
+    setReadingPlace(area_, {kDrawingArea.x(), kDrawingArea.y() + area_->height()});
     bindEvent(area_, &EventLabel::mouseDown, this, &PaintWindow::pressArea);
     bindEvent(area_, &EventLabel::mouseMove, this, &PaintWindow::moveOverArea);
     bindEvent(area_, &EventLabel::mouseUp, this, &PaintWindow::releaseArea);

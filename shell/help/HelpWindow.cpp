@@ -113,6 +113,8 @@ void HelpWindow::openTopic(int page)
 {
     page_ = page;
     showPage(page_);
+    // The chosen topic's link went with the index: the keys go on in its text.
+    text_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpWindow::showPage(int page)

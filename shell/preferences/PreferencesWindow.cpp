@@ -29,6 +29,10 @@ void PreferencesWindow::buildOwnContents()
     for (int k = 1; k <= 4; ++k) {
         auto* preview = new Picture(this);
         preview->setGeometry(QRect(QPoint(kPreviewLefts[k - 1], kPreviewTop), kPreviewSize));
+        // Named by its picture's file once it shows one.
+        preview->makeControl(
+            {.role = ControlRole::Graphic, .name = QStringLiteral("Desktop %1").arg(k), .reach = Reach::ByItsOwner});
+        preview->setAccessibleDescription(QStringLiteral("Desktop %1").arg(k));
         previews_[std::size_t(k - 1)] = preview;
     }
     tabs_ = new QTabWidget(this);
@@ -101,7 +105,15 @@ void PreferencesWindow::refresh()
     // A preview that cannot be loaded stops here: the later ones stay as they were.
     // Each is decoded at the preview's size, not the picture's.
     for (int k = 1; k <= 4; ++k)
-        preview(k)->setPicture(loadPicture(session().wallpapers().picture(k), preview(k)->size()));
+        showPreview(k, session().wallpapers().name(k));
+}
+
+// A preview is named by its picture's file, as the lists name it.
+void PreferencesWindow::showPreview(int desktop, const QString& name)
+{
+    Picture* shown = preview(desktop);
+    shown->setPicture(loadPicture(session().wallpapers().pictureFile(name), shown->size()));
+    shown->setAccessibleName(name);
 }
 
 void PreferencesWindow::choose(int desktop)
@@ -109,6 +121,6 @@ void PreferencesWindow::choose(int desktop)
     const QListWidgetItem* item = list(desktop)->currentItem();
     const QString name = item ? item->text() : QString();
     // The picture is loaded first: one that cannot be loaded leaves the choice as it was.
-    preview(desktop)->setPicture(loadPicture(session().wallpapers().pictureFile(name), preview(desktop)->size()));
+    showPreview(desktop, name);
     session().wallpapers().setName(desktop, name);
 }

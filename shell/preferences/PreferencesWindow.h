@@ -32,6 +32,9 @@ protected:
     void buildOwnContents() override;
 
 private:
+    // Loads a desktop's preview from the picture of this name; raises as loadPicture.
+    void showPreview(int desktop, const QString& name);
+
     std::array<Picture*, 4> previews_{};
     std::array<QListWidget*, 4> lists_{};
     QTabWidget* tabs_ = nullptr;

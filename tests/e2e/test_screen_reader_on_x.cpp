@@ -3,12 +3,15 @@
 // always on, and Python AT-SPI clients. One opens the menus with Alt+F1 and Right and
 // follows the focus through their entries; one opens Applications > Accessories >
 // Calcolatrice by the entries' actions alone, without a pointer or key event, and the
-// Calculator's window must then be mapped.
+// Calculator's window must then be mapped. Another reads a page the browser shows
+// from a loopback server: its links and headings, and Tab going from link to link.
 #include "support/AccessibilityBus.h"
 #include "support/DesktopOnX.h"
 #include "support/FolderCopy.h"
 #include "support/PrivateXvfb.h"
+#include "support/XInput.h"
 #include "support/XWindows.h"
+#include "LoopbackHttpServer.h"
 #include "support/XvfbTestMain.h"
 
 #include <QFileInfo>
@@ -25,6 +28,8 @@ constexpr int kClientLimitMs = 90000;
 constexpr int kMappedLimitMs = 10000;
 // The system's own Python, the one apt installs pyatspi for.
 const QString kPython = QStringLiteral("/usr/bin/python3");
+const char* const kPage = "<html><body><h1>Brambles</h1><p>Read <a href=\"first.html\">the first page</a> or "
+                          "<a href=\"second.html\">the second page</a>.</p><h2>More</h2></body></html>";
 } // namespace
 
 class ScreenReaderOnXTest : public QObject {
@@ -83,6 +88,21 @@ private slots:
         QVERIFY(runClient(QStringLiteral(BRAMBLEDEN_ATSPI_CLIENT)));
         QTRY_VERIFY_WITH_TIMEOUT(x_.find(desktop_->processId(), "Calculator").value_or(XWindows::Window{}).mapped,
                                  kMappedLimitMs);
+    }
+
+    // Applications > Internet; the address typed and Enter for Go!.
+    void readsTheLinksAndHeadingsOfTheShownPage()
+    {
+        browsertest::LoopbackHttpServer server;
+        server.route("/page.html", browsertest::page(kPage));
+        testsupport::xdotool({"key", "--delay", "120", "alt+F1", "Down", "Down", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(x_.find(desktop_->processId(), "Web").value_or(XWindows::Window{}).mapped,
+                                 kMappedLimitMs);
+        testsupport::xdotool({"key", "ctrl+a"});
+        testsupport::xdotool({"type", "--delay", "20", QString::fromStdString(server.url("/page.html"))});
+        testsupport::xdotool({"key", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests().size() == 1, kMappedLimitMs);
+        QVERIFY(runClient(QStringLiteral(BRAMBLEDEN_ATSPI_BROWSER_CLIENT)));
     }
 
     void cleanupTestCase()

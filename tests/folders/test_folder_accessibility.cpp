@@ -62,8 +62,7 @@ private slots:
                                documents.view()->mapToGlobal(grid.pair(1).picture + QPoint(5, 5)).y()),
                  list->child(1));
 
-        QTest::keyClick(documents.view(), Qt::Key_Right);
-        QTest::keyClick(documents.view(), Qt::Key_Right);
+        QTest::keyClick(documents.view(), Qt::Key_Right); // from the first entry, selected as it opened
         QTest::keyClick(documents.view(), Qt::Key_Right);
         QCOMPARE(spoken(list->child(2)), QStringLiteral("%1, file, 3 of 12, selected").arg(grid.pair(2).caption));
         QCOMPARE(spoken(list->child(1)), QStringLiteral("%1, file, 2 of 12").arg(grid.pair(1).caption));

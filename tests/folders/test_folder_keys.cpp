@@ -68,9 +68,8 @@ private slots:
             documentsWith(desktop, {"0.txt", "1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt", "7.txt"});
         const IconGrid& grid = documents.navigator().grid();
         QCOMPARE(documents.focusWidget(), documents.view());
+        QVERIFY(grid.pair(0).selected); // the window opens on its first entry
 
-        type(documents, Qt::Key_Down); // nothing selected: the first pair
-        QVERIFY(grid.pair(0).selected);
         QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, 1));
         type(documents, Qt::Key_Right);
         type(documents, Qt::Key_Down);
@@ -186,17 +185,14 @@ private slots:
         DesktopFixture desktop;
         FolderWindow& documents = documentsWith(desktop, {"a.txt", "b.txt"});
         const IconGrid& grid = documents.navigator().grid();
-        documents.pressIcon(indexOf(grid, "a.txt"), QPoint());
+        const QString selected = grid.pair(0).caption; // as the window opened
+        const QString pressed = grid.pair(1).caption;
+        documents.pressIcon(1, QPoint());
         documents.contextMenu()->hide();
-        type(documents, Qt::Key_Delete); // nothing selected
-        QVERIFY(!documents.transferring());
-        QCOMPARE(sorted(entriesOf(kHome + "Documents")), (QStringList{"a.txt", "b.txt"}));
-
-        QTest::mouseClick(documents.view(), Qt::LeftButton, {}, pictureCentre(grid, indexOf(grid, "b.txt")));
         type(documents, Qt::Key_Delete);
         QTRY_VERIFY(!documents.transferring());
-        QCOMPARE(entriesOf(kHome + "Documents"), QStringList{"a.txt"});
-        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{"b.txt"});
+        QCOMPARE(entriesOf(kHome + "Documents"), QStringList{pressed});
+        QCOMPARE(entriesOf(kHome + "Trash"), QStringList{selected});
 
         auto& trash = windowOf<TrashWindow>(desktop, Trash);
         showActive(trash);
@@ -204,6 +200,34 @@ private slots:
         type(trash, Qt::Key_Delete);
         QCOMPARE(entriesOf(kHome + "Trash"), QStringList{});
         QCOMPARE(trash.listing().grid().count(), 0);
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    // Home, End and a new folder take the selection along, onto the page: the entry
+    // the keys are on stays in sight, drawn selected.
+    void homeEndAndNewFolderKeepTheSelectionOnThePage()
+    {
+        DesktopFixture desktop;
+        QStringList files;
+        for (int i = 0; i < 12; ++i)
+            files << QStringLiteral("%1.txt").arg(i);
+        FolderWindow& documents = documentsWith(desktop, files);
+        const IconGrid& grid = documents.navigator().grid();
+        const int captionHeight = documents.view()->captionHeight();
+        type(documents, Qt::Key_End);
+        QCOMPARE(selectedPair(grid), grid.count() - 1);
+        QVERIFY(onPage(grid, grid.count() - 1, captionHeight));
+        type(documents, Qt::Key_Home);
+        QCOMPARE(selectedPair(grid), 0);
+        QVERIFY(onPage(grid, 0, captionHeight));
+
+        type(documents, Qt::Key_PageDown);
+        type(documents, Qt::Key_PageDown);
+        type(documents, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        const std::optional<int> made = selectedPair(grid);
+        QVERIFY(made);
+        QCOMPARE(grid.pair(*made).caption, QStringLiteral("NewDir"));
+        QVERIFY(onPage(grid, *made, captionHeight));
         QVERIFY(desktop.errors.isEmpty());
     }
 
@@ -272,8 +296,7 @@ private slots:
         DesktopFixture desktop;
         auto& home = windowOf<PlaceWindow>(desktop, Home);
         showActive(home);
-        type(home, Qt::Key_Right); // nothing selected: the first icon
-        QVERIFY(home.caption(0)->autoFillBackground());
+        QVERIFY(home.caption(0)->autoFillBackground()); // the window opens on its first icon
         type(home, Qt::Key_Down);
         type(home, Qt::Key_Right);
         QVERIFY(home.caption(4)->autoFillBackground());

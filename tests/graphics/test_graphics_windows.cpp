@@ -159,6 +159,9 @@ private slots:
         QCOMPARE(album.list()->currentRow(), 2);
         const QImage third(desktop.folder.path("Users/User1/Home/Immagini/" + entries[2]));
         QCOMPARE(viewColour(album), third.pixelColor(0, 0));
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(album.view());
+        QCOMPARE(view->role(), QAccessible::Graphic);
+        QTRY_COMPARE(view->text(QAccessible::Name), entries[2]); // the picture shown, by its file
         QTest::keyClick(&album, Qt::Key_Left);
         QCOMPARE(album.list()->currentRow(), 1);
         QTest::keyClick(album.list(), Qt::Key_Left);

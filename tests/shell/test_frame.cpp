@@ -11,6 +11,8 @@
 #include "shell/panels/BottomPanel.h"
 #include "shell/panels/TaskbarButton.h"
 
+#include <QAccessible>
+
 #include <QtTest>
 
 namespace {
@@ -165,6 +167,29 @@ private slots:
             const QRect before = w.geometry();
             QTest::mouseClick(w.pieces().enlargeButton, Qt::LeftButton);
             QVERIFY2(!w.isEnlarged() && w.geometry() == before, row.name);
+        }
+    }
+
+    // A title-bar button that does nothing in its window (enlarge in a window of
+    // fixed size, minimize in the shut-down dialog) is offered neither to Tab nor to
+    // assistive tools; the others are both.
+    void titleButtonsThatDoNothingAreNotOffered()
+    {
+        DesktopFixture desktop;
+        for (const WindowRow& row : windowCatalog()) {
+            FramedWindow& w = desktop.window(row.id);
+            QStringList buttons;
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+            for (int i = 0; i < window->childCount(); ++i)
+                if (window->child(i)->role() == QAccessible::Button)
+                    buttons << window->child(i)->text(QAccessible::Name);
+            const bool enlarges = row.enlarge == Enlarge::EnlargesAndRestores;
+            const bool minimizes = row.taskbar.caption != nullptr;
+            QVERIFY2(buttons.contains("Enlarge") == enlarges && buttons.contains("Minimize") == minimizes &&
+                         buttons.contains("Close"),
+                     qPrintable(QString::fromLatin1(row.name) + ": " + buttons.join(", ")));
+            QCOMPARE(bool(w.pieces().enlargeButton->focusPolicy() & Qt::TabFocus), enlarges);
+            QCOMPARE(bool(w.pieces().minimizeButton->focusPolicy() & Qt::TabFocus), minimizes);
         }
     }
 

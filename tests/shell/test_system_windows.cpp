@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -100,6 +101,12 @@ private slots:
         clickItem(preferences.list(3), "one.png");
         QCOMPARE(desktop.session().wallpapers().name(3), QString("one.png"));
         QCOMPARE(previewColour(preferences, 3), QColor(Qt::red));
+        // Each preview is named by its picture's file.
+        for (int k = 1; k <= 4; ++k) {
+            QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(preferences.preview(k));
+            QCOMPARE(preview->role(), QAccessible::Graphic);
+            QCOMPARE(preview->text(QAccessible::Name), desktop.session().wallpapers().name(k));
+        }
         QVERIFY(desktop.log->matching("wallpaper").empty()); // the screen changes at the button's click
         QCOMPARE(wallpaperFile(), QByteArray("one.png\r\ntwo.png\r\nthree.png\r\nfour.png\r\n"));
 
