@@ -90,13 +90,13 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent)
 void PageView::showPage(const QString& html)
 {
     const quint64 generation = ++generation_;
-    cancelPreparing_();
+    preparingPiece_.cancel();
     parts_.clear();
     partPacer_->stop();
     preparing_ = true;
     started_ = false;
     const PageLook look{document()->defaultFont(), document()->defaultStyleSheet()};
-    cancelPreparing_ = preparation_.start([this, html, look, generation](const OffThreadWork::Task& task) {
+    preparingPiece_ = preparation_.start([this, html, look, generation](const OffThreadWork::Task& task) {
         const QString bounded = pagemarkup::boundMarkup(html, task.cancelled());
         const bool long_ = bounded.size() > kQuickPartChars;
         if (long_) {

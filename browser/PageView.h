@@ -46,5 +46,5 @@ private:
     QStringList parts_;      // of the page shown last, still to come into the view
     QTimer* partPacer_ = nullptr;
     OffThreadWork preparation_;
-    OffThreadWork::Cancel cancelPreparing_;
+    OffThreadWork::Piece preparingPiece_;
 };

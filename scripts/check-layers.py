@@ -16,6 +16,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FLOORS = [
+    # The one way work runs off the interface thread serves the host layer too.
+    ("base/core/OffThreadWork.h", 0), ("base/core/OffThreadWork.cpp", 0),
     ("platform", 0), ("data/artwork", 0),
     ("base/core", 1), ("base/session", 2), ("base/widgets", 3), ("base/frame", 4),
     ("shell", 5), ("folders", 5), ("browser", 5),
