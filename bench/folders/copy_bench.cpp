@@ -122,7 +122,13 @@ Responsiveness pasteThroughRunner(const std::vector<Transfer>& pastes)
     window.resize(400, 300);
     window.show();
     ClaimedNames claimed;
-    TransferRunner runner(&window, claimed);
+    QEventLoop loop;
+    TransferRunner* running = nullptr;
+    TransferRunner runner(&window, claimed, [&] {
+        if (!running->busy())
+            loop.quit();
+    });
+    running = &runner;
     Responsiveness seen;
     QElapsedTimer sinceTick;
     QElapsedTimer sinceStep;
@@ -143,18 +149,13 @@ Responsiveness pasteThroughRunner(const std::vector<Transfer>& pastes)
             sinceStep.restart();
         }
     });
-    QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
     sinceTick.start();
     sinceStep.start();
     ticker.start(kTickMs);
-    std::size_t done = 0;
     for (const Transfer& paste : pastes)
-        runner.run(paste, [&] {
-            if (++done == pastes.size())
-                loop.quit();
-        });
+        runner.run(paste);
     loop.exec();
     seen.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     return seen;
