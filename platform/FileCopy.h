@@ -97,4 +97,23 @@ private:
     std::unique_ptr<Aside, DropAside> aside_;
 };
 
+// Copies written with Durability::Cached, put on the disk together: everything
+// written on the file system of `folder` from the moment this is made is flushed
+// by flush(), which fails when any of that writing failed. A tree of copies whose
+// sources go next is flushed so once, not file by file.
+class WrittenSince {
+public:
+    explicit WrittenSince(const std::filesystem::path& folder);
+    ~WrittenSince();
+    WrittenSince(const WrittenSince&) = delete;
+    WrittenSince& operator=(const WrittenSince&) = delete;
+
+    // Flushes what was written since, `tree` (below `folder`) included.
+    std::error_code flush(const std::filesystem::path& tree);
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1; // the folder, open from the start: what failed since is told (Linux)
+};
+
 } // namespace platform

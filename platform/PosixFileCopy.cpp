@@ -362,4 +362,27 @@ std::error_code moveEntry(const fs::path& from, const fs::path& to, Placing plac
     return {};
 }
 
+WrittenSince::WrittenSince(const fs::path& folder)
+    : folder_(folder),
+      fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+WrittenSince::~WrittenSince()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::error_code WrittenSince::flush(const fs::path& /*tree*/)
+{
+    // The file system's writing whole, in one call; a failed writing of any of its
+    // files since the folder was opened fails it.
+    if (fd_ < 0)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    if (syncfs(fd_) != 0 && errno != EINVAL && errno != ENOSYS)
+        return lastError();
+    return {};
+}
+
 } // namespace platform

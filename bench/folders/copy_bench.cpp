@@ -114,6 +114,7 @@ struct Responsiveness {
     double longestWaitMs = 0;  // between two ticks of a 1 ms timer
     int progressSteps = 0;     // values the progress window showed
     double longestStillMs = 0; // the longest the progress window stood still once shown
+    double askingMs = 0;       // asking the runner for every transfer, before the first tick
 };
 
 Responsiveness pasteThroughRunner(const std::vector<Transfer>& pastes)
@@ -156,6 +157,8 @@ Responsiveness pasteThroughRunner(const std::vector<Transfer>& pastes)
     ticker.start(kTickMs);
     for (const Transfer& paste : pastes)
         runner.run(paste);
+    seen.askingMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    sinceTick.restart(); // the longest wait is the one while the transfers run
     loop.exec();
     seen.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     return seen;
@@ -257,6 +260,7 @@ struct SmallFigures {
     std::vector<double> straight;
     std::vector<double> runner;
     std::vector<double> waitMs;
+    std::vector<double> askingMs;
     std::vector<double> moveCp;
     std::vector<double> move;
 };
@@ -300,6 +304,7 @@ bool benchSmallFiles(const QString& root, int rounds)
         ok = filesBelow(copies) == sources.size() && ok;
         seen.runner.push_back(runner.seconds);
         seen.waitMs.push_back(runner.longestWaitMs);
+        seen.askingMs.push_back(runner.askingMs);
         removeCopies();
         if (!acrossFileSystems)
             continue;
@@ -318,7 +323,8 @@ bool benchSmallFiles(const QString& root, int rounds)
                 kSmallFolders, median(seen.cp) * 1e3);
     printSmall("pasted one by one", seen.straight, seen.cp);
     printSmall("pasted one by one through a window's runner", seen.runner, seen.cp);
-    std::printf("  the interface thread's longest wait meanwhile: %.1f ms\n", median(seen.waitMs));
+    std::printf("  the interface thread: %.1f ms asking for the %d pastes, then its longest wait %.1f ms\n",
+                median(seen.askingMs), kSmallFiles, median(seen.waitMs));
     if (acrossFileSystems) {
         std::printf("  across file systems (from /dev/shm): cp -r %7.1f ms\n", median(seen.moveCp) * 1e3);
         printSmall("their folder cut and pasted (moved whole)", seen.move, seen.moveCp);
