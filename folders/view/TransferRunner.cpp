@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include <utility>
+
 namespace {
 // A copy shorter than this shows the busy pointer only.
 constexpr int kProgressDelayMs = 400;
@@ -26,26 +28,44 @@ TransferRunner::~TransferRunner()
     worker_.waitForDone();
     if (busy())
         QApplication::restoreOverrideCursor();
-    for (const Transfer& transfer : asked_)
-        claimed_.release(transfer.destination);
+    for (const Asked& asked : asked_)
+        claimed_.releaseKey(asked.claim);
 }
 
 void TransferRunner::run(const Transfer& transfer)
 {
-    claimed_.claim(transfer.destination);
     if (!busy())
         QApplication::setOverrideCursor(Qt::BusyCursor);
-    asked_.push_back(transfer);
+    asked_.push_back({transfer, claimed_.claim(transfer.destination)});
     reports_->asked();
-    worker_.start([this, transfer, reports = reports_](const OffThreadWork::Task& task) {
+    const std::lock_guard lock(waiting_->mutex);
+    waiting_->transfers.push_back(transfer);
+    if (!std::exchange(waiting_->taking, true))
+        worker_.start([this](const OffThreadWork::Task& task) { takeWaiting(task); });
+}
+
+// On the worker.
+void TransferRunner::takeWaiting(const OffThreadWork::Task& task)
+{
+    while (!task.cancelled()) {
+        Transfer transfer;
+        {
+            const std::lock_guard lock(waiting_->mutex);
+            if (waiting_->transfers.empty()) {
+                waiting_->taking = false;
+                return;
+            }
+            transfer = std::move(waiting_->transfers.front());
+            waiting_->transfers.pop_front();
+        }
         const auto tell = [&] { task.post([this] { deliver(); }); };
         TransferResult result = runTransfer(transfer, [&](qint64 copied, qint64 total) {
-            if (reports->progressed(copied, total, TransferReports::Clock::now()))
+            if (reports_->progressed(copied, total, TransferReports::Clock::now()))
                 tell();
         });
-        if (reports->finished(std::move(result), TransferReports::Clock::now()))
+        if (reports_->finished(std::move(result), TransferReports::Clock::now()))
             tell();
-    });
+    }
 }
 
 void TransferRunner::deliver()
@@ -53,7 +73,7 @@ void TransferRunner::deliver()
     TransferReports::Batch batch = reports_->take(TransferReports::Clock::now());
     if (!batch.finished.empty()) {
         for (TransferResult& result : batch.finished) {
-            claimed_.release(asked_.front().destination);
+            claimed_.releaseKey(asked_.front().claim);
             asked_.pop_front();
             if (!result.error.isEmpty())
                 errors_.push_back(std::move(result.error));
@@ -101,7 +121,7 @@ void TransferRunner::showProgress(qint64 copied, qint64 total)
         progress_ = new QProgressDialog(window_);
         progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
         progress_->setWindowTitle(QStringLiteral("Copying"));
-        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(asked_.front())));
+        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(asked_.front().transfer)));
         progress_->setCancelButton(nullptr); // a copy is finished, never left half done
         progress_->setMinimumDuration(kProgressDelayMs);
         progress_->setRange(0, kProgressSteps);

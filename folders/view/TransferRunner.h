@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QProgressDialog;
 class QWidget;
@@ -43,10 +44,23 @@ private:
     QWidget* window_;
     ClaimedNames& claimed_;
     Done done_;
-    std::deque<Transfer> asked_; // not yet delivered done, in order; the first runs
+    struct Asked {
+        Transfer transfer;
+        QString claim; // its destination's key in claimed_
+    };
+    std::deque<Asked> asked_;    // not yet delivered done, in order; the first runs
     std::deque<QString> errors_; // still to be shown
     bool showingErrors_ = false; // an error box is up: later failures wait their turn
     bool progressShown_ = false; // the progress window belongs to the first transfer
+    // The transfers the worker has yet to start, shared with it: it takes them one
+    // after another while there are any, so asking for one costs no new piece of work.
+    struct Waiting {
+        std::mutex mutex;
+        std::deque<Transfer> transfers;
+        bool taking = false; // the worker is at them
+    };
+    void takeWaiting(const OffThreadWork::Task& task);
+    std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
     std::shared_ptr<TransferReports> reports_ = std::make_shared<TransferReports>();
     QPointer<QProgressDialog> progress_;
     // Last: it goes first, waiting for the transfer under way.
