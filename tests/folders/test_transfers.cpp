@@ -149,6 +149,15 @@ class TransfersTest : public QObject {
     {
         return {.source = source, .destination = folder + QFileInfo(source).fileName(), .move = cut};
     }
+    // Runs `transfer` while its source's flushes are watched.
+    static std::pair<TransferResult, std::vector<Flush>> watchingFlushes(const Transfer& transfer)
+    {
+        FlushWatch watch{.source = transfer.source, .seen = {}};
+        flushWatch = &watch;
+        TransferResult result = runTransfer(transfer);
+        flushWatch = nullptr;
+        return {std::move(result), std::move(watch.seen)};
+    }
     static void check(bool sourceStays, const QString& source, const QByteArray& bytes)
     {
         QCOMPARE(entryExists(source), sourceStays);
@@ -498,15 +507,12 @@ private slots:
         for (const char* name : {"tree/a.txt", "tree/inner/b.txt"})
             QVERIFY(writeFile(from + name, bytes));
         const Transfer transfer = pasteOf(from + "tree", to_, true);
-        FlushWatch watch{.source = transfer.source, .seen = {}};
-        flushWatch = &watch;
-        const TransferResult result = runTransfer(transfer);
-        flushWatch = nullptr;
+        const auto [result, seen] = watchingFlushes(transfer);
         QCOMPARE(result.error, QString());
         QVERIFY(!entryExists(transfer.source));
         QCOMPARE(readFile(to_ + "tree/inner/b.txt"), bytes);
         const auto flushedBefore = [&](qint64 size) {
-            return std::count_if(watch.seen.begin(), watch.seen.end(),
+            return std::count_if(seen.begin(), seen.end(),
                                  [&](const Flush& flush) { return flush.size == size && flush.sourceThere; });
         };
         QVERIFY(flushedBefore(-1) > 0 || flushedBefore(bytes.size()) == 2);
