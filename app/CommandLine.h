@@ -3,7 +3,7 @@
 // read once at start, before any window or connection to a display exists.
 // Options of Qt's own (-platform, -display, -style, also with two dashes) are
 // left to Qt; any other option with two dashes is an error.
-#include "HostTakeover.h"
+#include "HostSession.h"
 
 #include <iosfwd>
 #include <string>

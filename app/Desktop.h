@@ -14,7 +14,7 @@
 #include "HostTakeover.h"
 #include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
-#include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 
 #include <QObject>
 #include <QString>

@@ -3,18 +3,23 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 
+#include <utility>
+
 void HostTakeover::beginHiding()
 {
     if (host_ != HostSession::OverHost)
         return;
     platform::HostDesktop& host = *session_.host().desktop;
-    hiding_ = std::async(std::launch::async, [&host] { host.hideDesktopIconsAndTaskbar(); });
+    hidingPiece_ = hiding_.run([&host] { host.hideDesktopIconsAndTaskbar(); }, [] {},
+                               [this](std::exception_ptr error) { hidingFailed_ = std::move(error); });
 }
 
 void HostTakeover::finishHiding()
 {
-    if (hiding_.valid())
-        hiding_.get();
+    hidingPiece_.wait();
+    hidingPiece_ = {};
+    if (hidingFailed_)
+        std::rethrow_exception(std::exchange(hidingFailed_, nullptr));
 }
 
 void HostTakeover::readWallpaperList()

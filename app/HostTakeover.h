@@ -6,16 +6,15 @@
 // wallpaper is set.
 //
 // The hiding is the host's window-system work (on X, a walk over every window of
-// the screen on a connection of its own): it runs on a worker while the start
-// windows are made and shown, and is waited for before any of them is painted.
-#include <future>
+// the screen on a connection of its own): it runs off the interface thread while
+// the start windows are made and shown, and is waited for before any of them is
+// painted.
+#include "HostSession.h"
+#include "base/core/OffThreadWork.h"
+
+#include <exception>
 
 class DesktopSession;
-
-enum class HostSession {
-    OverHost, // started over the host's own desktop, which it hides and gives back
-    LogIn,    // the log-in session itself: nothing to hide or give back
-};
 
 class HostTakeover {
 public:
@@ -36,7 +35,8 @@ public:
 private:
     DesktopSession& session_;
     HostSession host_;
-    // From std::async: an end while the host is being hidden waits for the worker,
-    // which uses the session's host.
-    std::future<void> hiding_;
+    OffThreadWork::Piece hidingPiece_;
+    std::exception_ptr hidingFailed_;
+    // An end while the host is being hidden waits for the work, which uses the session's host.
+    OffThreadWork hiding_;
 };

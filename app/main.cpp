@@ -6,7 +6,7 @@
 #include "Allocator.h"
 #include "base/core/Places.h"
 #include "base/widgets/Guard.h"
-#include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
 #include "platform/DisplayClaim.h"

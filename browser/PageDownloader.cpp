@@ -1,40 +1,27 @@
 #include "PageDownloader.h"
 
-#include <QMetaObject>
-
 PageDownloader::PageDownloader(QObject* parent) : QObject(parent) {}
 
-PageDownloader::~PageDownloader()
-{
-    cancel();
-    if (worker_.joinable())
-        worker_.join();
-}
+PageDownloader::~PageDownloader() = default;
 
 bool PageDownloader::start(const PageRequest& request)
 {
     if (busy_)
         return false;
     busy_ = true;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    const quint64 download = ++started_;
-    // A cancelled download may still be ending: the new one waits for it on its
-    // worker, so the two never write the same file at once.
-    worker_ = std::thread([this, request, cancel = cancel_, download, previous = std::move(worker_)]() mutable {
-        if (previous.joinable())
-            previous.join();
-        const DownloadResult result = downloadPage(request, *cancel);
-        // Queued to this object's thread; dropped if the object is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, request, result, download] {
-                if (download != started_ || !busy_)
-                    return; // cancelled meanwhile
-                busy_ = false;
-                emit finished(request, result);
-            },
-            Qt::QueuedConnection);
-    });
+    const auto ended = [this, request](const DownloadResult& result) {
+        busy_ = false;
+        emit finished(request, result);
+    };
+    running_ = downloads_.start(
+        [request, ended](const OffThreadWork::Task& task) {
+            const DownloadResult result = downloadPage(request, task.cancelled());
+            task.post([ended, result] { ended(result); });
+        },
+        // A transfer that broke down on the worker (no memory left) fails as a page that could not be fetched.
+        [ended](const std::exception_ptr& error) {
+            ended({DownloadResult::Status::AddressFailed, OffThreadWork::describe(error), 0});
+        });
     return true;
 }
 
@@ -42,6 +29,6 @@ void PageDownloader::cancel()
 {
     if (!busy_)
         return;
-    cancel_->store(true);
+    running_.cancel();
     busy_ = false;
 }

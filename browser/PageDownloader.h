@@ -1,13 +1,10 @@
 #pragma once
-// Runs one page download at a time on a worker thread and reports its end on the
-// thread that started it, so the desktop keeps working while a page arrives.
+// Runs one page download at a time off the interface thread and reports its end on
+// the thread that started it, so the desktop keeps working while a page arrives.
 #include "PageDownload.h"
+#include "base/core/OffThreadWork.h"
 
 #include <QObject>
-
-#include <atomic>
-#include <memory>
-#include <thread>
 
 class PageDownloader : public QObject {
     Q_OBJECT
@@ -27,8 +24,9 @@ signals:
     void finished(const PageRequest& request, const DownloadResult& result);
 
 private:
-    std::thread worker_; // the last one started; it waits for the one before it
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    quint64 started_ = 0; // downloads started; a cancelled one's end is dropped
     bool busy_ = false;
+    // One download after the other: a cancelled one still ending and the next one
+    // never write the same file at once.
+    OffThreadWork downloads_{OffThreadWork::Order::Serial};
+    OffThreadWork::Piece running_;
 };

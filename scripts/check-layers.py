@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that no include runs up a floor or sideways between programs.
 
-Floors, lowest first: the host layer and the compiled artwork, base/core,
+Floors, lowest first: the host layer and the compiled artwork (and with them
+base/core's OffThreadWork, the one way work runs off the interface thread, which
+the host layer uses too), base/core,
 base/session, base/widgets, base/frame, then the shell, the file manager and the
 programs side by side, and app/ on top. A file may include its own floor and the
 floors below it. On the programs' floor each program is a unit of its own

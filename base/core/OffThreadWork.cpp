@@ -7,9 +7,47 @@
 #include <condition_variable>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
 // Threads for Order::Any: a cancelled piece still ending never holds back the next.
 constexpr int kFewestSideBySide = 2;
+
+// Qt's own locks, which hand work to the pool's threads and tell waitForDone()
+// that they are through, are not seen by a ThreadSanitizer build, whose Qt library
+// is not instrumented: these tell it of the two hand-overs.
+void handedOver([[maybe_unused]] const void* at)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(const_cast<void*>(at));
+#endif
+}
+
+void takenOver([[maybe_unused]] const void* at)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(const_cast<void*>(at));
+#endif
+}
+
+// What a pool thread runs.
+class PieceRunner : public QRunnable {
+public:
+    PieceRunner(const void* pool, std::function<void()> run) : pool_(pool), run_(std::move(run)) { handedOver(this); }
+    void run() override
+    {
+        takenOver(this);
+        run_();
+        run_ = nullptr;
+        handedOver(pool_);
+    }
+
+private:
+    const void* pool_;
+    std::function<void()> run_;
+};
 } // namespace
 
 QString OffThreadWork::describe(const std::exception_ptr& error)
@@ -76,6 +114,7 @@ OffThreadWork::~OffThreadWork()
                  static_cast<long long>(kPromptEnd.count()));
         pool_.waitForDone();
     }
+    takenOver(&pool_);
 }
 
 OffThreadWork::Piece OffThreadWork::start(std::function<void(const Task&)> work, Failed failed)
@@ -87,7 +126,7 @@ OffThreadWork::Piece OffThreadWork::start(std::function<void(const Task&)> work,
         const std::lock_guard lock(mutex_);
         pieces_.push_back(piece);
     }
-    pool_.start([this, piece] { runPiece(piece); });
+    pool_.start(new PieceRunner(&pool_, [this, piece] { runPiece(piece); }));
     return Piece(this, piece);
 }
 
@@ -126,9 +165,9 @@ void OffThreadWork::deliver(std::shared_ptr<PieceState> piece, std::function<voi
     due_.push_back({std::move(piece), std::move(call)});
     if (std::exchange(deliveryQueued_, true))
         return;
-    // Bound to this object: dropped with it when it goes first.
-    QMetaObject::invokeMethod(
-        this, [this] { deliverDue(); }, Qt::QueuedConnection);
+    // Bound to this object: dropped with it when it goes first. By name, so that what
+    // the owner's thread reads of it was written under mutex_.
+    QMetaObject::invokeMethod(this, "deliverDue", Qt::QueuedConnection);
 }
 
 void OffThreadWork::deliverDue()
@@ -164,6 +203,7 @@ void OffThreadWork::cancelAll()
 void OffThreadWork::waitForDone()
 {
     pool_.waitForDone();
+    takenOver(&pool_);
     deliverDue();
 }
 

@@ -128,7 +128,7 @@ private:
     };
     void runPiece(const std::shared_ptr<PieceState>& piece);
     void deliver(std::shared_ptr<PieceState> piece, std::function<void()> call);
-    void deliverDue();
+    Q_INVOKABLE void deliverDue();
 
     const Order order_;
     mutable std::mutex mutex_;

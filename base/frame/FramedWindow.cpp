@@ -8,6 +8,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "base/widgets/ReadingOrder.h"
 #include "base/widgets/Theme.h"
 

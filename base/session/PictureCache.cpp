@@ -1,6 +1,5 @@
 #include "PictureCache.h"
 
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -13,22 +12,18 @@ qsizetype costKiB(const QPixmap& picture)
 }
 } // namespace
 
-PictureCache::~PictureCache()
-{
-    // A decoding nobody asked for yet ends before what it may use goes.
-    for (auto& [key, decoding] : ahead_)
-        decoding.wait();
-}
-
 QPixmap PictureCache::picture(const QString& key, const std::function<QPixmap()>& decode)
 {
     if (const QPixmap* kept = pictures_.object(key))
         return *kept;
     QPixmap decoded;
     if (const auto ahead = ahead_.find(key); ahead != ahead_.end()) {
-        std::future<QImage> decoding = std::move(ahead->second);
+        const Ahead decoding = std::move(ahead->second);
         ahead_.erase(ahead);
-        decoded = QPixmap::fromImage(decoding.get()); // a pixmap is made on this thread only
+        decoding.piece.wait();
+        if (decoding.decoded->error)
+            std::rethrow_exception(decoding.decoded->error);
+        decoded = QPixmap::fromImage(std::move(decoding.decoded->image)); // a pixmap is made on this thread only
     } else {
         decoded = decode();
     }
@@ -40,9 +35,9 @@ void PictureCache::decodeAhead(const QString& key, std::function<QImage()> decod
 {
     if (pictures_.contains(key) || ahead_.contains(key))
         return;
-    try {
-        ahead_.emplace(key, std::async(std::launch::async, std::move(decode)));
-    } catch (const std::system_error&) {
-        // No thread to be had: picture() decodes it when it is asked for.
-    }
+    auto decoded = std::make_shared<Decoded>();
+    const OffThreadWork::Piece piece = decoding_.run(
+        std::move(decode), [decoded](QImage image) { decoded->image = std::move(image); },
+        [decoded](std::exception_ptr error) { decoded->error = std::move(error); });
+    ahead_.emplace(key, Ahead{piece, decoded});
 }

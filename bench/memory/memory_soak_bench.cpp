@@ -12,6 +12,7 @@
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
+#include "base/widgets/Picture.h"
 #include "bench/support/ProgramOnXvfb.h"
 #include "bench/support/Processes.h"
 #include "browser/BrowserWindow.h"

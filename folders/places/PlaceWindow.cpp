@@ -5,6 +5,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 #include "folders/view/FrameGrip.h"

@@ -9,6 +9,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"
 

@@ -5,7 +5,7 @@
 #include "base/core/HostBytes.h"
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
-#include "base/widgets/Picture.h"
+#include "base/widgets/PictureFileReader.h"
 #include "base/widgets/Theme.h"
 #include "folders/model/GridSelection.h"
 

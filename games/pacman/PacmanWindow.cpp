@@ -7,6 +7,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/PictureFileReader.h"
 
 #include <QKeyEvent>
 #include <QPainter>

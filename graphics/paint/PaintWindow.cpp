@@ -5,7 +5,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Panel.h"
-#include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QButtonGroup>

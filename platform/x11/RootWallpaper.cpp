@@ -241,13 +241,7 @@ bool setRootWallpaper(const QString& pictureFile)
 
 WallpaperWorker::~WallpaperWorker()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    finish();
 }
 
 void WallpaperWorker::request(const QString& pictureFile)
@@ -256,14 +250,12 @@ void WallpaperWorker::request(const QString& pictureFile)
     {
         std::lock_guard lock(mutex_);
         pending_ = pictureFile;
-        if (!thread_.joinable()) {
-            thread_ = std::thread([this] { run(); });
-            first = true;
-        }
+        first = !std::exchange(requested_, true);
     }
     if (first)
         startWhenIdle();
-    changed_.notify_all();
+    else
+        setWhenFree();
 }
 
 void WallpaperWorker::startWhenIdle()
@@ -301,32 +293,40 @@ void WallpaperWorker::start()
         std::lock_guard lock(mutex_);
         started_ = true;
     }
-    changed_.notify_all();
+    setWhenFree();
+}
+
+void WallpaperWorker::setWhenFree()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!started_ || !pending_ || std::exchange(setting_, true))
+            return;
+    }
+    work_.start([this](const OffThreadWork::Task&) { setLatest(); });
 }
 
 void WallpaperWorker::finish()
 {
     start();
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_ && !busy_; });
+    work_.waitForDone();
 }
 
-void WallpaperWorker::run()
+void WallpaperWorker::setLatest()
 {
     // On Linux a thread's niceness is its own.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
-    std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return (pending_ && started_) || stopping_; });
-        if (!pending_)
-            return; // stopping, with nothing left to do
-        const QString file = *std::exchange(pending_, std::nullopt);
-        busy_ = true;
-        lock.unlock();
+        QString file;
+        {
+            std::lock_guard lock(mutex_);
+            if (!pending_) {
+                setting_ = false;
+                return;
+            }
+            file = *std::exchange(pending_, std::nullopt);
+        }
         setRootWallpaper(file);
-        lock.lock();
-        busy_ = false;
-        changed_.notify_all();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "../file/FileRegistry.h"
 #include "KeyboardMap.h"
 #include "XConnection.h"
+#include "base/core/OffThreadWork.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -18,11 +19,9 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace platform::x11 {
@@ -33,12 +32,12 @@ namespace platform::x11 {
 // by the server after it closes, and the previous setter's one is killed.
 bool setRootWallpaper(const QString& pictureFile);
 
-// Sets root wallpapers from a thread of its own, so that decoding and sending a
-// screenful of pixels never holds up the desktop; of several waiting requests the
-// latest wins. The first request waits until the windows the program has shown
-// are on the screen and painted and its event loop idles, so that the wallpaper set
-// at start does not hold back the desktop's own windows. Destroying it finishes
-// what was asked first.
+// Sets root wallpapers off the interface thread, one at a time, so that decoding
+// and sending a screenful of pixels never holds up the desktop; of several waiting
+// requests the latest wins. The first request waits until the windows the program
+// has shown are on the screen and painted and its event loop idles, so that the
+// wallpaper set at start does not hold back the desktop's own windows. Destroying
+// it finishes what was asked first.
 class WallpaperWorker {
 public:
     ~WallpaperWorker();
@@ -46,19 +45,21 @@ public:
     void finish(); // waits until no request is waiting or running
 
 private:
-    void run();
     void startWhenIdle();
     static bool shownWindowsPainted();
     void start();
+    // Starts the setting when it may start and none runs.
+    void setWhenFree();
+    // The work: sets the latest request until none waits.
+    void setLatest();
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    std::mutex mutex_; // guards the four below
     std::optional<QString> pending_;
-    bool started_ = false; // requests are carried out
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
-    QObject idleWatch_; // ends the wait for the event loop with the worker
+    bool requested_ = false; // the first request has come
+    bool started_ = false;   // requests are carried out
+    bool setting_ = false;   // setLatest() is started and will take what is pending
+    QObject idleWatch_;      // ends the wait for the event loop with the worker
+    OffThreadWork work_{OffThreadWork::Order::Serial};
 };
 
 // Docks (panels) and desktop windows of other programs are unmapped while hidden;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace platform::x11 {
 
@@ -68,8 +69,6 @@ void takeIcon(const Values& icons, OtherWindow& into)
 
 X11OtherWindows::~X11OtherWindows()
 {
-    if (!thread_.joinable())
-        return;
     {
         const std::lock_guard lock(state_);
         ending_ = true;
@@ -83,21 +82,21 @@ X11OtherWindows::~X11OtherWindows()
             xcb_flush(x_->get());
         }
     }
-    thread_.join();
+    // watcher_ goes next and waits for the watching.
 }
 
 void X11OtherWindows::watch(Changed changed)
 {
-    if (thread_.joinable())
+    if (std::exchange(watching_, true))
         return;
     changed_ = std::move(changed);
-    thread_ = std::thread([this] { run(); });
+    watcher_.start([this](const OffThreadWork::Task& task) { run(task); });
 }
 
-void X11OtherWindows::run()
+void X11OtherWindows::run(const OffThreadWork::Task& task)
 {
     if (setUp())
-        follow();
+        follow(task);
 }
 
 bool X11OtherWindows::setUp()
@@ -131,12 +130,12 @@ bool X11OtherWindows::setUp()
     return true;
 }
 
-void X11OtherWindows::follow()
+void X11OtherWindows::follow(const OffThreadWork::Task& task)
 {
     xcb_connection_t* c = x_->get();
     readClientList();
     readActive();
-    handOver();
+    handOver(task);
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         bool ending = false;
         bool clientsChanged = false;
@@ -177,7 +176,7 @@ void X11OtherWindows::follow()
         }
         if (activeChanged)
             readActive();
-        handOver();
+        handOver(task);
     }
 }
 
@@ -261,7 +260,7 @@ void X11OtherWindows::readActive()
     active_ = active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
 }
 
-void X11OtherWindows::handOver()
+void X11OtherWindows::handOver(const OffThreadWork::Task& task)
 {
     std::vector<OtherWindow> list;
     for (xcb_window_t w : clients_)
@@ -272,8 +271,8 @@ void X11OtherWindows::handOver()
     if (list == handedOver_)
         return;
     handedOver_ = list;
-    QMetaObject::invokeMethod(
-        &handedTo_, [this, list = std::move(list)]() mutable { changed_(std::move(list)); }, Qt::QueuedConnection);
+    task.post(
+        [this, list = std::make_shared<std::vector<OtherWindow>>(std::move(list))] { changed_(std::move(*list)); });
 }
 
 void X11OtherWindows::sendToManager(xcb_window_t window, xcb_atom_t Atoms::*type, std::uint32_t first,

@@ -7,6 +7,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
 
 #include <QDateTime>

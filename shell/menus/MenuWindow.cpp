@@ -9,6 +9,7 @@
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "InstalledMenu.h"
 #include "platform/Host.h"
 

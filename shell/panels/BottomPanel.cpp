@@ -10,6 +10,7 @@
 #include "base/widgets/Guard.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 #include "base/widgets/Theme.h"
 #include "data/artwork/ArtPaths.h"
 #include "platform/Host.h"

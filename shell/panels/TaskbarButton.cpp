@@ -1,6 +1,6 @@
 #include "TaskbarButton.h"
 
-#include "base/widgets/Picture.h"
+#include "base/widgets/ArtPictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>

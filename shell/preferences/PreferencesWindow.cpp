@@ -3,6 +3,7 @@
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
+#include "base/widgets/PictureFileReader.h"
 
 #include <QEvent>
 #include <QKeyEvent>

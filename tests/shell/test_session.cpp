@@ -7,7 +7,7 @@
 #include "base/core/TextFile.h"
 #include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
-#include "base/widgets/Picture.h"
+#include "base/widgets/PictureFileReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 // the recording host, error boxes collected instead of shown, and a whole new
 // session, so nothing of one test reaches the next.
 #include "app/Desktop.h"
+#include "base/widgets/Picture.h" // the pictures the panels and windows show, which the tests look at
 #include "platform/recording/RecordingHost.h"
 
 #include <QColor>
