@@ -20,8 +20,8 @@ std::filesystem::path replacedFile(const std::filesystem::path& destination)
     return destination; // a loop of links: the destination is written as it is named
 }
 
-PendingCopy::PendingCopy(const std::filesystem::path& destination, CopyFor purpose)
-    : final_(purpose == CopyFor::Copy ? replacedFile(destination) : destination),
+PendingCopy::PendingCopy(const std::filesystem::path& destination, CopyFor purpose, Destination seen)
+    : final_(purpose == CopyFor::Copy && seen == Destination::Unknown ? replacedFile(destination) : destination),
       purpose_(purpose)
 {
 }

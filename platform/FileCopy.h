@@ -45,10 +45,15 @@ std::error_code moveEntry(const std::filesystem::path& from, const std::filesyst
 // symbolic link the file it leads to, also one that does not exist yet.
 std::filesystem::path replacedFile(const std::filesystem::path& destination);
 
+// What the caller knows of the destination: nothing, or that no entry held its
+// name a moment ago (no link to follow, nothing to replace).
+enum class Destination : std::uint8_t { Unknown, Absent };
+
 class PendingCopy {
 public:
     // Where the copy goes once it is put in place (see CopyFor).
-    explicit PendingCopy(const std::filesystem::path& destination, CopyFor purpose = CopyFor::Copy);
+    explicit PendingCopy(const std::filesystem::path& destination, CopyFor purpose = CopyFor::Copy,
+                         Destination seen = Destination::Unknown);
     ~PendingCopy(); // drops a copy not put in place
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
@@ -58,6 +63,8 @@ public:
     std::error_code write(const std::filesystem::path& source, const CopiedSoFar& progress);
     // The bytes written so far.
     std::int64_t copied() const;
+    // The source's size when the copy began, once write() has opened it; else -1.
+    std::int64_t sourceSize() const { return source_.size; }
     // Whether `source` is still the file the copy was written from, of the size and
     // the time of last writing it had when the copy began: a file written to while
     // it was copied may have given a copy that is neither its old nor its new bytes.
@@ -88,6 +95,25 @@ private:
     };
     SourceState source_;
     std::unique_ptr<Aside, DropAside> aside_;
+};
+
+// Copies written with Durability::Cached, put on the disk together: everything
+// written on the file system of `folder` from the moment this is made is flushed
+// by flush(), which fails when any of that writing failed. A tree of copies whose
+// sources go next is flushed so once, not file by file.
+class WrittenSince {
+public:
+    explicit WrittenSince(const std::filesystem::path& folder);
+    ~WrittenSince();
+    WrittenSince(const WrittenSince&) = delete;
+    WrittenSince& operator=(const WrittenSince&) = delete;
+
+    // Flushes what was written since, `tree` (below `folder`) included.
+    std::error_code flush(const std::filesystem::path& tree);
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1; // the folder, open from the start: what failed since is told (Linux)
 };
 
 } // namespace platform

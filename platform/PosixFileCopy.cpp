@@ -20,6 +20,7 @@ constexpr mode_t kPrivateMode = 0600; // a move's copy until it takes over the s
 constexpr mode_t kPermissionBits = 0777;
 constexpr mode_t kModeBits = 07777; // with set-user-ID, set-group-ID and sticky
 constexpr int kNameTries = 100;
+constexpr blkcnt_t kStatBlock = 512; // the unit of st_blocks
 constexpr const char* kOwnFiles = "/proc/self/fd";
 
 std::error_code lastError()
@@ -164,10 +165,21 @@ private:
     std::vector<char> buffer_;
 };
 
-// The data of `in` (`size` bytes) into `out`, holes skipped: the copy's holes come
-// from its size, set at the end, so a sparse file stays sparse.
-std::error_code copyData(int in, int out, off_t size, ByteCopier& copier)
+// The data of `in` into `out`, holes skipped: the copy's holes come from its size,
+// set at the end, so a sparse file stays sparse.
+std::error_code copyData(int in, int out, const struct stat& from, std::int64_t& copied, ByteCopier& copier)
 {
+    const off_t size = from.st_size;
+    // A file of one block whose block is on the disk has no hole to look for, and
+    // its copy is as long as its source once that block is written.
+    if (size <= from.st_blksize && from.st_blocks * kStatBlock >= size) {
+        if (const std::error_code error = copier.range(0, size))
+            return error;
+        if (copied != size && ftruncate(out, size) != 0)
+            return lastError();
+        copier.tell(size);
+        return {};
+    }
     for (off_t at = 0; at < size;) {
         off_t data = lseek(in, at, SEEK_DATA);
         off_t hole = size;
@@ -271,7 +283,7 @@ std::error_code PendingCopy::write(const fs::path& source, const CopiedSoFar& pr
 
     ByteCopier copier(in, aside_->fd, copied_, progress);
     const std::error_code error =
-        from.st_size == 0 ? copier.toTheEnd() : copyData(in, aside_->fd, from.st_size, copier);
+        from.st_size == 0 ? copier.toTheEnd() : copyData(in, aside_->fd, from, copied_, copier);
     if (error || purpose_ == CopyFor::Copy)
         return error;
     return keepAttributes(aside_->fd, from);
@@ -347,6 +359,29 @@ std::error_code moveEntry(const fs::path& from, const fs::path& to, Placing plac
         unlink(to.c_str());
         return error;
     }
+    return {};
+}
+
+WrittenSince::WrittenSince(const fs::path& folder)
+    : folder_(folder),
+      fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+WrittenSince::~WrittenSince()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::error_code WrittenSince::flush(const fs::path& /*tree*/)
+{
+    // The file system's writing whole, in one call; a failed writing of any of its
+    // files since the folder was opened fails it.
+    if (fd_ < 0)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    if (syncfs(fd_) != 0 && errno != EINVAL && errno != ENOSYS)
+        return lastError();
     return {};
 }
 

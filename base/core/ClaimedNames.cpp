@@ -16,14 +16,21 @@ QString canonicalEntry(const QString& path)
     return fromHostFsPath(folder / entry.filename());
 }
 
-void ClaimedNames::claim(const QString& path)
+QString ClaimedNames::claim(const QString& path)
 {
-    ++claims_[canonicalEntry(path)];
+    QString key = canonicalEntry(path);
+    ++claims_[key];
+    return key;
 }
 
 void ClaimedNames::release(const QString& path)
 {
-    const auto claim = claims_.find(canonicalEntry(path));
+    releaseKey(canonicalEntry(path));
+}
+
+void ClaimedNames::releaseKey(const QString& key)
+{
+    const auto claim = claims_.find(key);
     if (claim != claims_.end() && --*claim == 0)
         claims_.erase(claim);
 }

@@ -13,8 +13,10 @@ QString canonicalEntry(const QString& path);
 class ClaimedNames {
 public:
     // `path` as the host names it; one path may be claimed by several transfers.
-    void claim(const QString& path);
+    // Returns the claim's key, which gives it up again without a look at the disk.
+    QString claim(const QString& path);
     void release(const QString& path);
+    void releaseKey(const QString& key);
     bool holds(const QString& path) const;
 
 private:

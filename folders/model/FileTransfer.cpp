@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -89,11 +90,11 @@ struct Attempt {
 
 // Writes the bytes of `source` into `out`, not yet put in place. Returns the
 // system's reason when it fails, else nothing.
-QString writeCopy(const QString& source, qint64 expectedSize, platform::PendingCopy& out, const CopyProgress& progress)
+QString writeCopy(const QString& source, platform::PendingCopy& out, const CopyProgress& progress)
 {
     platform::CopiedSoFar told;
     if (progress)
-        told = [&](std::int64_t copied) { progress(copied, expectedSize); };
+        told = [&](std::int64_t copied) { progress(copied, std::max<std::int64_t>(out.sourceSize(), 0)); };
     if (const std::error_code error = out.write(fsPath(source), told))
         return systemReason(error);
     if (!out.sourceUnchanged(fsPath(source)))
@@ -240,10 +241,13 @@ Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
         return moveFolder(transfer, progress, failed);
     if (kind != EntryKind::File && kind != EntryKind::Link)
         return failed(QStringLiteral("only files are copied, not folders"));
-    if (isSameFile(transfer.source, transfer.destination))
+    // Most pastes go to a name nothing holds: then there is no file to be the same
+    // as the source, no folder in the way and no link to follow.
+    const bool destinationAbsent = kindOf(transfer.destination) == EntryKind::Missing;
+    if (!destinationAbsent && isSameFile(transfer.source, transfer.destination))
         return {{CopyOutcome::SameFile, {}}};
     std::error_code unknown;
-    if (fs::is_directory(fs::status(fsPath(transfer.destination), unknown)))
+    if (!destinationAbsent && fs::is_directory(fs::status(fsPath(transfer.destination), unknown)))
         return failed(QStringLiteral("a folder of that name is in the way"));
     // Only what the user said yes to is replaced, also when another program took
     // the name after the plan was made.
@@ -268,9 +272,9 @@ Attempt transferFile(const Transfer& transfer, const CopyProgress& progress)
     }
 
     platform::PendingCopy out(fsPath(transfer.destination),
-                              transfer.move ? platform::CopyFor::Move : platform::CopyFor::Copy);
-    const auto size = static_cast<qint64>(fs::file_size(fsPath(transfer.source), unknown));
-    QString reason = writeCopy(transfer.source, unknown ? 0 : size, out, progress);
+                              transfer.move ? platform::CopyFor::Move : platform::CopyFor::Copy,
+                              destinationAbsent ? platform::Destination::Absent : platform::Destination::Unknown);
+    QString reason = writeCopy(transfer.source, out, progress);
     if (!reason.isEmpty()) {
         out.cancel();
         return failed(reason);

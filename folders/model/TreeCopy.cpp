@@ -68,8 +68,9 @@ private:
         std::error_code error = out.write(from, told);
         if (!error && !out.sourceUnchanged(from))
             return QStringLiteral("the file changed while it was copied");
+        // The tree goes to the disk whole once it is copied (copyTree()).
         if (!error)
-            error = out.commit(platform::Durability::Flushed, platform::Placing::New);
+            error = out.commit(platform::Durability::Cached, platform::Placing::New);
         copied_ = before + out.copied();
         return error ? reasonOf(error) : QString();
     }
@@ -96,6 +97,11 @@ qint64 treeSize(const QString& folder)
 
 QString copyTree(const QString& source, const QString& destination, const CopyProgress& progress)
 {
+    const fs::path to = hostFsPath(destination);
+    platform::WrittenSince written(to.has_parent_path() ? to.parent_path() : fs::path("."));
     TreeCopier copier(progress ? treeSize(source) : 0, progress);
-    return copier.copyFolder(hostFsPath(source), hostFsPath(destination));
+    if (QString reason = copier.copyFolder(hostFsPath(source), to); !reason.isEmpty())
+        return reason;
+    const std::error_code error = written.flush(to);
+    return error ? reasonOf(error) : QString();
 }

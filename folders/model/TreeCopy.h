@@ -1,8 +1,8 @@
 #pragma once
 // A folder's copy whole, for a move to another file system: folders with their
 // permissions and times, files with everything a move's copy keeps
-// (platform::CopyFor::Move), on the disk before the copy counts as done, and links
-// as links, never followed.
+// (platform::CopyFor::Move), on the disk before the copy counts as done (the tree
+// flushed whole at its end, not file by file), and links as links, never followed.
 #include "FileTransfer.h"
 
 #include <QString>

@@ -26,7 +26,7 @@ TrashWindow::TrashWindow(DesktopSession& session)
     designedMenu_->addAction(QStringLiteral("Paste")); // has no action
     iconMenu_ =
         new IconMenu(*this, menuRules_, [this](std::size_t entry) { chooseIconEntry(static_cast<IconEntry>(entry)); });
-    transfers_ = new TransferRunner(this, session.claimedNames());
+    transfers_ = new TransferRunner(this, session.claimedNames(), [this] { relist(); });
 
     deleteAll_ = new LinkLabel(QStringLiteral("Delete all"), toolbar());
     deleteAll_->setGeometry(kDeleteAll);
@@ -110,7 +110,7 @@ void TrashWindow::chooseIconEntry(IconEntry entry)
     case IconEntry::Paste:
         if (const std::optional<Transfer> transfer =
                 menuRules_.pasteIntoTrashTransfer(replaceQuestion(), session().places().folder(PlaceFolder::TrashInfo)))
-            transfers_->run(*transfer, [this] { relist(); });
+            transfers_->run(*transfer);
         break;
     case IconEntry::Rename:
         break; // names in the Trash stay as they came

@@ -84,7 +84,7 @@ FolderWindow::FolderWindow(WindowId id, DesktopSession& session)
     buildRenameField();
     menu_ = new IconMenu(*this, menuRules_,
                          [this](std::size_t entry) { chooseMenuEntry(static_cast<FolderMenuEntry>(entry)); });
-    transfers_ = new TransferRunner(this, session.claimedNames());
+    transfers_ = new TransferRunner(this, session.claimedNames(), [this] { listAfterTransfer(); });
     bindView();
     guard([&] { showListing(); }); // a missing icon picture is reported, the window is made all the same
 }
@@ -298,14 +298,16 @@ void FolderWindow::finishRename()
 // whatever came of it.
 void FolderWindow::transfer(std::optional<Transfer> transfer)
 {
-    const auto listAgain = [this] {
-        navigator_.list();
-        showListing();
-    };
     if (transfer)
-        transfers_->run(*transfer, listAgain);
+        transfers_->run(*transfer);
     else
-        listAgain();
+        listAfterTransfer();
+}
+
+void FolderWindow::listAfterTransfer()
+{
+    navigator_.list();
+    showListing();
 }
 
 // A new listing ends a rename: the field goes with it.

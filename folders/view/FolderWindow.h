@@ -89,6 +89,7 @@ private:
     void dropRename();
     void closeRenameField();
     void transfer(std::optional<Transfer> transfer);
+    void listAfterTransfer();
 
     const FolderWindowRow& table_;
     QString root_;

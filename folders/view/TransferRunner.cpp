@@ -4,9 +4,8 @@
 
 #include <QApplication>
 #include <QProgressDialog>
-#include <QThread>
 
-#include <memory>
+#include <utility>
 
 namespace {
 // A copy shorter than this shows the busy pointer only.
@@ -14,85 +13,119 @@ constexpr int kProgressDelayMs = 400;
 constexpr int kProgressSteps = 1000;
 } // namespace
 
-TransferRunner::TransferRunner(QWidget* window, ClaimedNames& claimed)
+TransferRunner::TransferRunner(QWidget* window, ClaimedNames& claimed, Done done)
     : QObject(window),
       window_(window),
-      claimed_(claimed)
+      claimed_(claimed),
+      done_(std::move(done))
 {
 }
 
 TransferRunner::~TransferRunner()
 {
-    if (worker_) {
-        worker_->wait();
-        delete worker_;
+    // The transfer under way ends; the ones queued behind it never start.
+    worker_.cancelAll();
+    worker_.waitForDone();
+    if (busy())
         QApplication::restoreOverrideCursor();
-    }
-    for (const Job& job : queue_)
-        claimed_.release(job.transfer.destination);
+    for (const Asked& asked : asked_)
+        claimed_.releaseKey(asked.claim);
 }
 
-void TransferRunner::run(const Transfer& transfer, Done done)
+void TransferRunner::run(const Transfer& transfer)
 {
-    claimed_.claim(transfer.destination);
-    queue_.push_back({transfer, std::move(done)});
     if (!busy())
-        startNext();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    asked_.push_back({transfer, claimed_.claim(transfer.destination)});
+    reports_->asked();
+    const std::lock_guard lock(waiting_->mutex);
+    waiting_->transfers.push_back(transfer);
+    if (!std::exchange(waiting_->taking, true))
+        worker_.start([this](const OffThreadWork::Task& task) { takeWaiting(task); });
 }
 
-void TransferRunner::startNext()
+// On the worker.
+void TransferRunner::takeWaiting(const OffThreadWork::Task& task)
 {
-    if (queue_.empty())
-        return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const Transfer transfer = queue_.front().transfer;
-    // Written by the worker only, read once it has finished.
-    auto result = std::make_shared<TransferResult>();
-    // The runner outlives the worker (its destructor waits), and a progress report
-    // still queued when the runner goes is dropped with it.
-    worker_ = QThread::create([transfer, result, this] {
-        *result = runTransfer(transfer, [this](qint64 copied, qint64 total) {
-            QMetaObject::invokeMethod(this, [this, copied, total] { showProgress(copied, total); });
+    while (!task.cancelled()) {
+        Transfer transfer;
+        {
+            const std::lock_guard lock(waiting_->mutex);
+            if (waiting_->transfers.empty()) {
+                waiting_->taking = false;
+                return;
+            }
+            transfer = std::move(waiting_->transfers.front());
+            waiting_->transfers.pop_front();
+        }
+        const auto tell = [&] { task.post([this] { deliver(); }); };
+        TransferResult result = runTransfer(transfer, [&](qint64 copied, qint64 total) {
+            if (reports_->progressed(copied, total, TransferReports::Clock::now()))
+                tell();
         });
-    });
-    connect(worker_, &QThread::finished, this, [this, result] { finished(*result); });
-    worker_->start();
+        if (reports_->finished(std::move(result), TransferReports::Clock::now()))
+            tell();
+    }
+}
+
+void TransferRunner::deliver()
+{
+    TransferReports::Batch batch = reports_->take(TransferReports::Clock::now());
+    if (!batch.finished.empty()) {
+        for (TransferResult& result : batch.finished) {
+            claimed_.releaseKey(asked_.front().claim);
+            asked_.pop_front();
+            if (!result.error.isEmpty())
+                errors_.push_back(std::move(result.error));
+        }
+        if (progress_)
+            progress_->deleteLater();
+        progressShown_ = false;
+        if (!busy())
+            QApplication::restoreOverrideCursor();
+    }
+    if (batch.progress)
+        showProgress(batch.progress->copied, batch.progress->total);
+    if (!batch.finished.empty()) {
+        guard([&] {
+            if (done_)
+                done_();
+        });
+        showErrors();
+    }
+}
+
+void TransferRunner::showErrors()
+{
+    // A box waits in an event loop of its own, where the next batch may arrive: its
+    // failures are shown after this one's.
+    if (showingErrors_)
+        return;
+    showingErrors_ = true;
+    while (!errors_.empty()) {
+        const QString error = errors_.front();
+        errors_.pop_front();
+        guard([&] { throw EError(error); });
+    }
+    showingErrors_ = false;
 }
 
 void TransferRunner::showProgress(qint64 copied, qint64 total)
 {
     // A copy complete at its first report never shows the window: a progress
     // window at its end resets and hides before its delay is over.
-    if (!progress_ && copied >= total)
+    if (!progressShown_ && copied >= total)
         return;
-    if (!progress_ && !queue_.empty()) {
+    if (!progressShown_ && busy()) {
+        progressShown_ = true;
         progress_ = new QProgressDialog(window_);
         progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
         progress_->setWindowTitle(QStringLiteral("Copying"));
-        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(queue_.front().transfer)));
+        progress_->setLabelText(QStringLiteral("Copying \"%1\"").arg(transferredName(asked_.front().transfer)));
         progress_->setCancelButton(nullptr); // a copy is finished, never left half done
         progress_->setMinimumDuration(kProgressDelayMs);
         progress_->setRange(0, kProgressSteps);
     }
     if (progress_ && total > 0)
         progress_->setValue(static_cast<int>(copied * kProgressSteps / total));
-}
-
-void TransferRunner::finished(const TransferResult& result)
-{
-    worker_->deleteLater();
-    worker_ = nullptr;
-    if (progress_)
-        progress_->deleteLater();
-    QApplication::restoreOverrideCursor();
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
-    claimed_.release(job.transfer.destination);
-    startNext();
-    guard([&] {
-        if (job.done)
-            job.done();
-        if (!result.error.isEmpty())
-            throw EError(result.error);
-    });
 }

@@ -170,4 +170,29 @@ std::error_code moveEntry(const fs::path& from, const fs::path& to, Placing plac
     return MoveFileExW(from.c_str(), to.c_str(), placingFlags(placing)) ? std::error_code{} : lastError();
 }
 
+WrittenSince::WrittenSince(const fs::path& folder) : folder_(folder) {}
+
+WrittenSince::~WrittenSince() = default;
+
+std::error_code WrittenSince::flush(const fs::path& tree)
+{
+    // A volume is flushed whole only with an administrator's rights: each file is.
+    std::error_code error;
+    for (fs::recursive_directory_iterator entries(tree, error); !error && entries != fs::recursive_directory_iterator();
+         entries.increment(error)) {
+        if (!entries->is_regular_file(error) || entries->is_symlink(error))
+            continue;
+        const HANDLE file = CreateFileW(entries->path().c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return lastError();
+        const bool flushed = FlushFileBuffers(file);
+        const std::error_code failed = flushed ? std::error_code{} : lastError();
+        CloseHandle(file);
+        if (failed)
+            return failed;
+    }
+    return error;
+}
+
 } // namespace platform

@@ -97,6 +97,16 @@ extern "C" int fsync(int fd)
 {
     return recordedFlush("fsync", fd);
 }
+// A flush of a whole file system, of which the watch keeps whether the watched
+// source still had its name (the size is -1).
+extern "C" int syncfs(int fd)
+{
+    using Sync = int (*)(int);
+    const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "syncfs"));
+    if (flushWatch)
+        flushWatch->seen.push_back({-1, entryExists(flushWatch->source)});
+    return real(fd);
+}
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset)
 {
     using Write = ssize_t (*)(int, const void*, size_t, off_t);
@@ -138,6 +148,15 @@ class TransfersTest : public QObject {
     static Transfer pasteOf(const QString& source, const QString& folder, bool cut)
     {
         return {.source = source, .destination = folder + QFileInfo(source).fileName(), .move = cut};
+    }
+    // Runs `transfer` while its source's flushes are watched.
+    static std::pair<TransferResult, std::vector<Flush>> watchingFlushes(const Transfer& transfer)
+    {
+        FlushWatch watch{.source = transfer.source, .seen = {}};
+        flushWatch = &watch;
+        TransferResult result = runTransfer(transfer);
+        flushWatch = nullptr;
+        return {std::move(result), std::move(watch.seen)};
     }
     static void check(bool sourceStays, const QString& source, const QByteArray& bytes)
     {
@@ -474,6 +493,29 @@ private slots:
         });
         QVERIFY(flushedWhole);
         QCOMPARE(entriesOf(to_), QStringList{"big.bin"});
+    }
+
+    // A folder moved across file systems is on the disk whole while its source
+    // still has its name: each file flushed, or their file system at once.
+    void foldersCopyReachesTheDiskBeforeItsSourceGoes()
+    {
+        const QString from = otherFileSystem();
+        if (from.isEmpty())
+            QSKIP("/dev/shm is on the build tree's file system");
+        QVERIFY(QDir().mkpath(from + "tree/inner"));
+        const QByteArray bytes(5000, 't');
+        for (const char* name : {"tree/a.txt", "tree/inner/b.txt"})
+            QVERIFY(writeFile(from + name, bytes));
+        const Transfer transfer = pasteOf(from + "tree", to_, true);
+        const auto [result, seen] = watchingFlushes(transfer);
+        QCOMPARE(result.error, QString());
+        QVERIFY(!entryExists(transfer.source));
+        QCOMPARE(readFile(to_ + "tree/inner/b.txt"), bytes);
+        const auto flushedBefore = [&](qint64 size) {
+            return std::count_if(seen.begin(), seen.end(),
+                                 [&](const Flush& flush) { return flush.size == size && flush.sourceThere; });
+        };
+        QVERIFY(flushedBefore(-1) > 0 || flushedBefore(bytes.size()) == 2);
     }
 
     // Two hard links are one file: a copy or cut of one onto the other is left
