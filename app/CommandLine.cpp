@@ -70,8 +70,7 @@ CommandLine readCommandLine(int argc, const char* const argv[])
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (!argument.starts_with("--") || argument == "--" || isQtOption(argument) ||
-            argument == platform::kGuardianArgument)
+        if (!argument.starts_with("--") || argument == "--" || isQtOption(argument))
             continue;
         if (argument == kServicesOption) {
             line.services = true;

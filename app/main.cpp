@@ -26,7 +26,7 @@ int main(int argc, char** argv)
 #ifdef SIGXFSZ
     // A file-size limit (`ulimit -f` in the shell that started the desktop) makes a
     // write past it fail like a full disk, with its error box, instead of ending the
-    // whole desktop. From the first moment: the guardian is this program too.
+    // whole desktop. From the first moment.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const CommandLine line = readCommandLine(argc, argv);
@@ -41,10 +41,10 @@ int main(int argc, char** argv)
         return answerCommandLine(line, std::cout, std::cerr);
     setUpAllocator();
     const HostSession hostSession = hostSessionOf(std::getenv(kSessionVariable));
-    // As the log-in session there is nothing of another desktop to guard.
-    platform::GuardianStart guardian;
+    // As the log-in session there is nothing of another desktop to guard. Before
+    // anything of the host is hidden.
     if (hostSession == HostSession::OverHost)
-        guardian = platform::startHostGuardian(argc, argv);
+        platform::startHostGuardian();
     // One desktop per display: a second one ends before it touches anything.
     const std::unique_ptr<platform::DisplayClaim> display = platform::claimDisplay();
     if (!display) {
@@ -62,7 +62,6 @@ int main(int argc, char** argv)
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession, std::move(startArt));
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
-    guardian.waitUntilRunning(); // long since: the start hides the host's windows
     desktop.start();
     // Once the start windows are on their way to the screen: the icon goes to every
     // window then, those shown already included.

@@ -4,40 +4,29 @@
 // process of its own outlives the program, notices its end, and shows again what
 // the program hid. Should the guardian die with it, what was hidden stays written
 // down, and "brambleden --give-back" shows it again.
-#include <memory>
 
 namespace platform {
 
 inline constexpr const char* kGiveBackArgument = "--give-back";
-// The argument of the run that is the guardian.
-inline constexpr const char* kGuardianArgument = "--host-guardian";
 
-// The guardian on its way. Starting it is the program's own executable run again
-// with an argument; on X the desktop goes on meanwhile, while a thread of its own
-// waits for the system to start it.
-class GuardianStart {
-public:
-    // What a system holds while the guardian is being started; letting it go waits
-    // until the guardian runs.
-    struct Starting {
-        virtual ~Starting() = default;
-    };
+// The guardian is a program of its own, small and without Qt, found beside the
+// desktop's executable (the build's program folder, the Windows program folder) or
+// where the package installs it; never looked for on PATH, where any program could
+// stand in for it.
+#ifdef _WIN32
+inline constexpr const char* kGuardianProgram = "brambleden-guardian.exe";
+#else
+inline constexpr const char* kGuardianProgram = "brambleden-guardian";
+#endif
 
-    GuardianStart() = default;
-    explicit GuardianStart(std::unique_ptr<Starting> starting) : starting_(std::move(starting)) {}
+// The desktop's side: starts the guardian, watching this process; returns once it
+// runs, or could not be started. Without a guardian the desktop still runs; what it
+// hides is written down all the same, for "brambleden --give-back".
+void startHostGuardian();
 
-    // Returns once the guardian runs, or could not be started. Nothing of the host
-    // may be hidden before.
-    void waitUntilRunning() { starting_.reset(); }
-
-private:
-    std::unique_ptr<Starting> starting_;
-};
-
-// Call first thing in main, before any thread or connection exists, with main's
-// arguments. In the run that is the guardian itself it becomes the guardian and
-// never returns.
-[[nodiscard]] GuardianStart startHostGuardian(int argc, char** argv);
+// The guardian's side, its whole run: waits for the desktop that started it to end,
+// gives back what it left hidden, and returns the guardian's exit status.
+int guardHostDesktop(int argc, char** argv);
 
 // What "brambleden --give-back" does: shows again whatever a desktop of this user
 // hid and wrote down (on X, at every server written down and at $DISPLAY's), and

@@ -162,6 +162,7 @@ struct Figures {
     std::vector<double> ms;
     std::vector<double> completeMs; // the wallpaper up as well, for a desktop
     std::vector<long> rss;
+    std::vector<long> childrenRss; // a desktop's guardian
     double medianMs()
     {
         std::sort(ms.begin(), ms.end());
@@ -174,10 +175,20 @@ struct Figures {
     }
     // Least disturbed by whatever else the machine is doing.
     double fastestMs() const { return *std::min_element(ms.begin(), ms.end()); }
-    double medianMB()
+    static double medianMB(std::vector<long> kib) // a copy: the runs stay paired
     {
-        std::sort(rss.begin(), rss.end());
-        return rss[rss.size() / 2] / 1024.0;
+        std::sort(kib.begin(), kib.end());
+        return kib[kib.size() / 2] / 1024.0;
+    }
+    double medianMB() { return medianMB(rss); }
+    double medianChildrenMB() { return medianMB(childrenRss); }
+    // Each run's own sum, not the sum of two medians.
+    double medianWithChildrenMB()
+    {
+        std::vector<long> sums;
+        for (std::size_t i = 0; i < rss.size(); ++i)
+            sums.push_back(rss[i] + childrenRss[i]);
+        return medianMB(sums);
     }
 };
 
@@ -212,6 +223,7 @@ bool measure(WindowCounter& counter, const std::string& program, const std::stri
     if (wallpaper)
         figures.completeMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    figures.childrenRss.push_back(benchsupport::childrenRssKiB(pid));
     figures.rss.push_back(benchsupport::rssKiB(pid));
     stop(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -307,6 +319,14 @@ int main(int argc, char** argv)
         std::printf("  tint2, its panel mapped: %.1f ms, %.1f MB resident\n", t, panel.medianMB());
         std::printf("  desktop / tint2: %.2f (target 1.25 at most); fastest runs: %.1f / %.1f ms = %.2f\n", d / t,
                     desktop.fastestMs(), panel.fastestMs(), desktop.fastestMs() / panel.fastestMs());
+        const double withGuardian = desktop.medianWithChildrenMB();
+        std::printf("  memory at start, desktop and guardian: %.1f MB resident (guardian %.1f MB), tint2 %.1f MB: "
+                    "%.2f x tint2 (target 1.3 at most)\n",
+                    withGuardian, desktop.medianChildrenMB(), panel.medianMB(), withGuardian / panel.medianMB());
+        if (otherDesktop)
+            std::printf("  other desktop and its guardian: %.1f MB resident (guardian %.1f MB) = %.2f x tint2\n",
+                        other.medianWithChildrenMB(), other.medianChildrenMB(),
+                        other.medianWithChildrenMB() / panel.medianMB());
         const double v = desktop.medianCompleteMs();
         std::printf("  visually complete (panels, icons and wallpaper painted): desktop %.1f ms, tint2 %.1f ms: "
                     "%.2f x tint2 (target 1.0 at most)\n",

@@ -1,5 +1,7 @@
 #include "Processes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 
@@ -30,6 +32,19 @@ long rssKiB(pid_t pid)
         if (key == "VmRSS:" && status >> value)
             return value;
     return -1;
+}
+
+long childrenRssKiB(pid_t pid)
+{
+    long sum = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t child = 0; children >> child;)
+            sum += std::max(0L, rssKiB(child));
+    }
+    return sum;
 }
 
 } // namespace benchsupport

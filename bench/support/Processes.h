@@ -13,4 +13,8 @@ pid_t spawnIn(const std::string& program, const std::string& workingDirectory);
 // Resident memory of the process in KiB, or -1.
 long rssKiB(pid_t pid);
 
+// Resident memory of the processes `pid` started that still run (a desktop's
+// guardian), in KiB together.
+long childrenRssKiB(pid_t pid);
+
 } // namespace benchsupport

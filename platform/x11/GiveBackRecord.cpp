@@ -2,6 +2,7 @@
 #include "../Guardian.h"
 #include "../file/AutostartEntry.h"
 #include "../file/FileReplacement.h"
+#include "GiveBackFiles.h"
 #include "HiddenWindows.h"
 
 #include <QCoreApplication>
@@ -10,24 +11,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
-#include <QUrl>
-
-#include <algorithm>
 
 namespace platform::x11 {
 
 namespace {
 
-const QString kAutostartFile = QStringLiteral("brambleden-give-back.desktop");
+const QString kAutostartFile = QString::fromLatin1(kGiveBackAutostartFile);
 const QString kServerField = QStringLiteral("server");
 const QString kRecordSuffix = QStringLiteral(".json");
 
-// Server names hold ":" and may hold "/": one file name each, all the same.
 QString recordFile(const std::string& server)
 {
-    const QByteArray name = QUrl::toPercentEncoding(QString::fromStdString(server));
-    return giveBackRecordFolder() + u'/' + QString::fromLatin1(name) + kRecordSuffix;
+    return QString::fromStdString(giveBackRecordPath(server));
 }
 
 QJsonObject readRecord(const QString& file)
@@ -51,13 +46,6 @@ QStringList recordFiles()
     return files;
 }
 
-void removeRecord(const std::string& server)
-{
-    QFile::remove(recordFile(server));
-    if (recordFiles().isEmpty())
-        file::removeAutostartEntry(kAutostartFile);
-}
-
 std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char* list)
 {
     std::vector<xcb_window_t> windows;
@@ -70,8 +58,7 @@ std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char*
 
 QString giveBackRecordFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1String("/brambleden/hidden-windows");
+    return QString::fromStdString(giveBackRecordFolderPath());
 }
 
 void recordHidden(XConnection& x)
@@ -90,7 +77,7 @@ void recordHidden(XConnection& x)
         record.insert(QLatin1String(list), windows);
     }
     if (!anyHidden) {
-        removeRecord(x.server());
+        forgetGiveBackRecord(x.server());
         return;
     }
     // Best effort: the lists on the server stay the record the guardian reads.
@@ -103,22 +90,11 @@ void recordHidden(XConnection& x)
 
 void giveBackServer(const std::string& display)
 {
-    XConnection x(display);
-    if (x.ok() && x.screen()) {
-        const QJsonObject record = readRecord(recordFile(x.server()));
-        for (const char* list : kHiddenLists) {
-            std::vector<xcb_window_t> windows = recordedWindows(record, list);
-            std::ranges::copy(listedHidden(x, list), std::back_inserter(windows));
-            std::ranges::sort(windows);
-            const auto [last, end] = std::ranges::unique(windows);
-            windows.erase(last, end);
-            giveBackMarked(x, windows);
-            xcb_delete_property(x.get(), x.root(), x.atom(list));
-        }
-        x.sync();
-    }
-    // A server that cannot be reached has taken its windows with it.
-    removeRecord(x.server());
+    const QJsonObject record = readRecord(recordFile(serverName(display)));
+    RecordedWindows recorded;
+    for (std::size_t i = 0; i < std::size(kHiddenLists); ++i)
+        recorded[i] = recordedWindows(record, kHiddenLists[i]);
+    giveBackServerWindows(display, recorded);
 }
 
 void giveBackRecorded()

@@ -1,97 +1,60 @@
 #include "../Guardian.h"
-#include "DisplayClaim.h"
 #include "GiveBackRecord.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 extern char** environ;
 
-// The guardian is the program's own executable started again with an argument and
-// the read end of a pipe as its descriptor 3; the desktop holds the write end.
+// The desktop starts the guardian with the read end of a pipe as its descriptor 3
+// and holds the write end until it ends (GuardianWatch.cpp has the other side).
 namespace platform {
 
 namespace {
 constexpr int kWatchFd = 3;
-constexpr int kNotStartedByTheDesktop = 2;
 constexpr const char* kOwnExecutable = "/proc/self/exe";
+// Where the package puts the guardian, from the folder of the desktop's executable.
+constexpr const char* kInstalledGuardianFolder = BRAMBLEDEN_GUARDIAN_FROM_BINDIR;
 
-// In the guardian: waits until every copy of the pipe's write end is closed, which
-// happens when the desktop ends in any way, then maps back what it hid.
-[[noreturn]] void watchAndGiveBack()
+std::filesystem::path guardianProgram()
 {
-    // Run by hand, without the desktop's pipe, there is nothing to watch.
-    struct stat watched {};
-    if (fstat(kWatchFd, &watched) != 0 || !S_ISFIFO(watched.st_mode))
-        _exit(kNotStartedByTheDesktop);
-    const pid_t desktop = getppid(); // the desktop started this run
-    setsid();                        // a Ctrl-C or a closed terminal reaches the desktop, not the guardian
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGHUP, SIG_IGN);
-    // Nothing of the desktop's stays open here: no terminal, no pipe a caller
-    // waits on, nothing but the watched pipe.
-    const int nothing = open("/dev/null", O_RDWR);
-    for (int fd = 0; fd <= 2; ++fd)
-        dup2(nothing, fd);
-    close_range(kWatchFd + 1, ~0U, 0);
-
-    char byte;
-    // Nothing is ever written: the end (0) comes, an interruption, or an error when
-    // the pipe is gone, which is an end too.
-    for (;;) {
-        const ssize_t got = read(kWatchFd, &byte, 1);
-        if (got == 0 || (got < 0 && errno != EINTR))
-            break;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink(kOwnExecutable, error).parent_path();
+    if (error)
+        return {};
+    for (const std::filesystem::path& candidate :
+         {folder / kGuardianProgram, folder / kInstalledGuardianFolder / kGuardianProgram}) {
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
     }
-    // A desktop that found another one running on its display hid nothing, and what
-    // the other one hid stays hidden while it runs.
-    {
-        x11::XConnection x;
-        if (x.ok() && x.screen() && x11::claimedByAnother(x, desktop))
-            _exit(0);
-    }
-    x11::giveBackServer(x11::serverName());
-    _exit(0);
+    return {};
 }
+} // namespace
 
-// Runs the guardian with the pipe's read end; returns once it runs, or failed to.
-void spawnGuardian(int watch)
+void startHostGuardian()
 {
+    const std::filesystem::path program = guardianProgram();
+    int ends[2];
+    // Close-on-exec: programs the desktop starts must not keep the pipe open.
+    if (program.empty() || pipe2(ends, O_CLOEXEC) != 0)
+        return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The write end is closed in the guardian by its close-on-exec; the read end
     // goes to the descriptor the guardian watches, without close-on-exec.
-    posix_spawn_file_actions_adddup2(&actions, watch, kWatchFd);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], kWatchFd);
     // posix_spawn takes the arguments as C's main does, and changes none of them.
-    char* const arguments[] = {const_cast<char*>("brambleden"), const_cast<char*>(kGuardianArgument), nullptr};
+    char* const arguments[] = {const_cast<char*>(kGuardianProgram), nullptr};
     pid_t guardian = 0;
-    posix_spawn(&guardian, kOwnExecutable, &actions, nullptr, arguments, environ);
+    // Like vfork: returns once the guardian's program runs in the new process.
+    posix_spawn(&guardian, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(watch);
-}
-
-struct SpawningThread final : GuardianStart::Starting {
-    explicit SpawningThread(int watch) : thread(spawnGuardian, watch) {}
-    std::jthread thread; // joined as it goes
-};
-} // namespace
-
-GuardianStart startHostGuardian(int argc, char** argv)
-{
-    if (argc == 2 && std::strcmp(argv[1], kGuardianArgument) == 0)
-        watchAndGiveBack();
-    int ends[2];
-    // Close-on-exec: programs the desktop starts must not keep the pipe open.
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return {};
+    close(ends[0]);
     // The write end stays open in the desktop until it ends.
-    return GuardianStart(std::make_unique<SpawningThread>(ends[0]));
 }
 
 void giveBackHostDesktop()

@@ -28,7 +28,9 @@ private slots:
                                   << false;
         QTest::newRow("Qt's own, two dashes")
             << QStringList{"--platform", "xcb", "--style=fusion"} << RunDesktop << "" << false;
-        QTest::newRow("the guardian's own") << QStringList{"--host-guardian", "12", "34"} << RunDesktop << "" << false;
+        // The guardian is a program of its own now: its old argument is the desktop's no more.
+        QTest::newRow("the old guardian's")
+            << QStringList{"--host-guardian", "12", "34"} << UnknownOption << "--host-guardian" << false;
         QTest::newRow("not an option") << QStringList{"letter.txt", "--"} << RunDesktop << "" << false;
         QTest::newRow("help") << QStringList{"--help"} << Help << "" << false;
         QTest::newRow("version after Qt's")

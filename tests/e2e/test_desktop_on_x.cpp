@@ -28,19 +28,6 @@ void pointer(const QStringList& actions)
     QProcess::execute(QStringLiteral("xdotool"), actions);
 }
 
-// The processes `pid` started that still run or wait to be reaped.
-// Of every thread: a child started by a thread that has ended passes to another.
-QList<pid_t> childrenOf(qint64 pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    QList<pid_t> children;
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        for (const QByteArray& child : testsupport::fileContents(tasks + "/" + task + "/children").split(' '))
-            if (const int id = child.trimmed().toInt(); id > 0)
-                children << id;
-    return children;
-}
-
 // The command of a desktop entry's Exec line, split into its words.
 QStringList desktopEntryCommand(const QString& entry)
 {
@@ -276,7 +263,7 @@ private slots:
         testsupport::ChildProcess third = testsupport::startDesktop(xvfb_, x_, folder_.path());
         QVERIFY(third);
         QTRY_VERIFY(hostHidden());
-        const QList<pid_t> guardian = childrenOf(third->processId());
+        const QList<pid_t> guardian = testsupport::childrenOf(third->processId());
         QCOMPARE(guardian.size(), 1);
         ::kill(guardian.front(), SIGKILL); // first, so that it never sees the desktop end
         ::kill(static_cast<pid_t>(third->processId()), SIGKILL);
@@ -309,7 +296,7 @@ private slots:
         QVERIFY(fourth);
         QTest::qWait(1000); // the takeover is done by the time the start windows show
         QVERIFY(hostShown());
-        QVERIFY(childrenOf(fourth->processId()).isEmpty());
+        QVERIFY(testsupport::childrenOf(fourth->processId()).isEmpty());
         QVERIFY(!QFile::exists(giveBackEntry()));
         testsupport::returnToWindows({kSw, kSh});
         QVERIFY(fourth->waitForFinished(10000));

@@ -21,7 +21,7 @@ fail() {
 share=./usr/share
 data=$share/brambleden
 expected=$(printf '%s\n' \
-    ./usr/bin/{brambleden,brambleden-session,pagegrab} \
+    ./usr/bin/{brambleden,brambleden-session,pagegrab} ./usr/libexec/brambleden/brambleden-guardian \
     $data/icone/{folder,application-text,image-png,msword,excel,powerpoint,pdf,html,zip}.png \
     $data/icone/{audio-midi,mime,zerosize,pacmanup,pacmandown,pacmanleft,pacmanright}.png \
     $data/icone/ghost-{pink,cyan,orange,red}.png \
@@ -41,10 +41,10 @@ if [ "$files" != "$expected" ]; then
     fail "the package's files differ from the installed layout:"
     diff <(echo "$expected") <(echo "$files") || true
 fi
-awk '$2 != "root/root" { print "FAIL not owned by root: " $6 }
+awk -v programs='^\\./usr/(bin|libexec/brambleden)/' '$2 != "root/root" { print "FAIL not owned by root: " $6 }
      $1 ~ /^d/ && $1 != "drwxr-xr-x" { print "FAIL folder mode " $1 ": " $6 }
-     $1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print "FAIL program mode " $1 ": " $6 }
-     $1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print "FAIL file mode " $1 ": " $6 }' \
+     $1 ~ /^-/ && $6 ~ programs && $1 != "-rwxr-xr-x" { print "FAIL program mode " $1 ": " $6 }
+     $1 ~ /^-/ && $6 !~ programs && $1 != "-rw-r--r--" { print "FAIL file mode " $1 ": " $6 }' \
     "$work/contents" >"$work/modes"
 if [ -s "$work/modes" ]; then
     cat "$work/modes"
@@ -52,15 +52,19 @@ if [ -s "$work/modes" ]; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-for program in brambleden pagegrab; do
-    if readelf -S "$work/root/usr/bin/$program" | grep -qE '\.symtab|\.debug_'; then
-        fail "usr/bin/$program is not stripped"
+for program in bin/brambleden bin/pagegrab libexec/brambleden/brambleden-guardian; do
+    if readelf -S "$work/root/usr/$program" | grep -qE '\.symtab|\.debug_'; then
+        fail "usr/$program is not stripped"
     fi
 done
 grep -q '^Exec=brambleden-session$' "$work/root/usr/share/xsessions/brambleden.desktop" ||
     fail "the session entry does not run brambleden-session"
 dpkg-deb -f "$deb" Recommends | grep -qw openbox || fail "openbox is not recommended"
 dpkg-deb -f "$deb" Depends | grep -qw libqt6widgets6 || fail "the dependencies do not name Qt's libraries"
+# The guardian stays small: it gives the host's windows back with xcb alone.
+if readelf -d "$work/root/usr/libexec/brambleden/brambleden-guardian" | grep -q 'libQt6'; then
+    fail "the guardian links Qt"
+fi
 
 # lintian refuses to run as root without saying so; its findings go to stdout.
 if ! lintian --fail-on error "$deb" >"$work/lintian" 2>/dev/null; then

@@ -209,6 +209,11 @@ private slots:
         QVERIFY(x_.wallpaperPixel({700, 620}).has_value());
         QCOMPARE(testsupport::fileContents(settings("wallpaper.txt")),
                  testsupport::fileContents(root() + "/usr/share/brambleden/settings/wallpaper.txt"));
+        // Its guardian is the installed one, found from the desktop's own folder.
+        const QList<pid_t> children = testsupport::childrenOf(desktop_->processId());
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(children.front())).symLinkTarget(),
+                 root() + "/usr/libexec/brambleden/brambleden-guardian");
     }
 
     void removeInTheDocumentsWindowMovesTheFileToTheSharedTrash()

@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QList>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -22,6 +24,19 @@ inline QByteArray fileContents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The processes `pid` started that still run or wait to be reaped.
+// Of every thread: a child started by a thread that has ended passes to another.
+inline QList<pid_t> childrenOf(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    QList<pid_t> children;
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QByteArray& child : fileContents(tasks + "/" + task + "/children").split(' '))
+            if (const int id = child.trimmed().toInt(); id > 0)
+                children << id;
+    return children;
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

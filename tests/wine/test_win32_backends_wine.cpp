@@ -62,9 +62,9 @@ void expectValue(const WinePrefix& prefix, const std::string& key, const std::st
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
+    if (argc != 7) {
         std::cout << "usage: test_win32_backends_wine <wine64> <wineserver> <checks.exe> <shell_open_target.exe>"
-                     " <desktop_stand_in.exe>\n";
+                     " <desktop_stand_in.exe> <brambleden-guardian.exe>\n";
         return EXIT_FAILURE;
     }
     testsupport::PrivateXvfb xvfb(kDesktopWidth, kDesktopHeight);
@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
 
     std::filesystem::copy_file(argv[4], prefix.scratch() / "shell_open_target.exe");
     std::filesystem::copy_file(argv[5], prefix.scratch() / "desktop_stand_in.exe");
+    std::filesystem::copy_file(argv[6], prefix.scratch() / "brambleden-guardian.exe"); // beside it, as installed
     const auto checks =
         runInPrefix(prefix, {argv[3], WinePrefix::windowsPath(prefix.scratch())}, std::chrono::seconds(240));
     std::cout << checks.output;

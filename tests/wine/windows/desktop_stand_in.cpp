@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    platform::startHostGuardian(argc, argv).waitUntilRunning();
+    platform::startHostGuardian();
     if (argc != 2)
         return 100;
     platform::win32::Win32Desktop desktop;

@@ -363,6 +363,7 @@ namespace guardian {
 // How soon a desktop's end must give the taskbar back.
 constexpr int kGiveBackSeconds = 3;
 const char* const standInName = "desktop_stand_in.exe";
+const char* const guardianName = "brambleden-guardian.exe";
 
 HWND taskbar()
 {
@@ -386,15 +387,15 @@ bool noted(HiddenWindow which)
                         nullptr, nullptr) == ERROR_SUCCESS;
 }
 
-// The running stand-ins' process ids; with a parent, only those it started.
-std::vector<DWORD> standIns(DWORD parent = 0)
+// The running guardians' process ids; with a parent, only those it started.
+std::vector<DWORD> guardians(DWORD parent = 0)
 {
     std::vector<DWORD> found;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (_stricmp(entry.szExeFile, standInName) == 0 && (parent == 0 || entry.th32ParentProcessID == parent))
+        if (_stricmp(entry.szExeFile, guardianName) == 0 && (parent == 0 || entry.th32ParentProcessID == parent))
             found.push_back(entry.th32ProcessID);
     CloseHandle(snapshot);
     return found;
@@ -416,7 +417,7 @@ HANDLE startStandIn(const std::string& folder, const std::string& mode)
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         return nullptr;
     CloseHandle(started.hThread);
-    if (mode == "wait" && !waitFor([&] { return !taskbarShown() && !standIns(started.dwProcessId).empty(); }, 30)) {
+    if (mode == "wait" && !waitFor([&] { return !taskbarShown() && !guardians(started.dwProcessId).empty(); }, 30)) {
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hProcess);
         return nullptr;
@@ -445,7 +446,7 @@ void checkKilled(const std::string& folder)
     check(waited >= 0, "TerminateProcess on the desktop: the guardian shows the taskbar again, after " +
                            std::to_string(waited) + " ms");
     check(waitFor(iconsShown, kGiveBackSeconds), "and the desktop icons");
-    check(waitFor([] { return standIns().empty(); }, 10), "the guardian ends after giving back");
+    check(waitFor([] { return guardians().empty(); }, 10), "the guardian ends after giving back");
     check(!noted(HiddenWindow::Taskbar) && !noted(HiddenWindow::DesktopIcons), "nothing stays noted as hidden");
     CloseHandle(desktop);
 }
@@ -460,7 +461,7 @@ void checkNormalEnd(const std::string& folder)
     const int waited = millisecondsUntilShown();
     check(waited >= 0,
           "a normal end without giving back: the guardian shows the taskbar, after " + std::to_string(waited) + " ms");
-    waitFor([] { return standIns().empty(); }, 10);
+    waitFor([] { return guardians().empty(); }, 10);
     if (desktop)
         CloseHandle(desktop);
 }
@@ -475,7 +476,7 @@ bool killedWithItsGuardian(const std::string& folder)
         return false;
     }
     // The guardian dies first, so nobody gives the taskbar back at the desktop's end.
-    for (DWORD id : standIns(GetProcessId(desktop)))
+    for (DWORD id : guardians(GetProcessId(desktop)))
         if (HANDLE guardian = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
             TerminateProcess(guardian, 1);
             waitFor([&] { return ended(guardian); }, 10);
@@ -514,7 +515,7 @@ void checkOnlyNotedGivenBack(const std::string& folder)
     // Hidden by somebody else: neither noted by the desktop nor shown by its guardian.
     ShowWindow(taskbar(), SW_HIDE);
     HANDLE desktop = startStandIn(folder, "end");
-    check(desktop && waitFor([&] { return ended(desktop); }, 30) && waitFor([] { return standIns().empty(); }, 10),
+    check(desktop && waitFor([&] { return ended(desktop); }, 30) && waitFor([] { return guardians().empty(); }, 10),
           "a desktop stand-in and its guardian end");
     check(!taskbarShown() && !noted(HiddenWindow::Taskbar),
           "a taskbar the desktop found hidden is neither noted nor shown by the guardian");
