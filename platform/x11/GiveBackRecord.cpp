@@ -2,14 +2,12 @@
 #include "../Guardian.h"
 #include "../file/AutostartEntry.h"
 #include "../file/FileReplacement.h"
+#include "GiveBackRecordText.h"
 #include "HiddenWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -20,7 +18,6 @@ namespace platform::x11 {
 namespace {
 
 const QString kAutostartFile = QStringLiteral("brambleden-give-back.desktop");
-const QString kServerField = QStringLiteral("server");
 const QString kRecordSuffix = QStringLiteral(".json");
 
 // Server names hold ":" and may hold "/": one file name each, all the same.
@@ -30,16 +27,17 @@ QString recordFile(const std::string& server)
     return giveBackRecordFolder() + u'/' + QString::fromLatin1(name) + kRecordSuffix;
 }
 
-QJsonObject readRecord(const QString& file)
+GiveBackRecordText readRecord(const QString& file)
 {
     QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    const QByteArray json = f.open(QIODevice::ReadOnly) ? f.read(kLongestGiveBackRecord) : QByteArray();
+    return readGiveBackRecord(json, kHiddenLists);
 }
 
-bool writeRecord(const QString& file, const QJsonObject& record)
+bool writeRecord(const QString& file, const GiveBackRecordText& record)
 {
     QDir().mkpath(giveBackRecordFolder());
-    return file::replaceWholeFile(file, QJsonDocument(record).toJson());
+    return file::replaceWholeFile(file, giveBackRecordJson(record));
 }
 
 QStringList recordFiles()
@@ -58,14 +56,6 @@ void removeRecord(const std::string& server)
         file::removeAutostartEntry(kAutostartFile);
 }
 
-std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char* list)
-{
-    std::vector<xcb_window_t> windows;
-    for (const QJsonValue& window : record.value(QLatin1String(list)).toArray())
-        windows.push_back(static_cast<xcb_window_t>(window.toInteger()));
-    return windows;
-}
-
 } // namespace
 
 QString giveBackRecordFolder()
@@ -76,18 +66,16 @@ QString giveBackRecordFolder()
 
 void recordHidden(XConnection& x)
 {
-    QJsonObject record{{kServerField, QString::fromStdString(x.server())}};
+    GiveBackRecordText record{.server = QString::fromStdString(x.server()), .windows = {}};
     bool anyHidden = false;
     std::vector<xcb_get_property_cookie_t> asked;
     for (const char* list : kHiddenLists)
         asked.push_back(x.askProperty32(x.root(), x.atom(list), XCB_ATOM_WINDOW));
     for (std::size_t i = 0; i < std::size(kHiddenLists); ++i) {
-        const char* list = kHiddenLists[i];
-        QJsonArray windows;
+        std::vector<std::uint32_t>& windows = record.windows[kHiddenLists[i]];
         for (xcb_window_t window : x.property32(asked[i], XCB_ATOM_WINDOW))
-            windows.append(static_cast<qint64>(window));
-        anyHidden = anyHidden || !windows.isEmpty();
-        record.insert(QLatin1String(list), windows);
+            windows.push_back(window);
+        anyHidden = anyHidden || !windows.empty();
     }
     if (!anyHidden) {
         removeRecord(x.server());
@@ -105,9 +93,9 @@ void giveBackServer(const std::string& display)
 {
     XConnection x(display);
     if (x.ok() && x.screen()) {
-        const QJsonObject record = readRecord(recordFile(x.server()));
+        GiveBackRecordText record = readRecord(recordFile(x.server()));
         for (const char* list : kHiddenLists) {
-            std::vector<xcb_window_t> windows = recordedWindows(record, list);
+            std::vector<xcb_window_t> windows = std::move(record.windows[list]);
             std::ranges::copy(listedHidden(x, list), std::back_inserter(windows));
             std::ranges::sort(windows);
             const auto [last, end] = std::ranges::unique(windows);
@@ -125,7 +113,7 @@ void giveBackRecorded()
 {
     QStringList servers;
     for (const QString& file : recordFiles()) {
-        const QString server = readRecord(file).value(kServerField).toString();
+        const QString server = readRecord(file).server;
         if (server.isEmpty())
             QFile::remove(file); // unreadable: it names nothing to give back
         else
