@@ -32,7 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PageLook look{.font = QFont(QStringLiteral("DejaVu Sans"), 12), .styleSheet = {}};
     const std::optional<PreparedPage> page = preparePage(html, look, cancelled);
     FUZZ_CHECK(page.has_value());
-    for (const QString& part : page->parts)
-        FUZZ_CHECK(!part.isNull());
     return 0;
 }

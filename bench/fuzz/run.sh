@@ -31,8 +31,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   rm -f "$findings"/*
   status=0
-  # A unit slower than 25 s counts as a finding (a hang); so does running out of memory.
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # A unit slower than 25 s counts as a finding (a hang); so does running out of
+  # memory, and memory an input leaves allocated (libFuzzer looks after each one;
+  # what the libraries keep for the whole run, GIO's caches, is no finding).
+  ASAN_OPTIONS=detect_leaks=1:leak_check_at_exit=0 UBSAN_OPTIONS=print_stacktrace=1 \
     "$build/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "$source/corpus/$target" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The record written for any path, the bytes taken as a name, reads back as it.
     const QString path = fromHostBytes(bytes);
     const QDateTime removedAt(QDate(2026, 12, 31), QTime(23, 59, 59));
-    FUZZ_CHECK(trashinfo::originIn(trashinfo::recordText(path, removedAt), {}) == path);
+    const QByteArray record = trashinfo::recordText(path, removedAt);
+    FUZZ_CHECK(trashinfo::originIn(record, {}) == path);
+    // So does the same record written with CR LF, as another program may.
+    FUZZ_CHECK(trashinfo::originIn(QByteArray(record).replace("\n", "\r\n"), {}) == path);
     return 0;
 }

@@ -21,8 +21,11 @@ QString originIn(const QByteArray& text, const QString& top)
         qsizetype end = text.indexOf('\n', from);
         if (end < 0)
             end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
+        QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
         from = end + 1;
+        // A record written with CR LF: a CR of the path itself is percent-encoded.
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (!line.startsWith(kPathKey))
             continue;
         const QString path = fromHostBytes(QByteArray::fromPercentEncoding(line.sliced(kPathKey.size()).toByteArray()));
