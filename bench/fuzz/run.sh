@@ -5,12 +5,13 @@
 # many inputs it ran and whether it found anything; the inputs it found are
 # kept in build/fuzz/findings/<target>/. Fails when any target found something.
 #   bash bench/fuzz/run.sh [SECONDS] [TARGET...]
+# BRAMBLEDEN_FUZZ_BUILD names another build folder (an absolute path).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 # Absolute: a target may work from a folder of its own.
-build=$PWD/build/fuzz
+build=${BRAMBLEDEN_FUZZ_BUILD:-$PWD/build/fuzz}
 source=$PWD/bench/fuzz
 
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
