@@ -22,11 +22,6 @@ fs::path folderKey(const fs::path& folder)
 }
 } // namespace
 
-QByteArray TrashRecords::recordText(const QString& originalPath, const QDateTime& removedAt)
-{
-    return trashinfo::recordText(originalPath, removedAt);
-}
-
 QString TrashRecords::recordOf(const QString& name) const
 {
     return infoFolder_ + name + kRecordEnding;
@@ -72,7 +67,7 @@ QString TrashRecords::claim(const QString& filesFolder, const QString& name, con
     QString origin;
     if (folderKey(original.parent_path()) == folderKey(hostFsPath(filesFolder)))
         origin = recordedOrigin(fromHostFsPath(original.filename()));
-    const QByteArray text = recordText(recordedPath(origin.isEmpty() ? originalPath : origin), removedAt);
+    const QByteArray text = trashinfo::recordText(recordedPath(origin.isEmpty() ? originalPath : origin), removedAt);
     // A name is free when neither its entry nor its record exists; the record is
     // created only if no other removal made it first.
     return firstFreeName(name, [&](const QString& candidate) {

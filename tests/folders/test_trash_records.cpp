@@ -45,7 +45,7 @@ private slots:
     void recordText()
     {
         const QDateTime at(QDate(2026, 3, 7), QTime(9, 5, 4));
-        QCOMPARE(TrashRecords::recordText("/home/ana/my 100% città.txt", at),
+        QCOMPARE(trashinfo::recordText("/home/ana/my 100% città.txt", at),
                  QByteArray("[Trash Info]\nPath=/home/ana/my%20100%25%20citt%C3%A0.txt\n"
                             "DeletionDate=2026-03-07T09:05:04\n"));
     }
@@ -57,7 +57,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QString>("origin");
-        QTest::newRow("ours") << TrashRecords::recordText("/home/ana/a b.txt", QDateTime::currentDateTime())
+        QTest::newRow("ours") << trashinfo::recordText("/home/ana/a b.txt", QDateTime::currentDateTime())
                               << "/home/ana/a b.txt";
         QTest::newRow("relative, below the top")
             << QByteArray("[Trash Info]\nPath=Photos/a.jpg\n") << "/media/stick/Photos/a.jpg";
