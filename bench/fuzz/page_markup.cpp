@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::atomic<bool> cancelled{false};
     const QString html = decodePage(fuzzBytes(data, size));
     const QString bounded = pagemarkup::boundMarkup(html, cancelled);
-    // Tags may go, text never comes in.
-    FUZZ_CHECK(bounded.count(u'<') <= html.count(u'<') + bounded.count(QLatin1String("<table")));
+    // What the bounds add (end tags, a long table's start tag again every fifty
+    // rows) grows with the page, never faster.
+    constexpr qsizetype kMostGrowth = 8, kMostAdded = 4096;
+    FUZZ_CHECK(bounded.size() <= kMostGrowth * html.size() + kMostAdded);
     return 0;
 }

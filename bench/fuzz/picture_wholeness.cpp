@@ -1,5 +1,6 @@
-// Whether a Windows bitmap holds as much as its header and markers promise, asked
-// before a picture is shown.
+// Whether a picture file holds as much as its header (Windows bitmaps) or its
+// markers (JPEG) promise, asked before a picture is shown. Built once per
+// format: PICTURE_FORMAT names it.
 #include "FuzzBytes.h"
 #include "graphics/PictureWholeness.h"
 
@@ -10,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray bytes = fuzzBytes(data, size);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    pictureIsWhole("bmp", file);
+    pictureIsWhole(PICTURE_FORMAT, file);
     return 0;
 }
