@@ -1,12 +1,17 @@
 // An installed application's desktop entry, as GIO reads it for the desktop: what
-// the Applications menu takes of it, the menu's groups and the menu itself, and
-// whether it would start with the session as an autostart entry.
+// the Applications menu takes of it, the menu's groups and the menu itself, the
+// launcher's choice for its name, and whether it would start with the session as
+// an autostart entry.
 #include "FuzzInput.h"
+#include "accessories/launcher/LaunchRule.h"
+#include "base/core/Error.h"
 #include "platform/gio/GioDesktopEntries.h"
 #include "shell/menus/ApplicationGroups.h"
 #include "shell/menus/InstalledMenu.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 using platform::InstalledApplication;
 
@@ -47,5 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(grouped == entries.listed.size());
     InstalledMenu menu(entries, nullptr);
     FUZZ_CHECK(!menu.categoryMenus().isEmpty());
+    try {
+        const LaunchChoice choice = chooseLaunch(QString::fromStdString(entry->name), {}, entries.listed);
+        FUZZ_CHECK(choice.application.empty() || std::ranges::find(entries.listed, choice.application,
+                                                                   &InstalledApplication::id) != entries.listed.end());
+    } catch (const EError&) {
+        // nothing to start for the name: the launcher says so
+    }
     return 0;
 }
