@@ -10,6 +10,8 @@ namespace pagemarkup {
 
 namespace {
 constexpr qsizetype kCancelCheckChars = 64 * 1024;
+// The longest start tag of a long table written out again where it goes on.
+constexpr qsizetype kLongestTableTag = 1024;
 
 bool isOneOf(const QString& name, std::initializer_list<const char*> names)
 {
@@ -179,13 +181,16 @@ private:
 
     void leaveOut(const QString& name) { ++leftOut_[name]; }
 
-    // The outermost table ends here and goes on as a table of its own.
+    // The outermost table ends here and goes on as a table of its own, under its
+    // own start tag again; a start tag longer than any table needs goes on as a
+    // plain one, as it would be written out again every fifty rows.
     void splitTable()
     {
         const qsizetype table = outermostTable();
         for (qsizetype i = open_.size() - 1; i >= table; --i)
             out_.append(QStringLiteral("</") + open_[i].name + QLatin1Char('>'));
-        out_.append(open_[table].tag);
+        const QStringView tag = open_[table].tag;
+        out_.append(tag.size() <= kLongestTableTag ? tag : QStringView(u"<table>"));
         closeDownTo(table + 1);
         rows_ = 0;
     }

@@ -153,9 +153,16 @@ bool bitmapIsWhole(QIODevice& file)
             return false;
         width = i32(18), height = std::abs(i32(22)), bits = u16(28), compression = u32(30), statedSize = u32(34);
     }
+    const qint64 room = fileSize - pixelsAt;
+    if (width < 0 || room < 0)
+        return false; // no picture is that, and no file holds it
     const bool rows = compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields;
+    if (!rows)
+        return statedSize <= room;
+    // Below 2^47 (a 31-bit width, 16-bit bits): the rows' bytes are compared by
+    // division, as their product with a 31-bit height can pass 64 bits.
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return pixelsAt + (rows ? rowBytes * height : statedSize) <= fileSize;
+    return rowBytes == 0 || height <= room / rowBytes;
 }
 
 } // namespace

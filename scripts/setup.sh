@@ -29,6 +29,9 @@ packages=(
   # the tests; with no recommends it brings no desktop session along.
   wine wine64
   fonts-dejavu-core
+  # The fuzz targets of the readers of outside input (bench/fuzz): clang with
+  # libFuzzer and the sanitizers' runtime.
+  clang libclang-rt-14-dev
   # The style check (scripts/check-style.sh): layout and names.
   clang-format clang-tidy python3
   # The package and its checks (label install): dpkg-shlibdeps, lintian, and the

@@ -9,5 +9,6 @@ bash scripts/setup.sh
 # then found there (scripts/windows-qt.sh says where).
 bash scripts/windows-qt.sh >/dev/null
 bash scripts/build.sh
-cd build
-ctest --output-on-failure --timeout 300 -j "$(nproc)"
+(cd build && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+# Every reader of outside input, fuzzed briefly (bench/fuzz/run.sh runs them longer).
+bash bench/fuzz/run.sh "${BRAMBLEDEN_FUZZ_SECONDS:-10}"

@@ -34,7 +34,7 @@ enum class LineEnd { None, Feed, EndOfFile };
 
 // Reads one line, without its LF, keeping at most `keep` bytes of it (-1: all).
 // LineEnd::None at the end of the file when nothing was left to read.
-LineEnd readLine(QFile& file, qsizetype keep, QByteArray& line)
+LineEnd readLine(QIODevice& file, qsizetype keep, QByteArray& line)
 {
     line.clear();
     bool any = false;
@@ -69,19 +69,15 @@ QByteArray readFileStart(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
-QStringList readTextLines(const QString& path, LineLimits limits)
+QStringList textLines(QIODevice& data, LineLimits limits)
 {
-    QFile file(hostPath(path));
-    if (!platform::file::openRegularFile(file))
-        throw unableToOpen(path);
-
     QStringList lines;
     QByteArray line;
     // One more byte than the limit is kept, so that a cut line still ends in a CR
     // only when it really did.
     const qsizetype keep = limits.maxLineBytes < 0 ? -1 : limits.maxLineBytes + 1;
     while (limits.maxLines < 0 || lines.size() < limits.maxLines) {
-        const LineEnd end = readLine(file, keep, line);
+        const LineEnd end = readLine(data, keep, line);
         if (end == LineEnd::None)
             break;
         if (end == LineEnd::Feed && line.endsWith('\r') && (keep < 0 || line.size() < keep))
@@ -90,6 +86,15 @@ QStringList readTextLines(const QString& path, LineLimits limits)
             line.truncate(limits.maxLineBytes);
         lines << QString::fromLocal8Bit(line);
     }
+    return lines;
+}
+
+QStringList readTextLines(const QString& path, LineLimits limits)
+{
+    QFile file(hostPath(path));
+    if (!platform::file::openRegularFile(file))
+        throw unableToOpen(path);
+    const QStringList lines = textLines(file, limits);
     if (file.error() != QFileDevice::NoError)
         throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
     return lines;

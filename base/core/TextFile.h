@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // Every path the desktop builds goes through here before it reaches the file system:
 // the "\" the desktop writes as a separator becomes the host's. Only for text the
 // desktop wrote itself: a name read from the file system may hold a "\" of its own
@@ -25,6 +27,8 @@ struct LineLimits {
     qsizetype maxLineBytes = -1; // -1: any length
 };
 QStringList readTextLines(const QString& path, LineLimits limits = {});
+// The same lines of the data `data` holds from where it stands.
+QStringList textLines(QIODevice& data, LineLimits limits = {});
 
 // Replaces the file whole, or leaves the old one as it was when any write fails.
 // Raises "Unable to create file "<path>"".

@@ -18,10 +18,11 @@ Wallpapers::Wallpapers(const PlaceMap& places)
 
 void Wallpapers::read()
 {
-    // No name can be longer than a path: a longer line is cut there and then fails
-    // to load like any missing picture, and a huge file costs nothing past line 4.
-    constexpr qsizetype kLongestPath = 4096;
-    const QStringList lines = readTextLines(listFile_, {kDesktops, kLongestPath});
+    takeLines(readTextLines(listFile_, kListLimits));
+}
+
+void Wallpapers::takeLines(const QStringList& lines)
+{
     for (int k = 1; k <= kDesktops && k <= lines.size(); ++k)
         setName(k, lines[k - 1]);
 }

@@ -4,11 +4,13 @@
 // first, then among the pictures that come with the desktop. Until the list is
 // read, and for the lines it lacks, the desktops show the pictures that come with
 // the desktop.
+#include "base/core/TextFile.h"
+
 #include <QStringList>
 
-class PlaceMap;
-
 #include <array>
+
+class PlaceMap;
 
 class Wallpapers {
 public:
@@ -22,6 +24,12 @@ public:
     // Reads the wallpaper list file: line k names Desktop k's picture. Lines past the
     // fourth are ignored, missing lines leave their desktops as they were.
     void read();
+    // The lines of a list file, read as read() reads them: the first four, and no
+    // name longer than a path (a longer line is cut there and then fails to load
+    // like any missing picture); a huge file costs nothing past line 4.
+    static constexpr LineLimits kListLimits{.maxLines = kDesktops, .maxLineBytes = 4096};
+    // Line k names Desktop k's picture; missing lines leave their desktops as they were.
+    void takeLines(const QStringList& lines);
     // Writes the four names back, one per line, replacing the file as a whole.
     void write() const;
 

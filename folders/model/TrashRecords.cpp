@@ -1,6 +1,7 @@
 #include "TrashRecords.h"
 
 #include "FileTransfer.h"
+#include "TrashInfo.h"
 #include "base/core/Error.h"
 #include "base/core/HostBytes.h"
 #include "base/core/Places.h"
@@ -11,8 +12,6 @@
 
 namespace {
 const QString kRecordEnding = QStringLiteral(".trashinfo");
-const QString kDateFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
-const std::string kPathKey = "Path=";
 
 namespace fs = std::filesystem;
 
@@ -23,12 +22,6 @@ fs::path folderKey(const fs::path& folder)
 }
 } // namespace
 
-QByteArray TrashRecords::recordText(const QString& originalPath, const QDateTime& removedAt)
-{
-    return QByteArrayLiteral("[Trash Info]\nPath=") + toHostBytes(originalPath).toPercentEncoding("/") +
-           QByteArrayLiteral("\nDeletionDate=") + removedAt.toLocalTime().toString(kDateFormat).toLatin1() + '\n';
-}
-
 QString TrashRecords::recordOf(const QString& name) const
 {
     return infoFolder_ + name + kRecordEnding;
@@ -37,14 +30,10 @@ QString TrashRecords::recordOf(const QString& name) const
 QString TrashRecords::recordedOrigin(const QString& name) const
 {
     std::ifstream record(hostFsPath(recordOf(name)), std::ios::binary);
-    for (std::string line; std::getline(record, line);) {
-        if (!line.starts_with(kPathKey))
-            continue;
-        const QString path =
-            fromHostBytes(QByteArray::fromPercentEncoding(QByteArray::fromStdString(line.substr(kPathKey.size()))));
-        return path.startsWith(QLatin1Char('/')) || top_.isEmpty() ? path : top_ + path;
-    }
-    return {};
+    std::string text(std::size_t(trashinfo::kLongestRecord), '\0');
+    record.read(text.data(), trashinfo::kLongestRecord);
+    text.resize(std::size_t(record.gcount()));
+    return trashinfo::originIn(QByteArray::fromStdString(text), top_);
 }
 
 // Below a volume's top folder, relative to it (the folder as the system resolves
@@ -78,7 +67,7 @@ QString TrashRecords::claim(const QString& filesFolder, const QString& name, con
     QString origin;
     if (folderKey(original.parent_path()) == folderKey(hostFsPath(filesFolder)))
         origin = recordedOrigin(fromHostFsPath(original.filename()));
-    const QByteArray text = recordText(recordedPath(origin.isEmpty() ? originalPath : origin), removedAt);
+    const QByteArray text = trashinfo::recordText(recordedPath(origin.isEmpty() ? originalPath : origin), removedAt);
     // A name is free when neither its entry nor its record exists; the record is
     // created only if no other removal made it first.
     return firstFreeName(name, [&](const QString& candidate) {

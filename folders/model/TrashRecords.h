@@ -21,9 +21,6 @@ public:
     }
 
     bool kept() const { return !infoFolder_.isEmpty(); }
-    // The record's text: the original absolute path percent-encoded ("/" kept), the
-    // local time of the removal.
-    static QByteArray recordText(const QString& originalPath, const QDateTime& removedAt);
     // The record file of the entry `name` of files/.
     QString recordOf(const QString& name) const;
 

@@ -2,6 +2,7 @@
 // The best Pacman score, kept as the first line of a settings file that ships
 // with the program. The game never creates the file: a missing one is an error.
 // Failures raise EError with the text of the error box.
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,16 @@ public:
     // Rewrites the file as one line, the score and CR LF. The new text goes to a
     // temporary file first, so a failed write leaves the old score in place.
     void write(int score) const;
+
+    // The longest first line the game reads: far more than any score takes. A longer
+    // one is refused at New, which shows the line, and is no score at game over.
+    static constexpr qsizetype kLongestFirstLine = 256;
+    // How much of the file is read: a line of the longest length and its CR LF.
+    static constexpr qint64 kReadBytes = kLongestFirstLine + 2;
+    // The first line of a file that starts with `start`, as firstLine() and best()
+    // take it; nothing when it is too large.
+    static std::optional<QString> firstLineIn(QByteArray start);
+    static std::optional<int> scoreIn(const QByteArray& start);
 
 private:
     QString path_;

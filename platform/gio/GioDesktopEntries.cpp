@@ -5,6 +5,8 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <optional>
+
 namespace platform::gio {
 
 namespace {
@@ -49,6 +51,34 @@ InstalledApplication describe(GAppInfo* app)
     return entry;
 }
 
+// What the menus take of an installed application's entry; nothing when this
+// desktop's menus do not show it.
+std::optional<InstalledApplication> shownApplication(GDesktopAppInfo* info)
+{
+    if (g_desktop_app_info_get_nodisplay(info) || !shownHere(info))
+        return std::nullopt;
+    return describe(G_APP_INFO(info));
+}
+
+// Whether an autostart entry starts with this desktop's session.
+bool startsWithSession(GDesktopAppInfo* entry)
+{
+    return shownHere(entry) && (!g_desktop_app_info_has_key(entry, kAutostartEnabledKey) ||
+                                g_desktop_app_info_get_boolean(entry, kAutostartEnabledKey));
+}
+
+// The entry GIO reads from `text`, as it reads an entry's file; null when it is
+// none (not a key file, no [Desktop Entry], a TryExec program that is missing).
+GPtr<GDesktopAppInfo> entryOfText(const std::string& text)
+{
+    GKeyFile* keys = g_key_file_new();
+    GPtr<GDesktopAppInfo> entry;
+    if (g_key_file_load_from_data(keys, text.data(), text.size(), G_KEY_FILE_NONE, nullptr))
+        entry.reset(g_desktop_app_info_new_from_keyfile(keys));
+    g_key_file_unref(keys);
+    return entry;
+}
+
 bool launchInfo(GAppInfo* app)
 {
     GError* error = nullptr;
@@ -87,9 +117,10 @@ std::vector<InstalledApplication> GioDesktopEntries::applications()
     GList* all = g_app_info_get_all();
     for (GList* item = all; item; item = item->next) {
         auto* app = static_cast<GAppInfo*>(item->data);
-        if (G_IS_DESKTOP_APP_INFO(app) && !g_desktop_app_info_get_nodisplay(G_DESKTOP_APP_INFO(app)) &&
-            shownHere(G_DESKTOP_APP_INFO(app)))
-            shown.push_back(describe(app));
+        if (!G_IS_DESKTOP_APP_INFO(app))
+            continue;
+        if (std::optional<InstalledApplication> entry = shownApplication(G_DESKTOP_APP_INFO(app)))
+            shown.push_back(std::move(*entry));
     }
     g_list_free_full(all, g_object_unref);
     return shown;
@@ -117,15 +148,22 @@ std::vector<std::string> GioDesktopEntries::startAutostart()
     for (const QString& file : file::autostartFiles(file::sessionConfigFolders())) {
         // Null as well when TryExec names a program that is not there.
         GPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(file.toLocal8Bit().constData()));
-        if (!entry || !shownHere(entry.get()))
-            continue;
-        if (g_desktop_app_info_has_key(entry.get(), kAutostartEnabledKey) &&
-            !g_desktop_app_info_get_boolean(entry.get(), kAutostartEnabledKey))
-            continue;
-        if (launchInfo(G_APP_INFO(entry.get())))
+        if (entry && startsWithSession(entry.get()) && launchInfo(G_APP_INFO(entry.get())))
             started.push_back(file.toStdString());
     }
     return started;
+}
+
+std::optional<InstalledApplication> applicationInEntry(const std::string& text)
+{
+    const GPtr<GDesktopAppInfo> entry = entryOfText(text);
+    return entry ? shownApplication(entry.get()) : std::nullopt;
+}
+
+bool autostartsInEntry(const std::string& text)
+{
+    const GPtr<GDesktopAppInfo> entry = entryOfText(text);
+    return entry && startsWithSession(entry.get());
 }
 
 } // namespace platform::gio

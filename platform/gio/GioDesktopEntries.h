@@ -5,6 +5,8 @@
 #include "../DesktopEntries.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform::gio {
 
@@ -22,5 +24,11 @@ private:
     struct Monitor;
     std::unique_ptr<Monitor> monitor_;
 };
+
+// What applications() takes of an entry whose file holds `text` (an entry of
+// another desktop, or hidden: nothing), and whether startAutostart() starts an
+// autostart entry of that text; GIO reads the text as it reads the files.
+std::optional<InstalledApplication> applicationInEntry(const std::string& text);
+bool autostartsInEntry(const std::string& text);
 
 } // namespace platform::gio

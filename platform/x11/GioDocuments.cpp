@@ -51,7 +51,11 @@ GOwned<GAppInfo> programFor(const std::string& type)
 
 DocumentType gioDocumentType(const std::string& absolutePath)
 {
-    const std::string type = contentTypeOf(absolutePath);
+    return documentTypeFor(contentTypeOf(absolutePath));
+}
+
+DocumentType documentTypeFor(const std::string& type)
+{
     if (type.empty())
         return {};
     const GText description(g_content_type_get_description(type.c_str()));

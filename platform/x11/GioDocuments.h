@@ -12,6 +12,9 @@ namespace platform::x11 {
 
 // The type of the file at `absolutePath`, and whether a program opens it.
 DocumentType gioDocumentType(const std::string& absolutePath);
+// The same for a file of the content type `type` as GIO names it ("text/plain",
+// or whatever another program's MIME data states); "" tells nothing.
+DocumentType documentTypeFor(const std::string& type);
 
 // Starts the program that opens documents of the file's type with the file; false
 // when there is none or it could not be started.

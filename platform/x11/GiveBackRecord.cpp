@@ -3,21 +3,18 @@
 #include "../file/AutostartEntry.h"
 #include "../file/FileReplacement.h"
 #include "GiveBackFiles.h"
+#include "GiveBackRecordText.h"
 #include "HiddenWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace platform::x11 {
 
 namespace {
 
 const QString kAutostartFile = QString::fromLatin1(kGiveBackAutostartFile);
-const QString kServerField = QStringLiteral("server");
 const QString kRecordSuffix = QStringLiteral(".json");
 
 QString recordFile(const std::string& server)
@@ -25,16 +22,17 @@ QString recordFile(const std::string& server)
     return QString::fromStdString(giveBackRecordPath(server));
 }
 
-QJsonObject readRecord(const QString& file)
+GiveBackRecordText readRecord(const QString& file)
 {
     QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    const QByteArray json = f.open(QIODevice::ReadOnly) ? f.read(kLongestGiveBackRecord) : QByteArray();
+    return readGiveBackRecord(json, kHiddenLists);
 }
 
-bool writeRecord(const QString& file, const QJsonObject& record)
+bool writeRecord(const QString& file, const GiveBackRecordText& record)
 {
     QDir().mkpath(giveBackRecordFolder());
-    return file::replaceWholeFile(file, QJsonDocument(record).toJson());
+    return file::replaceWholeFile(file, giveBackRecordJson(record));
 }
 
 QStringList recordFiles()
@@ -46,14 +44,6 @@ QStringList recordFiles()
     return files;
 }
 
-std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char* list)
-{
-    std::vector<xcb_window_t> windows;
-    for (const QJsonValue& window : record.value(QLatin1String(list)).toArray())
-        windows.push_back(static_cast<xcb_window_t>(window.toInteger()));
-    return windows;
-}
-
 } // namespace
 
 QString giveBackRecordFolder()
@@ -63,18 +53,16 @@ QString giveBackRecordFolder()
 
 void recordHidden(XConnection& x)
 {
-    QJsonObject record{{kServerField, QString::fromStdString(x.server())}};
+    GiveBackRecordText record{.server = QString::fromStdString(x.server()), .windows = {}};
     bool anyHidden = false;
     std::vector<xcb_get_property_cookie_t> asked;
     for (const char* list : kHiddenLists)
         asked.push_back(x.askProperty32(x.root(), x.atom(list), XCB_ATOM_WINDOW));
     for (std::size_t i = 0; i < std::size(kHiddenLists); ++i) {
-        const char* list = kHiddenLists[i];
-        QJsonArray windows;
+        std::vector<std::uint32_t>& windows = record.windows[kHiddenLists[i]];
         for (xcb_window_t window : x.property32(asked[i], XCB_ATOM_WINDOW))
-            windows.append(static_cast<qint64>(window));
-        anyHidden = anyHidden || !windows.isEmpty();
-        record.insert(QLatin1String(list), windows);
+            windows.push_back(window);
+        anyHidden = anyHidden || !windows.empty();
     }
     if (!anyHidden) {
         forgetGiveBackRecord(x.server());
@@ -90,10 +78,10 @@ void recordHidden(XConnection& x)
 
 void giveBackServer(const std::string& display)
 {
-    const QJsonObject record = readRecord(recordFile(serverName(display)));
+    GiveBackRecordText record = readRecord(recordFile(serverName(display)));
     RecordedWindows recorded;
     for (std::size_t i = 0; i < std::size(kHiddenLists); ++i)
-        recorded[i] = recordedWindows(record, kHiddenLists[i]);
+        recorded[i] = std::move(record.windows[kHiddenLists[i]]);
     giveBackServerWindows(display, recorded);
 }
 
@@ -101,7 +89,7 @@ void giveBackRecorded()
 {
     QStringList servers;
     for (const QString& file : recordFiles()) {
-        const QString server = readRecord(file).value(kServerField).toString();
+        const QString server = readRecord(file).server;
         if (server.isEmpty())
             QFile::remove(file); // unreadable: it names nothing to give back
         else

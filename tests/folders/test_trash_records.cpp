@@ -3,6 +3,7 @@
 #include "FolderFixture.h"
 #include "folders/model/FileTransfer.h"
 #include "folders/model/TransferPlan.h"
+#include "folders/model/TrashInfo.h"
 #include "folders/model/TrashRecords.h"
 
 #include <QDir>
@@ -44,13 +45,33 @@ private slots:
     void recordText()
     {
         const QDateTime at(QDate(2026, 3, 7), QTime(9, 5, 4));
-        QCOMPARE(TrashRecords::recordText("/home/ana/my 100% città.txt", at),
+        QCOMPARE(trashinfo::recordText("/home/ana/my 100% città.txt", at),
                  QByteArray("[Trash Info]\nPath=/home/ana/my%20100%25%20citt%C3%A0.txt\n"
                             "DeletionDate=2026-03-07T09:05:04\n"));
     }
 
     // Each removal claims a name free in files/ and in info/: a record left by
     // another program takes its name as much as a file does.
+    // Records of other programs, read for the path they hold.
+    void recordsHoldTheirOrigin_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("ours") << trashinfo::recordText("/home/ana/a b.txt", QDateTime::currentDateTime())
+                              << "/home/ana/a b.txt";
+        QTest::newRow("relative, below the top")
+            << QByteArray("[Trash Info]\nPath=Photos/a.jpg\n") << "/media/stick/Photos/a.jpg";
+        QTest::newRow("written with CR LF")
+            << QByteArray("[Trash Info]\r\nPath=/tmp/x%0D\r\nDeletionDate=\r\n") << "/tmp/x\r";
+        QTest::newRow("no path") << QByteArray("[Trash Info]\nDeletionDate=2026-01-01T00:00:00\n") << "";
+    }
+    void recordsHoldTheirOrigin()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, origin);
+        QCOMPARE(trashinfo::originIn(record, QStringLiteral("/media/stick/")), origin);
+    }
+
     void claimsANameFreeInBothFolders()
     {
         const TrashRecords records(info_);
