@@ -98,8 +98,8 @@ void PageView::showPage(const QString& html)
     const PageLook look{document()->defaultFont(), document()->defaultStyleSheet()};
     cancelPreparing_ = preparation_.start([this, html, look, generation](const OffThreadWork::Task& task) {
         const QString bounded = pagemarkup::boundMarkup(html, task.cancelled());
-        const bool long_ = bounded.size() > kQuickPartChars;
-        if (long_) {
+        const bool longPage = bounded.size() > kQuickPartChars;
+        if (longPage) {
             if (auto quick = preparePage(bounded.left(quickPartEnd(bounded)), look, task.cancelled()))
                 task.post([this, quick = std::move(*quick), generation] { adopt(quick, false, generation); });
         }
