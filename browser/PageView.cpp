@@ -40,7 +40,7 @@ QString fixedPitchFamily()
     monospace.setStyleHint(QFont::Monospace);
     monospace.setFixedPitch(true);
     for (const QFont& asked : {monospace, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
-        const QString family = QFontInfo(asked).family();
+        QString family = QFontInfo(asked).family();
         if (isReallyFixedPitch(QFont(family)))
             return family;
     }
