@@ -67,11 +67,10 @@ void pressByAssistiveTool(QWidget* w)
 
 namespace QTest {
 template <>
-char* toString(const Read& read)
+char* toString(const Read& t) // named as in the template it specializes
 {
-    return qstrdup(qPrintable(QStringLiteral("role %1, \"%2\", %3")
-                                  .arg(int(read.role))
-                                  .arg(read.name, read.pressable ? "press" : "no press")));
+    return qstrdup(qPrintable(
+        QStringLiteral("role %1, \"%2\", %3").arg(int(t.role)).arg(t.name, t.pressable ? "press" : "no press")));
 }
 } // namespace QTest
 
