@@ -242,7 +242,7 @@ private slots:
 
         std::vector<platform::OtherWindow> many;
         for (int i = 1; i <= 40; ++i)
-            many.push_back(window(static_cast<platform::WindowHandle>(100 + i), "term", false, false));
+            many.push_back(window(static_cast<platform::WindowHandle>(i) + 100, "term", false, false));
         desktop.log->showOtherWindows(many);
         const TaskbarButton* last = bottom.otherWindowButton(140);
         QVERIFY(last->width() < 75);
