@@ -25,7 +25,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
   -DBRAMBLEDEN_SANITIZE="$sanitize" -DBRAMBLEDEN_WERROR=ON -DBRAMBLEDEN_WINDOWS_BUILDS=OFF >/dev/null
 cmake --build "$build" --target brambleden_quick_tests -j "${BRAMBLEDEN_JOBS:-$(nproc)}"
 
-export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
+# Whole stacks at every allocation: the system's libraries keep no frame pointers, and
+# a leak suppressed by its function must show the frames above them.
+export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp"
