@@ -61,7 +61,7 @@ void removeRecord(const std::string& server)
 std::vector<xcb_window_t> recordedWindows(const QJsonObject& record, const char* list)
 {
     std::vector<xcb_window_t> windows;
-    for (const QJsonValue& window : record.value(QLatin1String(list)).toArray())
+    for (const auto& window : record.value(QLatin1String(list)).toArray())
         windows.push_back(static_cast<xcb_window_t>(window.toInteger()));
     return windows;
 }
