@@ -20,17 +20,21 @@ case "$kind" in
 esac
 supp=$root/tests/sanitizers
 
-# -O1 keeps the checked programs quick and their stacks readable.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DBRAMBLEDEN_SANITIZE="$sanitize" -DBRAMBLEDEN_WERROR=ON -DBRAMBLEDEN_WINDOWS_BUILDS=OFF >/dev/null
-cmake --build "$build" --target brambleden_quick_tests -j "${BRAMBLEDEN_JOBS:-$(nproc)}"
-
 # Whole stacks at every allocation: the system's libraries keep no frame pointers, and
 # a leak suppressed by its function must show the frames above them.
 export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp"
+# Qt, GLib and GIO are not built with ThreadSanitizer: what their own code touches is
+# not reported (tests/sanitizers/tsan.supp says why); what ours touches always is.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$supp/tsan.supp"
+
+# -O1 keeps the checked programs quick and their stacks readable.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DBRAMBLEDEN_SANITIZE="$sanitize" -DBRAMBLEDEN_WERROR=ON -DBRAMBLEDEN_WINDOWS_BUILDS=OFF >/dev/null
+# The build runs the artwork generator: checked as well.
+cmake --build "$build" --target brambleden_quick_tests -j "${BRAMBLEDEN_JOBS:-$(nproc)}"
+
 cd "$build"
 # The program folder's check looks at files only: nothing there runs checked code.
 ctest -L '^(logic|window)$' -E '^program_folder_test$' --output-on-failure --timeout 600 \
