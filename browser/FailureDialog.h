@@ -19,5 +19,5 @@ FailureDialog unableToFetchAddress(const QString& address, const QString& reason
 
 // Where the dialogs go: a modal message box normally, a recorder in tests.
 using FailureDialogSink = std::function<void(const FailureDialog&)>;
-FailureDialogSink setFailureDialogSink(FailureDialogSink sink); // returns the one it replaces
+FailureDialogSink setFailureDialogSink(FailureDialogSink replacement); // returns the one it replaces
 void showFailureDialog(const FailureDialog& dialog, QWidget* parent);

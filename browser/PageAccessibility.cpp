@@ -156,6 +156,8 @@ private:
 class AccessiblePage : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePage(PageView* view) : QAccessibleWidget(view, QAccessible::Document) {}
+    // The interface's text(Text) stays beside the text interface's text(int, int).
+    using QAccessibleWidget::text;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

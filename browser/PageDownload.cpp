@@ -33,7 +33,8 @@ struct Transfer {
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
-    const qint64 length = static_cast<qint64>(size * count);
+    const std::size_t bytes = size * count;
+    const qint64 length = static_cast<qint64>(bytes);
     if (t->written + length > t->limits->largestPage) {
         t->ending = Transfer::Ending::TooLarge;
         return 0; // ends the transfer with a write error

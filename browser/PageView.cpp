@@ -40,7 +40,7 @@ QString fixedPitchFamily()
     monospace.setStyleHint(QFont::Monospace);
     monospace.setFixedPitch(true);
     for (const QFont& asked : {monospace, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
-        const QString family = QFontInfo(asked).family();
+        QString family = QFontInfo(asked).family();
         if (isReallyFixedPitch(QFont(family)))
             return family;
     }
@@ -99,8 +99,8 @@ void PageView::showPage(const QString& html)
     const PageLook look{document()->defaultFont(), document()->defaultStyleSheet()};
     preparingPiece_ = preparation_.start([this, html, look, generation](const OffThreadWork::Task& task) {
         const QString bounded = pagemarkup::boundMarkup(html, task.cancelled());
-        const bool long_ = bounded.size() > kQuickPartChars;
-        if (long_) {
+        const bool longPage = bounded.size() > kQuickPartChars;
+        if (longPage) {
             if (auto quick = preparePage(bounded.left(quickPartEnd(bounded)), look, task.cancelled()))
                 task.post([this, quick = std::move(*quick), generation] { adopt(quick, false, generation); });
         }

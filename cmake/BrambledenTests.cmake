@@ -24,9 +24,20 @@ function(brambleden_add_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb LABELS xvfb)
   elseif(T_LOGIC)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS logic)
+    brambleden_quick_test(${name})
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS window)
+    brambleden_quick_test(${name})
   endif()
+endfunction()
+
+# The logic and window tests are built together by the target brambleden_quick_tests,
+# so that the sanitizer builds (scripts/test.sh) build those and nothing else.
+function(brambleden_quick_test target)
+  if(NOT TARGET brambleden_quick_tests)
+    add_custom_target(brambleden_quick_tests)
+  endif()
+  add_dependencies(brambleden_quick_tests ${target})
 endfunction()
 
 # brambleden_add_cross_test(<name> COMMAND <command...> [TIMEOUT <seconds>] [RESOURCE_LOCK <lock>])

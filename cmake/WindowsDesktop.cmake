@@ -34,6 +34,7 @@ ExternalProject_Add(windows_desktop
     -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
     -DBUILD_TESTING=OFF
+    -DBRAMBLEDEN_WERROR=${BRAMBLEDEN_WERROR}
     -DBRAMBLEDEN_ARTGEN=$<TARGET_FILE:brambleden_artgen>
     -DPNG_PNG_INCLUDE_DIR=${windows_qt_folder}/libpng/include
     -DPNG_LIBRARY=${windows_qt_folder}/libpng/lib/libpng16.a

@@ -34,8 +34,8 @@ void Wallpapers::write() const
 
 QString Wallpapers::pictureFile(const QString& name) const
 {
-    const QString own = picturesFolder_ + name;
-    const QString shipped = dataPicturesFolder_ + name;
+    QString own = picturesFolder_ + name;
+    QString shipped = dataPicturesFolder_ + name;
     if (dataPicturesFolder_ != picturesFolder_ && !name.isEmpty() && !QFileInfo::exists(hostPath(own)) &&
         QFileInfo::exists(hostPath(shipped)))
         return shipped;

@@ -62,13 +62,16 @@ void bindEvent(Sender* sender, Signal signal, Receiver* receiver, void (Receiver
                      [receiver, handler](Args... args) { guard([&] { (receiver->*handler)(args...); }); });
 }
 
-template <typename Sender, typename Signal, typename Handler>
-void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler handler)
-{
-    // Qt offers the signal's arguments, then fewer of them, until the call fits: the
-    // constraint turns a private signal's trailing tag down instead of failing on it.
-    auto run = [handler = std::move(handler)]<typename... Args>(
-        Args... args) requires std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>
+// The callable bindEvent() connects: the handler under guard(). Qt offers the
+// signal's arguments, then fewer of them, until the call fits: the
+// constraint turns a private signal's trailing tag down instead of failing on it.
+template <typename Handler>
+struct GuardedHandler {
+    Handler handler;
+
+    template <typename... Args>
+    requires std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>
+    void operator()(Args... args) const
     {
         guard([&] {
             if constexpr (std::is_invocable_v<const Handler&, Args...>)
@@ -76,6 +79,11 @@ void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler ha
             else
                 handler();
         });
-    };
-    QObject::connect(sender, signal, context, std::move(run));
+    }
+};
+
+template <typename Sender, typename Signal, typename Handler>
+void bindEvent(Sender* sender, Signal signal, const QObject* context, Handler handler)
+{
+    QObject::connect(sender, signal, context, GuardedHandler<Handler>{std::move(handler)});
 }

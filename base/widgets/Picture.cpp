@@ -12,7 +12,8 @@ void Picture::setPicture(const QPixmap& pixmap)
 
 void Picture::paintEvent(QPaintEvent* e)
 {
-    QLabel::paintEvent(e);
+    // The label, then the picture, then EventLabel's focus mark above both.
+    QLabel::paintEvent(e); // NOLINT(bugprone-parent-virtual-call)
     if (!pixmap_.isNull())
         paintPicture();
     paintFocusMark();

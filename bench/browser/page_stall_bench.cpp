@@ -128,7 +128,7 @@ struct Kind {
 
 std::vector<Kind> kinds()
 {
-    auto file = [](const char* name, std::function<QByteArray()> bytes) {
+    auto file = [](const char* name, const std::function<QByteArray()>& bytes) {
         return [name, bytes] {
             write(QString::fromLatin1(name), bytes());
             return QString::fromLatin1(name);

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
                     "interface thread %.0f ms of processor time, longest wait %.1f ms; "
                     "caught up %lld ms after the last change\n",
                     followed ? "" : "not followed: ", make ? "made" : "removed", files,
-                    static_cast<long long>(kStormLength.count() * 1000), listings, listingNs / 1e6,
+                    static_cast<long long>(kStormLength.count()) * 1000, listings, listingNs / 1e6,
                     longestListingNs / 1e6, cpu, longestWaitNs / 1e6, static_cast<long long>(caughtUpMs));
     }
     return 0;

@@ -27,7 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <poll.h>
-#include <signal.h>
+#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <thread>

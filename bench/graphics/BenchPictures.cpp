@@ -8,9 +8,7 @@ namespace benchpictures {
 
 namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-constexpr int kGrain = 40;         // from -20 to +19 on every channel
-constexpr int kPngCompression = 1; // zlib's quickest: a 10000 x 10000 PNG is written in seconds
-constexpr int kDeepScale = 257;    // 8 bits to 16: 0xAB becomes 0xABAB
+constexpr int kGrain = 40; // from -20 to +19 on every channel
 
 int channel(float value)
 {

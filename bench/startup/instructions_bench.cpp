@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <signal.h>
+#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <thread>

@@ -384,7 +384,7 @@ TransferResult runTransfer(const Transfer& transfer, const CopyProgress& progres
 {
     if (transfer.removal || !transfer.trashRecords.isEmpty())
         return removeIntoTrash(transfer, progress);
-    const TransferResult result = transferFile(transfer, progress).result;
+    TransferResult result = transferFile(transfer, progress).result;
     std::error_code unknown;
     if (result.outcome == CopyOutcome::Copied && !transfer.restoredRecord.isEmpty())
         fs::remove(fsPath(transfer.restoredRecord), unknown);
@@ -441,7 +441,7 @@ QString firstFreeName(const QString& name, const std::function<bool(const QStrin
     for (int n = 2;; ++n) {
         // A name near the length limit gives up the end of its stem for the number.
         const QString tail = QStringLiteral(" (%1)%2").arg(n).arg(ending);
-        const QString candidate = fitStem(stem, tail) + tail;
+        QString candidate = fitStem(stem, tail) + tail;
         if (isFree(candidate))
             return candidate;
     }

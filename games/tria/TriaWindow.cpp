@@ -54,7 +54,7 @@ void TriaWindow::buildOwnContents()
     // In the opened window Enter and Space press a cell, not a title-bar button.
     cells_.front()->setFocus();
 
-    const auto label = [this](QWidget* parent, int left, int top) {
+    const auto label = [](QWidget* parent, int left, int top) {
         auto* l = new EventLabel(parent);
         l->move(left, top);
         return l;

@@ -249,7 +249,7 @@ void PaintCanvas::open(const QString& path)
 
 QString paintFilePath(const QString& picturesFolder, const QString& name, const QString& refusal)
 {
-    const QString path = picturesFolder + name;
+    QString path = picturesFolder + name;
     if (!leadsIntoFolder(name))
         throw EError(outsideFolderText(refusal, path, QStringLiteral("pictures folder")));
     return path;

@@ -15,7 +15,7 @@ std::vector<std::string> CallLog::matching(const std::string& prefix) const
     return out;
 }
 
-void CallLog::record(std::string call)
+void CallLog::record(const std::string& call)
 {
     {
         const std::lock_guard written(recording);
@@ -277,7 +277,7 @@ private:
 
 } // namespace
 
-Host makeRecordingHost(std::shared_ptr<CallLog> log)
+Host makeRecordingHost(const std::shared_ptr<CallLog>& log)
 {
     Host h;
     h.desktop = std::make_unique<RecordingDesktop>(log);

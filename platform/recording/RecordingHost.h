@@ -48,7 +48,7 @@ struct CallLog {
     std::vector<std::string> matching(const std::string& prefix) const;
     void clear() { calls.clear(); }
     // From any thread: the start hides the host's windows on a worker.
-    void record(std::string call);
+    void record(const std::string& call);
     // The user presses the chord ("Alt+F1"): what grabbed it runs at once. False
     // when nothing holds it.
     bool press(const std::string& chord);
@@ -59,6 +59,6 @@ struct CallLog {
 };
 
 // A host whose backends all write to `log`.
-Host makeRecordingHost(std::shared_ptr<CallLog> log);
+Host makeRecordingHost(const std::shared_ptr<CallLog>& log);
 
 } // namespace platform

@@ -85,7 +85,8 @@ std::uint16_t KeyboardMap::modifierHolding(const std::vector<xcb_keycode_t>& mod
 {
     for (int modifier = 0; modifier < kModifierCount; ++modifier)
         for (int i = 0; i < keysPerModifier; ++i) {
-            const auto at = static_cast<std::size_t>(modifier * keysPerModifier + i);
+            const int index = modifier * keysPerModifier + i;
+            const auto at = static_cast<std::size_t>(index);
             const xcb_keycode_t key = at < modifierKeys.size() ? modifierKeys[at] : 0;
             if (key && std::ranges::any_of(symbols, [&](xcb_keysym_t s) { return makes(key, s); }))
                 return static_cast<std::uint16_t>(1u << modifier);

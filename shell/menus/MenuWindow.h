@@ -84,7 +84,7 @@ private:
     void leaveMenus(MenuExit exit);
     // The entry whose submenu is `submenu`; -1: none.
     int entryOpening(MenuTarget submenu) const;
-    void openWindow(const MenuEntry& entry, WindowId window);
+    void openWindow(const MenuEntry& entry, WindowId id);
     // Whether the entry opens a menu of its own: a submenu or the installed programs.
     bool opensMenu(int entry) const;
     void showInstalled(bool byKeyboard);

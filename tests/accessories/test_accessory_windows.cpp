@@ -66,7 +66,10 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QStringList>("errors");
-        for (const auto& [name, locale] : {std::pair{"comma", kCommaLocale}, std::pair{"point", kPointLocale}}) {
+        for (const auto& choice : {std::pair{"comma", kCommaLocale}, std::pair{"point", kPointLocale}}) {
+            // Named, not bound: clang 14 lets no lambda capture a structured binding.
+            const char* const name = choice.first;
+            const QLocale& locale = choice.second;
             const QString sep = locale.decimalPoint();
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", what, name); };
             row("product") << locale << "7 * 8 ="

@@ -59,6 +59,9 @@ private slots:
 #ifndef __GLIBC__
         QSKIP("only glibc's allocator is set up");
 #endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the sanitizer's allocator stands in for glibc's");
+#endif
         setUpAllocator();
     }
 

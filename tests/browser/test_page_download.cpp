@@ -305,7 +305,8 @@ private slots:
         std::vector<int> fillers;
         for (int i = 0; i < 3; ++i) {
             fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-            ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&a), sizeof a);
+            // Not blocking: it goes on in the listener's backlog while connect() says EINPROGRESS.
+            static_cast<void>(::connect(fillers.back(), reinterpret_cast<sockaddr*>(&a), sizeof a));
         }
         QElapsedTimer clock;
         clock.start();

@@ -89,7 +89,7 @@ private slots:
     void aMemoSavePastTheLimitFailsAndTheDesktopRunsOn()
     {
         QByteArray text;
-        while (text.size() < qsizetype(2 * kFileSizeLimit))
+        while (text.size() < 2 * qsizetype(kFileSizeLimit))
             text += "A line of the document that is larger than the limit.\r\n";
         testsupport::writeFile(documents("large.txt"), text);
         testsupport::ChildProcess desktop = startLimited();

@@ -76,7 +76,7 @@ struct TrashRules {
 // once its worker is done.
 TransferResult runAndList(const std::optional<Transfer>& transfer, FolderNavigator& navigator)
 {
-    const TransferResult result = transfer ? runTransfer(*transfer) : TransferResult{};
+    TransferResult result = transfer ? runTransfer(*transfer) : TransferResult{};
     navigator.list();
     return result;
 }

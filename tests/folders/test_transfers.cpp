@@ -134,7 +134,7 @@ class TransfersTest : public QObject {
 
     static QString folderIn(const QTemporaryDir& dir, const QString& name)
     {
-        const QString folder = dir.filePath(name) + "/";
+        QString folder = dir.filePath(name) + "/";
         QDir().mkpath(folder);
         return folder;
     }

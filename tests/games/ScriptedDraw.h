@@ -10,7 +10,7 @@
 
 class ScriptedDraw {
 public:
-    explicit ScriptedDraw(QList<int> numbers = {}) : state_(std::make_shared<State>()) { add(numbers); }
+    explicit ScriptedDraw(const QList<int>& numbers = {}) : state_(std::make_shared<State>()) { add(numbers); }
 
     void add(const QList<int>& numbers) { state_->numbers += numbers; }
 

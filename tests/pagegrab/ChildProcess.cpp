@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 
 #include <poll.h>
-#include <signal.h>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

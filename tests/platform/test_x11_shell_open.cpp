@@ -130,7 +130,7 @@ private slots:
             QVERIFY(!QFile::exists(at("opener.txt")));
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(linesOf(at(expected)).size() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!linesOf(at(expected)).isEmpty(), 5000);
         const QStringList lines = linesOf(at(expected));
         QCOMPARE(lines.first(), QDir::currentPath()); // started in our own folder
         if (expected == "program.txt")

@@ -138,7 +138,6 @@ private slots:
     {
         QTest::addColumn<QVector<QSize>>("sizes");
         QTest::addColumn<QVector<QPoint>>("places"); // (-1, -1): waits
-        const QRect area(0, 23, 1280, 200);          // rows 23 to 222
         QTest::newRow("one") << QVector<QSize>{{320, 60}} << QVector<QPoint>{{1280 - 6 - 320, 29}};
         QTest::newRow("two, oldest on top")
             << QVector<QSize>{{320, 60}, {320, 80}} << QVector<QPoint>{{954, 29}, {954, 29 + 60 + 6}};
@@ -151,7 +150,8 @@ private slots:
     {
         QFETCH(QVector<QSize>, sizes);
         QFETCH(QVector<QPoint>, places);
-        const auto got = stackPlaces(QRect(0, 23, 1280, 200), {sizes.begin(), sizes.end()}, 6);
+        const QRect area(0, 23, 1280, 200); // rows 23 to 222
+        const auto got = stackPlaces(area, {sizes.begin(), sizes.end()}, 6);
         QCOMPARE(got.size(), std::size_t(places.size()));
         for (qsizetype i = 0; i < places.size(); ++i)
             QCOMPARE(got[std::size_t(i)].value_or(QPoint(-1, -1)), places[i]);

@@ -67,11 +67,10 @@ void pressByAssistiveTool(QWidget* w)
 
 namespace QTest {
 template <>
-char* toString(const Read& read)
+char* toString(const Read& t) // named as in the template it specializes
 {
-    return qstrdup(qPrintable(QStringLiteral("role %1, \"%2\", %3")
-                                  .arg(int(read.role))
-                                  .arg(read.name, read.pressable ? "press" : "no press")));
+    return qstrdup(qPrintable(
+        QStringLiteral("role %1, \"%2\", %3").arg(int(t.role)).arg(t.name, t.pressable ? "press" : "no press")));
 }
 } // namespace QTest
 
@@ -243,7 +242,7 @@ private slots:
 
         std::vector<platform::OtherWindow> many;
         for (int i = 1; i <= 40; ++i)
-            many.push_back(window(static_cast<platform::WindowHandle>(100 + i), "term", false, false));
+            many.push_back(window(static_cast<platform::WindowHandle>(i) + 100, "term", false, false));
         desktop.log->showOtherWindows(many);
         const TaskbarButton* last = bottom.otherWindowButton(140);
         QVERIFY(last->width() < 75);

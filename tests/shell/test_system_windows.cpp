@@ -255,6 +255,7 @@ private slots:
         const std::vector<std::string> expected{
             "open ./System/bin/disable_windows_keys.reg",
             "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one call, its text in two pieces
             "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run Brambleden=C:\\Program "
             "Files\\Brambleden\\Brambleden.exe",
             "registry open HKCU\\\\Control Panel\\desktop",
@@ -278,6 +279,7 @@ private slots:
         QCOMPARE(desktop.log->calls,
                  (std::vector<std::string>{
                      "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one call, its text in two pieces
                      "registry string HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce "
                      "Brambleden=C:\\ProgramFiles\\Brambleden\\Brambleden.exe",
                      "registry open HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",

@@ -18,9 +18,9 @@ ChildProcess launchDesktop(const PrivateXvfb& xvfb, const QString& folder, QProc
     return desktop;
 }
 
-ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra)
+ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, const QProcessEnvironment& extra)
 {
-    ChildProcess desktop = launchDesktop(xvfb, folder, std::move(extra));
+    ChildProcess desktop = launchDesktop(xvfb, folder, extra);
     if (!desktop)
         return {};
     const qint64 pid = desktop->processId();

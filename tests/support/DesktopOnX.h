@@ -20,6 +20,7 @@ ChildProcess launchDesktop(const PrivateXvfb& xvfb, const QString& folder, QProc
 // its settings in folder/config and adding `extra` to its environment, then waits
 // up to 15 s until exactly its start windows are mapped. Null when it did not
 // start or did not show them.
-ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder, QProcessEnvironment extra = {});
+ChildProcess startDesktop(const PrivateXvfb& xvfb, XWindows& x, const QString& folder,
+                          const QProcessEnvironment& extra = {});
 
 } // namespace testsupport

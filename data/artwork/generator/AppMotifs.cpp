@@ -119,7 +119,8 @@ void sudoku(QPainter& p, qreal px)
     for (int i = 0; i < 9; ++i) {
         if (digits[i] == ' ')
             continue;
-        const QPointF c(4 + cell * (i % 3 + 0.5), 4 + cell * (i / 3 + 0.5));
+        const int column = i % 3, row = i / 3;
+        const QPointF c(4 + cell * (column + 0.5), 4 + cell * (row + 0.5));
         const QColor colour = i % 2 ? kBerry : kInk;
         if (tiny(px))
             p.fillRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9), i % 2 ? kBerry : kSkyLight);
@@ -130,7 +131,7 @@ void sudoku(QPainter& p, qreal px)
 
 void tria(QPainter& p, qreal px)
 {
-    const qreal w = tiny(px) ? 3 : 3;
+    const qreal w = 3;
     const QColor grid = tiny(px) ? kSlate : kSlateLight;
     for (const qreal at : {16.5, 31.5}) {
         draw::line(p, QPointF(at, 4), QPointF(at, 44), grid, w);
