@@ -507,12 +507,13 @@ private slots:
         for (const char* name : {"tree/a.txt", "tree/inner/b.txt"})
             QVERIFY(writeFile(from + name, bytes));
         const Transfer transfer = pasteOf(from + "tree", to_, true);
-        const auto [result, seen] = watchingFlushes(transfer);
-        QCOMPARE(result.error, QString());
+        const auto watched = watchingFlushes(transfer);
+        QCOMPARE(watched.first.error, QString());
         QVERIFY(!entryExists(transfer.source));
         QCOMPARE(readFile(to_ + "tree/inner/b.txt"), bytes);
         const auto flushedBefore = [&](qint64 size) {
-            return std::count_if(seen.begin(), seen.end(),
+            const std::vector<Flush>& flushes = watched.second;
+            return std::count_if(flushes.begin(), flushes.end(),
                                  [&](const Flush& flush) { return flush.size == size && flush.sourceThere; });
         };
         QVERIFY(flushedBefore(-1) > 0 || flushedBefore(bytes.size()) == 2);
