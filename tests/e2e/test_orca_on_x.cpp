@@ -240,7 +240,7 @@ private slots:
         press({"Escape", "Escape"});
     }
 
-    // The result after Enter, told on the display that has the keys.
+    // The result after "=", told on the display that has the keys; after Enter too.
     void theCalculatorSpeaksItsResult()
     {
         said_->mark();
@@ -248,8 +248,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Calculator")), kWindowMs);
         expect({"Display"});
         said_->mark();
-        press({"7", "plus", "8", "Return"});
+        press({"7", "plus", "8", "equal"});
         expect({"15"});
+        said_->mark();
+        press({"Escape", "2", "plus", "3", "Return"});
+        expect({"5"});
         closeWithAltF4(QStringLiteral("Calculator"));
     }
 
@@ -264,6 +267,10 @@ private slots:
         said_->mark();
         press({"Right"});
         expect({kFolderName, kFolderWord});
+        // A folder made is told, though the grid keeps the keys.
+        said_->mark();
+        press({"ctrl+shift+n"});
+        expect({"Folder", "NewDir", "made"});
         closeWithAltF4(QStringLiteral("Documents"));
     }
 
