@@ -256,6 +256,20 @@ private slots:
         closeWithAltF4(QStringLiteral("Calculator"));
     }
 
+    // Games > Tria; the user begins the first game. 5 marks the middle cell, and the
+    // computer's answer is told though the focus stays where it was.
+    void triaSpeaksTheComputersMove()
+    {
+        said_->mark();
+        press({"alt+F1", "Down", "Right", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Tria")), kWindowMs);
+        expect({"Row", "column", "empty"}); // the first cell has the keys
+        said_->mark();
+        press({"5"});
+        expect({"O", "Row", "column"});
+        closeWithAltF4(QStringLiteral("Tria"));
+    }
+
     // Places > Documents, and the arrow onto its one entry, a folder.
     void aFolderEntrySpeaksItsNameAndKind()
     {
