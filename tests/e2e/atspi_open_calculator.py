@@ -5,8 +5,9 @@ Finds the desktop's "Applications" entry, presses it by its action (the menu ope
 with its first entry highlighted, which assistive tools must hear of as the focus),
 opens the Accessories submenu by its entry's action, and starts the Calculator
 ("Calcolatrice") from there; then waits for the Calculator's window to be shown.
-Then presses 7 + 8 = by the keys' actions and waits to be told the result "15"
-(a new description of the control with the focus, which screen readers speak).
+Then presses 7 + 8 = by the keys' actions and waits to be told the result "15":
+text inserted in a hidden text object under the control with the focus, which
+screen readers speak (the display's own new text, which is shown, does not count).
 Needs DBUS_SESSION_BUS_ADDRESS of the bus the desktop's accessibility runs on.
 Exits 0 when all of it happened, else with a line telling what did not.
 """
@@ -24,7 +25,7 @@ LISTENER_KNOWN_S = 1.0
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)
 
 focused = []  # (role, name) of every object the desktop said took the focus
-described = []  # every new description the desktop told of
+told = []  # every text inserted into an object that is not shown
 
 
 def pump():
@@ -85,13 +86,14 @@ def on_focus(event):
         focused.append((event.source.getRole(), event.source.name))
 
 
-def on_description(event):
-    described.append(event.source.description)
+def on_text_inserted(event):
+    if not showing(event.source):
+        told.append(event.any_data)
 
 
 def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
     application = wait_for("the desktop's application", desktop_application)
     end = time.monotonic() + LISTENER_KNOWN_S
     while time.monotonic() < end:
@@ -118,7 +120,7 @@ def main():
     )
     for key in ("7", "+", "8", "="):
         press(wait_for(f"the key {key!r}", lambda: shown_descendant(calculator, pyatspi.ROLE_PUSH_BUTTON, key)))
-    wait_for("the result 15 told", lambda: True if "15" in described else None)
+    wait_for("the result 15 told", lambda: True if "15" in told else None)
     return 0
 
 

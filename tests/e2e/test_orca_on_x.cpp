@@ -240,7 +240,7 @@ private slots:
         press({"Escape", "Escape"});
     }
 
-    // The result after Enter, told on the display that has the keys.
+    // The result after "=", told on the display that has the keys; after Enter too.
     void theCalculatorSpeaksItsResult()
     {
         said_->mark();
@@ -248,9 +248,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Calculator")), kWindowMs);
         expect({"Display"});
         said_->mark();
-        press({"7", "plus", "8", "Return"});
+        press({"7", "plus", "8", "equal"});
         expect({"15"});
+        said_->mark();
+        press({"Escape", "2", "plus", "3", "Return"});
+        expect({"5"});
         closeWithAltF4(QStringLiteral("Calculator"));
+    }
+
+    // Games > Tria; the user begins the first game. 5 marks the middle cell, and the
+    // computer's answer is told though the focus stays where it was.
+    void triaSpeaksTheComputersMove()
+    {
+        said_->mark();
+        press({"alt+F1", "Down", "Right", "Down", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Tria")), kWindowMs);
+        expect({"Row", "column", "empty"}); // the first cell has the keys
+        said_->mark();
+        press({"5"});
+        expect({"O", "Row", "column"});
+        closeWithAltF4(QStringLiteral("Tria"));
     }
 
     // Places > Documents, and the arrow onto its one entry, a folder.
@@ -264,6 +281,10 @@ private slots:
         said_->mark();
         press({"Right"});
         expect({kFolderName, kFolderWord});
+        // A folder made is told, though the grid keeps the keys.
+        said_->mark();
+        press({"ctrl+shift+n"});
+        expect({"Folder", "NewDir", "made"});
         closeWithAltF4(QStringLiteral("Documents"));
     }
 

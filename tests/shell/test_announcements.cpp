@@ -1,6 +1,6 @@
-// Results that show away from the keyboard focus are told to assistive tools as the
-// new description of the control that has the focus, which screen readers speak
-// (the screen-reader test on X hears it through AT-SPI).
+// Results that show away from the keyboard focus are told to assistive tools as text
+// inserted, and selected whole, in a hidden notice under the control that has the
+// focus, which screen readers speak (the Orca test on X hears it).
 #include "support/DesktopFixture.h"
 #include "accessories/calculator/CalculatorWindow.h"
 #include "accessories/memo/MemoWindow.h"
@@ -16,7 +16,25 @@
 namespace {
 using enum WindowId;
 
-QString told(QWidget* w)
+// The result told under `control`: the text of a hidden text under it, selected whole,
+// as screen readers find it when the event of its insertion comes; empty if none.
+QString toldUnder(const QWidget* control)
+{
+    for (QWidget* child : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+        QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+        if (!text || !iface->state().invisible || text->selectionCount() != 1)
+            continue;
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        if (start == 0 && end == text->characterCount())
+            return text->text(start, end);
+    }
+    return {};
+}
+
+QString description(QWidget* w)
 {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
@@ -34,7 +52,8 @@ class AnnouncementsTest : public QObject {
 
 private slots:
     // The result after "=", on the display where the keys are typed, or on the key
-    // that Tab and Space pressed.
+    // that Tab and Space pressed. The display's own description stays empty: a result
+    // is not read again when the focus comes back.
     void theCalculatorsResult()
     {
         DesktopFixture desktop;
@@ -44,14 +63,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), display);
         for (const Qt::Key key : {Qt::Key_7, Qt::Key_Plus, Qt::Key_8})
             QTest::keyClick(display, key);
-        QCOMPARE(told(display), QString());
+        QCOMPARE(toldUnder(display), QString());
         QTest::keyClick(display, Qt::Key_Equal);
-        QCOMPARE(told(display), QString("15"));
+        QCOMPARE(toldUnder(display), QString("15"));
+        QCOMPARE(description(display), QString());
 
         QPushButton* equals = calculator.keyButton(Calculator::Key::Equals);
         equals->setFocus();
         QTest::keyClick(equals, Qt::Key_Space); // 7 + 15
-        QCOMPARE(told(equals), QString("22"));
+        QCOMPARE(toldUnder(equals), QString("22"));
+        // One result told in the window at a time: the display's is gone.
+        QCOMPARE(toldUnder(display), QString());
     }
 
     // The computer's "O" is told where it went.
@@ -67,7 +89,7 @@ private slots:
             if (tria.cell(i)->text() == "O")
                 o = i;
         QVERIFY(o >= 0);
-        QCOMPARE(told(tria.cell(4)), QStringLiteral("O, Row %1, column %2").arg(o / 3 + 1).arg(o % 3 + 1));
+        QCOMPARE(toldUnder(tria.cell(4)), QStringLiteral("O, Row %1, column %2").arg(o / 3 + 1).arg(o % 3 + 1));
     }
 
     void aFolderMadeAndAMemoSaved()
@@ -78,18 +100,18 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == &documents);
         QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(told(focus), QString("Folder NewDir made"));
+        QCOMPARE(toldUnder(focus), QString("Folder NewDir made"));
 
         auto& memo = desktop.desktop().windowAs<MemoWindow>(Memo);
         activate(memo);
         memo.nameField()->setText("note.txt");
         memo.textField()->setFocus();
         QTest::keyClick(memo.textField(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(told(memo.textField()), QString("Saved note.txt"));
+        QCOMPARE(toldUnder(memo.textField()), QString("Saved note.txt"));
         QVERIFY(desktop.errors.isEmpty());
     }
 
-    // A control that describes itself keeps its description; the window is told.
+    // A control that describes itself keeps its description, and still hears results.
     void aDescriptionOfItsOwnStays()
     {
         DesktopFixture desktop;
@@ -98,8 +120,8 @@ private slots:
         calculator.display()->setAccessibleDescription("The result");
         for (const Qt::Key key : {Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal})
             QTest::keyClick(calculator.display(), key);
-        QCOMPARE(told(calculator.display()), QString("The result"));
-        QCOMPARE(told(&calculator), QString("5"));
+        QCOMPARE(description(calculator.display()), QString("The result"));
+        QCOMPARE(toldUnder(calculator.display()), QString("5"));
     }
 };
 
