@@ -12,6 +12,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long kMaxRedirects = 20;
+// What one read from the connection may bring: large pieces keep a fast transfer's
+// reads, polls and progress calls few (the default is 16 KiB).
+constexpr long kReceiveBufferBytes = 512 * 1024;
 const char* const kFetchedSchemes = "http,https,ftp";
 const char* const kRedirectSchemes = "http,https";
 const char* const kLimitsVariable = "BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS";
@@ -196,6 +199,7 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     curl.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl.easySetopt(h, CURLOPT_ERRORBUFFER, detail);
     curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L); // it runs on a worker thread
+    curl.easySetopt(h, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
 
     const CURLcode code = curl.easyPerform(h);
     if (transfer.ending != Transfer::Ending::Running)
