@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession, std::move(startArt));
+    desktop.session().downloadLimits() = line.downloadLimits;
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     guardian.waitUntilRunning(); // long since: the start hides the host's windows
     desktop.start();

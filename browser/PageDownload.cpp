@@ -3,7 +3,6 @@
 #include "platform/file/FileReplacement.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -17,7 +16,6 @@ constexpr long kMaxRedirects = 20;
 constexpr long kReceiveBufferBytes = 512 * 1024;
 const char* const kFetchedSchemes = "http,https,ftp";
 const char* const kRedirectSchemes = "http,https";
-const char* const kLimitsVariable = "BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS";
 
 struct Transfer {
     platform::file::FileReplacement* file;
@@ -132,22 +130,6 @@ QString endingReason(Transfer::Ending ending, const PageRequest& request)
     return QStringLiteral("Unable to write file \"%1\"").arg(request.fileName);
 }
 } // namespace
-
-DownloadLimits DownloadLimits::forThisRun()
-{
-    DownloadLimits limits;
-    const QStringList parts = qEnvironmentVariable(kLimitsVariable).split(QLatin1Char(','));
-    if (parts.size() == 2) {
-        bool okConnect = false, okStall = false;
-        const int connect = parts[0].toInt(&okConnect);
-        const int stall = parts[1].toInt(&okStall);
-        if (okConnect && okStall && connect > 0 && stall > 0) {
-            limits.connect = std::chrono::milliseconds(connect);
-            limits.stall = std::chrono::milliseconds(stall);
-        }
-    }
-    return limits;
-}
 
 bool isFetchableAddress(const QString& address)
 {

@@ -13,6 +13,19 @@
 
 Q_DECLARE_METATYPE(CommandLineRequest)
 
+namespace {
+CommandLine lineOf(const QStringList& arguments)
+{
+    std::vector<std::string> texts{"brambleden"};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& text : texts)
+        argv.push_back(text.c_str());
+    return readCommandLine(int(argv.size()), argv.data());
+}
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -51,16 +64,41 @@ private slots:
         QFETCH(CommandLineRequest, request);
         QFETCH(QString, unknownOption);
         QFETCH(bool, services);
-        std::vector<std::string> texts{"brambleden"};
-        for (const QString& argument : arguments)
-            texts.push_back(argument.toStdString());
-        std::vector<const char*> argv;
-        for (const std::string& text : texts)
-            argv.push_back(text.c_str());
-        const CommandLine line = readCommandLine(int(argv.size()), argv.data());
+        const CommandLine line = lineOf(arguments);
         QCOMPARE(line.request, request);
         QCOMPARE(QString::fromStdString(line.unknownOption), unknownOption);
         QCOMPARE(line.services, services);
+    }
+
+    // The browser's downloads keep the product's limits unless the run is given
+    // shorter ones; a malformed value is an option the desktop does not know.
+    void readsTheDownloadLimits_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLineRequest>("request");
+        QTest::addColumn<int>("connectMs");
+        QTest::addColumn<int>("stallMs");
+        using enum CommandLineRequest;
+        QTest::newRow("none") << QStringList{} << RunDesktop << 15000 << 30000;
+        QTest::newRow("shorter") << QStringList{"--download-limits=200,700"} << RunDesktop << 200 << 700;
+        QTest::newRow("with a question after")
+            << QStringList{"--download-limits=200,700", "--version"} << Version << 200 << 700;
+        for (const char* malformed : {"--download-limits=junk", "--download-limits=200", "--download-limits=0,700",
+                                      "--download-limits=200,-5", "--download-limits=200,700ms", "--download-limits"})
+            QTest::newRow(malformed) << QStringList{malformed} << UnknownOption << 15000 << 30000;
+    }
+
+    void readsTheDownloadLimits()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLineRequest, request);
+        QFETCH(int, connectMs);
+        QFETCH(int, stallMs);
+        const CommandLine line = lineOf(arguments);
+        QCOMPARE(line.request, request);
+        QCOMPARE(line.downloadLimits.connect.count(), connectMs);
+        QCOMPARE(line.downloadLimits.stall.count(), stallMs);
+        QCOMPARE(line.downloadLimits.largestPage, kLargestStoredPage);
     }
 
     void theSessionVariable()
