@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace browsertest;
@@ -99,6 +100,32 @@ long peakMemoryMiB()
 
 constexpr int kLargeDownloadTurns = 15;
 
+// The milliseconds curl took to store `address` as `file`, or nothing when the file
+// does not hold `bytes` after it.
+std::optional<double> curlStores(const QString& address, const QString& file, qint64 bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    const int curl = QProcess::execute("curl", {"-s", "-o", file, address});
+    const double took = ms(t);
+    return curl == 0 && QFile(file).size() == bytes ? std::optional(took) : std::nullopt;
+}
+
+// The same through the browser's worker, from the start to its reported end.
+std::optional<double> workerStores(const QString& address, const QString& file, qint64 bytes)
+{
+    PageDownloader downloader;
+    bool complete = false;
+    QObject::connect(&downloader, &PageDownloader::finished,
+                     [&](const PageRequest&, const DownloadResult& r) { complete = r.complete(); });
+    QElapsedTimer t;
+    t.start();
+    downloader.start({address, file, "brambleden", {}});
+    waitFor([&] { return !downloader.busy(); });
+    const double took = ms(t);
+    return complete && QFile(file).size() == bytes ? std::optional(took) : std::nullopt;
+}
+
 // The 200 MB page stored through the worker against curl storing it, turn by turn:
 // both replace the file of their previous turn.
 bool downloadALargePage(LoopbackHttpServer& server, int turns)
@@ -107,23 +134,12 @@ bool downloadALargePage(LoopbackHttpServer& server, int turns)
     const QString address = QString::fromStdString(server.url("/large.html"));
     std::vector<double> curlMs, downloadMs;
     for (int turn = 0; turn < turns; ++turn) {
-        QElapsedTimer t;
-        t.start();
-        const int curl = QProcess::execute("curl", {"-s", "-o", "curl-large.html", address});
-        curlMs.push_back(ms(t));
-        if (curl != 0 || QFile("curl-large.html").size() != kLargePageBytes)
+        const auto curl = curlStores(address, "curl-large.html", kLargePageBytes);
+        const auto worker = workerStores(address, "worker-large.html", kLargePageBytes);
+        if (!curl || !worker)
             return false;
-
-        PageDownloader downloader;
-        bool complete = false;
-        QObject::connect(&downloader, &PageDownloader::finished,
-                         [&](const PageRequest&, const DownloadResult& r) { complete = r.complete(); });
-        t.restart();
-        downloader.start({address, "worker-large.html", "brambleden", {}});
-        waitFor([&] { return !downloader.busy(); });
-        downloadMs.push_back(ms(t));
-        if (!complete || QFile("worker-large.html").size() != kLargePageBytes)
-            return false;
+        curlMs.push_back(*curl);
+        downloadMs.push_back(*worker);
     }
     const double curl = median(curlMs), download = median(downloadMs);
     std::printf("\n%lld-byte page stored, %d turns, medians:\n", kLargePageBytes, turns);
@@ -200,32 +216,24 @@ int main(int argc, char** argv)
 
     std::vector<double> curlMs, downloadMs, showMs, wholeMs, goMs;
     for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        const int curl = QProcess::execute("curl", {"-s", "-o", "curl.html", address});
-        curlMs.push_back(ms(t));
-        if (curl != 0 || QFile("curl.html").size() != kPageBytes) {
+        const auto curl = curlStores(address, "curl.html", kPageBytes);
+        if (!curl) {
             std::fprintf(stderr, "curl failed\n");
             return 1;
         }
-
-        PageDownloader downloader;
-        bool ended = false;
-        QObject::connect(&downloader, &PageDownloader::finished,
-                         [&](const PageRequest&, const DownloadResult& r) { ended = r.complete(); });
-        t.restart();
-        downloader.start({address, "worker.html", "brambleden", {}});
-        waitFor([&] { return !downloader.busy(); });
-        downloadMs.push_back(ms(t));
-        if (!ended || QFile("worker.html").size() != kPageBytes) {
+        curlMs.push_back(*curl);
+        const auto worker = workerStores(address, "worker.html", kPageBytes);
+        if (!worker) {
             std::fprintf(stderr, "download failed\n");
             return 1;
         }
+        downloadMs.push_back(*worker);
 
         view->clear();
         bool opened = false;
         const auto connection = QObject::connect(&window, &BrowserWindow::pageOpened, [&] { opened = true; });
-        t.restart();
+        QElapsedTimer t;
+        t.start();
         window.openPage(1, "./worker.html");
         waitFor([&] { return opened; });
         QObject::disconnect(connection);
