@@ -4,6 +4,7 @@
 #include "base/core/OffThreadWork.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
@@ -67,8 +68,8 @@ private slots:
     {
         QFETCH(bool, cancelBeforePost);
         QFETCH(bool, cancelAll);
+        Gate started, go; // before the work, which waits at them
         OffThreadWork work;
-        Gate started, go;
         std::atomic<bool> posted = false;
         int calls = 0;
         const OffThreadWork::Piece piece = work.start([&](const OffThreadWork::Task& task) {
@@ -95,8 +96,8 @@ private slots:
 
     void cancelledBeforeStartNeverRuns()
     {
-        OffThreadWork work(OffThreadWork::Order::Serial);
         Gate go;
+        OffThreadWork work(OffThreadWork::Order::Serial);
         work.start([&](const OffThreadWork::Task&) { go.waitOpen(); });
         std::atomic<bool> ran = false;
         const OffThreadWork::Piece queued = work.run([&] { ran = true; }, [] {});
@@ -165,8 +166,9 @@ private slots:
     // and delivers there, while every pool thread is busy.
     void waitRunsAPieceNotStarted()
     {
-        OffThreadWork work;
         Gate go;
+        OffThreadWork work;
+        const auto release = qScopeGuard([&go] { go.open(); }); // also when a check fails
         std::atomic<int> blocking = 0;
         for (int i = 0; i < std::max(QThread::idealThreadCount(), 2); ++i)
             work.start([&](const OffThreadWork::Task&) {
@@ -185,7 +187,6 @@ private slots:
         piece.wait();
         QCOMPARE(result, 42);
         QCOMPARE(ranOn, std::this_thread::get_id());
-        go.open();
     }
 
     void exceptionBecomesFailure()
