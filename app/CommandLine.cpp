@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <ostream>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kServicesOption = "--services";
+constexpr std::string_view kDownloadLimitsOption = "--download-limits=";
 
 // Qt's own options, which Qt also takes with two dashes; some carry "=value".
 // clang-format off
@@ -26,6 +28,24 @@ bool isQtOption(std::string_view option)
 {
     const std::string_view name = option.substr(2); // after the two dashes
     return std::ranges::find(kQtOptions, name.substr(0, name.find('='))) != kQtOptions.end();
+}
+
+// "CONNECT_MS,STALL_MS", both above zero, into the limits; false on anything else.
+bool readDownloadLimits(std::string_view value, DownloadLimits& limits)
+{
+    const std::size_t comma = value.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    const auto positive = [](std::string_view digits, long& out) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size() && out > 0;
+    };
+    long connect = 0, stall = 0;
+    if (!positive(value.substr(0, comma), connect) || !positive(value.substr(comma + 1), stall))
+        return false;
+    limits.connect = std::chrono::milliseconds(connect);
+    limits.stall = std::chrono::milliseconds(stall);
+    return true;
 }
 
 constexpr std::string_view kHelp = R"(Usage: brambleden [OPTION]...
@@ -76,6 +96,9 @@ CommandLine readCommandLine(int argc, const char* const argv[])
             line.services = true;
             continue;
         }
+        if (argument.starts_with(kDownloadLimitsOption) &&
+            readDownloadLimits(argument.substr(kDownloadLimitsOption.size()), line.downloadLimits))
+            continue;
         if (argument == kHelpOption)
             line.request = CommandLineRequest::Help;
         else if (argument == kVersionOption)

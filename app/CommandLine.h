@@ -4,6 +4,7 @@
 // Options of Qt's own (-platform, -display, -style, also with two dashes) are
 // left to Qt; any other option with two dashes is an error.
 #include "HostSession.h"
+#include "base/session/DownloadLimits.h"
 
 #include <iosfwd>
 #include <string>
@@ -20,10 +21,13 @@ struct CommandLine {
     CommandLineRequest request = CommandLineRequest::RunDesktop;
     std::string unknownOption = {}; // the first one, as typed
     bool services = false;          // --services: the notifications and the tray outside a log-in session
+    // --download-limits=CONNECT_MS,STALL_MS: the browser's downloads give up sooner
+    // (for tests of the whole program; not offered in the help).
+    DownloadLimits downloadLimits = {};
 };
 
-// The first of the options with two dashes decides; --services only adds to the
-// desktop's run.
+// The first of the options with two dashes decides; --services and
+// --download-limits only add to the desktop's run.
 CommandLine readCommandLine(int argc, const char* const argv[]);
 
 // Answers a request that needs no desktop and no display (Help, Version,

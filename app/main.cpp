@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     const PlaceMap places = PlaceMap::forThisProgram();
     guard([&] { places.prepare(); });
     Desktop desktop(platform::makeNativeHost(), places, hostSession, std::move(startArt));
+    desktop.session().downloadLimits() = line.downloadLimits;
     QObject::connect(&desktop.session(), &DesktopSession::endRequested, &app, &QApplication::quit);
     desktop.start();
     // Once the start windows are on their way to the screen: the icon goes to every

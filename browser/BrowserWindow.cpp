@@ -198,7 +198,7 @@ void BrowserWindow::go()
         return;
     }
     const PageRequest request{address_->text(), TabSet::downloadPath(*tab, pagesFolder()), agentName(),
-                              DownloadLimits::forThisRun()};
+                              session().downloadLimits()};
     downloader(*tab).start(request);
     showDownloadState();
 }

@@ -3,7 +3,6 @@
 #include "platform/file/FileReplacement.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -12,9 +11,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long kMaxRedirects = 20;
+// What one read from the connection may bring: large pieces keep a fast transfer's
+// reads, polls and progress calls few (the default is 16 KiB).
+constexpr long kReceiveBufferBytes = 512 * 1024;
 const char* const kFetchedSchemes = "http,https,ftp";
 const char* const kRedirectSchemes = "http,https";
-const char* const kLimitsVariable = "BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS";
 
 struct Transfer {
     platform::file::FileReplacement* file;
@@ -131,22 +132,6 @@ QString endingReason(Transfer::Ending ending, const PageRequest& request)
 }
 } // namespace
 
-DownloadLimits DownloadLimits::forThisRun()
-{
-    DownloadLimits limits;
-    const QStringList parts = qEnvironmentVariable(kLimitsVariable).split(QLatin1Char(','));
-    if (parts.size() == 2) {
-        bool okConnect = false, okStall = false;
-        const int connect = parts[0].toInt(&okConnect);
-        const int stall = parts[1].toInt(&okStall);
-        if (okConnect && okStall && connect > 0 && stall > 0) {
-            limits.connect = std::chrono::milliseconds(connect);
-            limits.stall = std::chrono::milliseconds(stall);
-        }
-    }
-    return limits;
-}
-
 bool isFetchableAddress(const QString& address)
 {
     static const QRegularExpression scheme(QStringLiteral("^(https?|ftp):"), QRegularExpression::CaseInsensitiveOption);
@@ -197,6 +182,7 @@ DownloadResult downloadPage(const PageRequest& request, const std::atomic<bool>&
     curl.easySetopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl.easySetopt(h, CURLOPT_ERRORBUFFER, detail);
     curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L); // it runs on a worker thread
+    curl.easySetopt(h, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
 
     const CURLcode code = curl.easyPerform(h);
     if (transfer.ending != Transfer::Ending::Running)

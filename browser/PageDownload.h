@@ -5,35 +5,18 @@
 // replaces the target only once the transfer has completed, so a failed fetch
 // leaves the previous page in place. Blocking: run it off the interface thread
 // (PageDownloader does).
+#include "base/session/DownloadLimits.h"
+
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 
-// The most a stored page may hold: a longer or endless answer is stopped there,
-// before it fills the disk, and the previous page stays.
-inline constexpr qint64 kLargestStoredPage = qint64(256) << 20;
-
-struct DownloadLimits {
-    std::chrono::milliseconds connect{15000}; // to reach the server
-    // Each span this long must bring some of the answer (else it has stalled) and,
-    // once the answer has begun, at least `slowestRate` bytes a second of it (else
-    // it is too slow to wait for).
-    std::chrono::milliseconds stall{30000};
-    qint64 slowestRate = 1024;
-    qint64 largestPage = kLargestStoredPage; // bytes of the body
-
-    // The limits of this run: the defaults above, unless the test environment
-    // variable BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS holds shorter ones as
-    // "connect,stall" (tests of the whole program use it to keep short).
-    static DownloadLimits forThisRun();
-};
-
 struct PageRequest {
-    QString address;  // as the user typed it
-    QString fileName; // where the page goes, relative to the working directory or absolute
-    QString agent;    // the user agent: the program's executable file name
-    DownloadLimits limits;
+    QString address;            // as the user typed it
+    QString fileName;           // where the page goes, relative to the working directory or absolute
+    QString agent;              // the user agent: the program's executable file name
+    DownloadLimits limits = {}; // the product's own unless the run shortened them
 };
 
 struct DownloadResult {

@@ -1,10 +1,12 @@
 #pragma once
 // What the windows of one desktop run share: the host they work on, the taskbar
 // list, the file clipboard, the names that transfers under way will take, the picture handed to the Album, the cascade
-// of menu-opened windows, the wallpapers, the decoded pictures, the program-wide random generator, and the way to the
-// other windows. It lives as long as the desktop; a new session starts from scratch.
+// of menu-opened windows, the wallpapers, the decoded pictures, the program-wide random generator, the limits of the
+// browser's downloads, and the way to the other windows. It lives as long as the desktop; a new session starts from
+// scratch.
 #include "AlbumRequest.h"
 #include "Cascade.h"
+#include "DownloadLimits.h"
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
@@ -62,6 +64,7 @@ public:
     Wallpapers& wallpapers() { return wallpapers_; }
     PictureCache& pictures() { return pictures_; }
     RandomGenerator& random() { return random_; }
+    DownloadLimits& downloadLimits() { return downloadLimits_; }
     // The width of a caption in the icon windows' font, shared by the windows that
     // place captions so that what one measured the others need not; empty until the
     // first of them fills it in.
@@ -99,6 +102,7 @@ private:
     Wallpapers wallpapers_{places_};
     PictureCache pictures_;
     RandomGenerator random_;
+    DownloadLimits downloadLimits_;
     std::function<int(const QString&)> captionMeasure_;
     WindowAccess* windows_ = nullptr;
 };

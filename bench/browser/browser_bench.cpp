@@ -5,9 +5,11 @@
 //    painting its beginning in the tab (target: 150 ms at most), and the time
 //    until the whole page is in the tab (laid out off the interface thread),
 //  - the whole "Go!", from the button's click to the painted page.
-// Then "Go!" on a 200 MB page, once: the longest the interface thread was kept
-// from a 10 ms timer while the page came and its beginning was shown (target:
-// 50 ms at most), and the memory that took.
+// Then a 200 MB page through the worker against curl writing it to a file, in
+// turns in the same run (target: at most 1.05 x curl, medians of at least 15
+// turns), and "Go!" on it, once: the longest the interface thread was kept from a
+// 10 ms timer while the page came and its beginning was shown (target: 50 ms at
+// most), and the memory that took.
 // Runs on the offscreen platform unless told otherwise, on the recording host, in a
 // temporary folder. Usage: browser_bench [rounds]
 #include "LoopbackHttpServer.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace browsertest;
@@ -93,6 +96,59 @@ long peakMemoryMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+constexpr int kLargeDownloadTurns = 15;
+
+// The milliseconds curl took to store `address` as `file`, or nothing when the file
+// does not hold `bytes` after it.
+std::optional<double> curlStores(const QString& address, const QString& file, qint64 bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    const int curl = QProcess::execute("curl", {"-s", "-o", file, address});
+    const double took = ms(t);
+    return curl == 0 && QFile(file).size() == bytes ? std::optional(took) : std::nullopt;
+}
+
+// The same through the browser's worker, from the start to its reported end.
+std::optional<double> workerStores(const QString& address, const QString& file, qint64 bytes)
+{
+    PageDownloader downloader;
+    bool complete = false;
+    QObject::connect(&downloader, &PageDownloader::finished,
+                     [&](const PageRequest&, const DownloadResult& r) { complete = r.complete(); });
+    QElapsedTimer t;
+    t.start();
+    downloader.start({address, file, "brambleden", {}});
+    waitFor([&] { return !downloader.busy(); });
+    const double took = ms(t);
+    return complete && QFile(file).size() == bytes ? std::optional(took) : std::nullopt;
+}
+
+// The 200 MB page stored through the worker against curl storing it, turn by turn:
+// both replace the file of their previous turn.
+bool downloadALargePage(LoopbackHttpServer& server, int turns)
+{
+    server.route("/large.html", hugePage(kLargePageBytes));
+    const QString address = QString::fromStdString(server.url("/large.html"));
+    std::vector<double> curlMs, downloadMs;
+    for (int turn = 0; turn < turns; ++turn) {
+        const auto curl = curlStores(address, "curl-large.html", kLargePageBytes);
+        const auto worker = workerStores(address, "worker-large.html", kLargePageBytes);
+        if (!curl || !worker)
+            return false;
+        curlMs.push_back(*curl);
+        downloadMs.push_back(*worker);
+    }
+    const double curl = median(curlMs), download = median(downloadMs);
+    std::printf("\n%lld-byte page stored, %d turns, medians:\n", kLargePageBytes, turns);
+    std::printf("curl -o (the program, same server):                %8.0f ms\n", curl);
+    std::printf("download through the worker, flushed and synced:   %8.0f ms  (%.3f x curl; target <= 1.05)\n",
+                download, download / curl);
+    QFile::remove("curl-large.html");
+    QFile::remove("worker-large.html");
+    return true;
 }
 
 // "Go!" on a 200 MB page in a fresh tab, until its beginning is in the tab.
@@ -160,32 +216,24 @@ int main(int argc, char** argv)
 
     std::vector<double> curlMs, downloadMs, showMs, wholeMs, goMs;
     for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        const int curl = QProcess::execute("curl", {"-s", "-o", "curl.html", address});
-        curlMs.push_back(ms(t));
-        if (curl != 0 || QFile("curl.html").size() != kPageBytes) {
+        const auto curl = curlStores(address, "curl.html", kPageBytes);
+        if (!curl) {
             std::fprintf(stderr, "curl failed\n");
             return 1;
         }
-
-        PageDownloader downloader;
-        bool ended = false;
-        QObject::connect(&downloader, &PageDownloader::finished,
-                         [&](const PageRequest&, const DownloadResult& r) { ended = r.complete(); });
-        t.restart();
-        downloader.start({address, "worker.html", "brambleden", {}});
-        waitFor([&] { return !downloader.busy(); });
-        downloadMs.push_back(ms(t));
-        if (!ended || QFile("worker.html").size() != kPageBytes) {
+        curlMs.push_back(*curl);
+        const auto worker = workerStores(address, "worker.html", kPageBytes);
+        if (!worker) {
             std::fprintf(stderr, "download failed\n");
             return 1;
         }
+        downloadMs.push_back(*worker);
 
         view->clear();
         bool opened = false;
         const auto connection = QObject::connect(&window, &BrowserWindow::pageOpened, [&] { opened = true; });
-        t.restart();
+        QElapsedTimer t;
+        t.start();
         window.openPage(1, "./worker.html");
         waitFor([&] { return opened; });
         QObject::disconnect(connection);
@@ -216,6 +264,10 @@ int main(int argc, char** argv)
     std::printf("show the page (read, lay out, paint its beginning): %8.2f ms  (target <= 150)\n", median(showMs));
     std::printf("the whole page in the tab:                         %8.2f ms\n", median(wholeMs));
     std::printf("\"Go!\" click to the page shown:                   %8.2f ms\n", median(goMs));
+    if (!downloadALargePage(server, std::max(rounds, kLargeDownloadTurns))) {
+        std::fprintf(stderr, "the large page's download failed\n");
+        return 1;
+    }
     if (!goOnALargePage(window, server)) {
         std::fprintf(stderr, "Go! on the large page failed\n");
         return 1;

@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +21,16 @@ bool synced(int handle)
     return _commit(handle) == 0;
 #else
     return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+#endif
+}
+
+// Asks the disk to begin writing these bytes now, without waiting for it: the sync
+// at the commit then finds most of a large file written already. Only a hint, so
+// its failure is none of the file's.
+void startWriting([[maybe_unused]] int handle, [[maybe_unused]] qint64 from, [[maybe_unused]] qint64 length)
+{
+#ifdef __linux__
+    ::sync_file_range(handle, from, length, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 } // namespace
@@ -39,14 +50,21 @@ bool FileReplacement::fail()
 
 bool FileReplacement::open()
 {
-    return file_.open(QIODevice::WriteOnly) || fail();
+    return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || fail();
 }
 
 bool FileReplacement::write(const char* data, qint64 size)
 {
     if (failed_ || !file_.isOpen())
         return false;
-    return file_.write(data, size) == size || fail();
+    if (file_.write(data, size) != size)
+        return fail();
+    written_ += size;
+    if (written_ - writingFrom_ >= kWritingSpan) {
+        startWriting(file_.handle(), writingFrom_, written_ - writingFrom_);
+        writingFrom_ = written_;
+    }
+    return true;
 }
 
 bool FileReplacement::commit()

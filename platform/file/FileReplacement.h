@@ -1,9 +1,9 @@
 #pragma once
-// The one way the desktop writes a file of its own: the bytes go to a temporary
-// file beside it, which takes the file's name only when every write, the flush of
-// what was held back and the sync to the disk succeeded. A failure on the way (a
-// full disk, a file-size limit, a folder that went) leaves the old file exactly as
-// it was and no temporary file behind.
+// The one way the desktop writes a file of its own: the bytes go straight (nothing
+// is held back in the program) to a temporary file beside it, which takes the
+// file's name only when every write and the sync to the disk succeeded. A failure
+// on the way (a full disk, a file-size limit, a folder that went) leaves the old
+// file exactly as it was and no temporary file behind.
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -28,7 +28,13 @@ public:
 private:
     bool fail();
 
+    // Each span this long, once written, is sent on to the disk while the next one
+    // comes (a large download's sync then waits for its last span only).
+    static constexpr qint64 kWritingSpan = qint64(8) << 20;
+
     QSaveFile file_;
+    qint64 written_ = 0;
+    qint64 writingFrom_ = 0; // where the bytes not yet sent on to the disk begin
     bool failed_ = false;
     QString reason_;
 };

@@ -22,29 +22,47 @@ private slots:
         QTest::addColumn<CommandLineRequest>("request");
         QTest::addColumn<QString>("unknownOption");
         QTest::addColumn<bool>("services");
+        QTest::addColumn<int>("connectMs"); // the browser's download limits
+        QTest::addColumn<int>("stallMs");
+        // The product's own limits, unless the run is given shorter ones.
+        constexpr int kConnectMs = 15000, kStallMs = 30000;
         using enum CommandLineRequest;
-        QTest::newRow("none") << QStringList{} << RunDesktop << "" << false;
+        QTest::newRow("none") << QStringList{} << RunDesktop << "" << false << kConnectMs << kStallMs;
         QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << RunDesktop << ""
-                                  << false;
-        QTest::newRow("Qt's own, two dashes")
-            << QStringList{"--platform", "xcb", "--style=fusion"} << RunDesktop << "" << false;
+                                  << false << kConnectMs << kStallMs;
+        QTest::newRow("Qt's own, two dashes") << QStringList{"--platform", "xcb", "--style=fusion"} << RunDesktop << ""
+                                              << false << kConnectMs << kStallMs;
         // The guardian is a program of its own now: its old argument is the desktop's no more.
-        QTest::newRow("the old guardian's")
-            << QStringList{"--host-guardian", "12", "34"} << UnknownOption << "--host-guardian" << false;
-        QTest::newRow("not an option") << QStringList{"letter.txt", "--"} << RunDesktop << "" << false;
-        QTest::newRow("help") << QStringList{"--help"} << Help << "" << false;
+        QTest::newRow("the old guardian's") << QStringList{"--host-guardian", "12", "34"} << UnknownOption
+                                            << "--host-guardian" << false << kConnectMs << kStallMs;
+        QTest::newRow("not an option") << QStringList{"letter.txt", "--"} << RunDesktop << "" << false << kConnectMs
+                                       << kStallMs;
+        QTest::newRow("help") << QStringList{"--help"} << Help << "" << false << kConnectMs << kStallMs;
         QTest::newRow("version after Qt's")
-            << QStringList{"-platform", "offscreen", "--version"} << Version << "" << false;
-        QTest::newRow("give back") << QStringList{"--give-back"} << GiveBack << "" << false;
-        QTest::newRow("unknown") << QStringList{"--helpme"} << UnknownOption << "--helpme" << false;
-        QTest::newRow("the first decides") << QStringList{"--help", "--bogus"} << Help << "" << false;
+            << QStringList{"-platform", "offscreen", "--version"} << Version << "" << false << kConnectMs << kStallMs;
+        QTest::newRow("give back") << QStringList{"--give-back"} << GiveBack << "" << false << kConnectMs << kStallMs;
+        QTest::newRow("unknown") << QStringList{"--helpme"} << UnknownOption << "--helpme" << false << kConnectMs
+                                 << kStallMs;
+        QTest::newRow("the first decides")
+            << QStringList{"--help", "--bogus"} << Help << "" << false << kConnectMs << kStallMs;
         QTest::newRow("the first decides, unknown")
-            << QStringList{"--bogus=1", "--help"} << UnknownOption << "--bogus=1" << false;
-        QTest::newRow("services") << QStringList{"--services"} << RunDesktop << "" << true;
-        QTest::newRow("services, then a question") << QStringList{"--services", "--version"} << Version << "" << true;
+            << QStringList{"--bogus=1", "--help"} << UnknownOption << "--bogus=1" << false << kConnectMs << kStallMs;
+        QTest::newRow("services") << QStringList{"--services"} << RunDesktop << "" << true << kConnectMs << kStallMs;
+        QTest::newRow("services, then a question")
+            << QStringList{"--services", "--version"} << Version << "" << true << kConnectMs << kStallMs;
         QTest::newRow("services after an unknown")
-            << QStringList{"--bogus", "--services"} << UnknownOption << "--bogus" << false;
-        QTest::newRow("a Qt name as a prefix") << QStringList{"--platforms"} << UnknownOption << "--platforms" << false;
+            << QStringList{"--bogus", "--services"} << UnknownOption << "--bogus" << false << kConnectMs << kStallMs;
+        QTest::newRow("a Qt name as a prefix")
+            << QStringList{"--platforms"} << UnknownOption << "--platforms" << false << kConnectMs << kStallMs;
+        QTest::newRow("download limits") << QStringList{"--download-limits=200,700"} << RunDesktop << "" << false << 200
+                                         << 700;
+        QTest::newRow("download limits, then a question")
+            << QStringList{"--download-limits=200,700", "--version"} << Version << "" << false << 200 << 700;
+        // A malformed value is an option the desktop does not know.
+        for (const char* malformed : {"--download-limits=junk", "--download-limits=200", "--download-limits=0,700",
+                                      "--download-limits=200,-5", "--download-limits=200,700ms", "--download-limits"})
+            QTest::newRow(malformed) << QStringList{malformed} << UnknownOption << malformed << false << kConnectMs
+                                     << kStallMs;
     }
 
     void readsTheRequest()
@@ -53,6 +71,8 @@ private slots:
         QFETCH(CommandLineRequest, request);
         QFETCH(QString, unknownOption);
         QFETCH(bool, services);
+        QFETCH(int, connectMs);
+        QFETCH(int, stallMs);
         std::vector<std::string> texts{"brambleden"};
         for (const QString& argument : arguments)
             texts.push_back(argument.toStdString());
@@ -63,6 +83,9 @@ private slots:
         QCOMPARE(line.request, request);
         QCOMPARE(QString::fromStdString(line.unknownOption), unknownOption);
         QCOMPARE(line.services, services);
+        QCOMPARE(line.downloadLimits.connect.count(), connectMs);
+        QCOMPARE(line.downloadLimits.stall.count(), stallMs);
+        QCOMPARE(line.downloadLimits.largestPage, kLargestStoredPage);
     }
 
     void theSessionVariable()

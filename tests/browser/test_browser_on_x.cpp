@@ -2,7 +2,7 @@
 // opened from Applications > Internet, fetches a page from a server on the loopback
 // address and shows it; then a server that accepts and never answers: the desktop
 // goes on meanwhile, the tab's file keeps the last page, and the failure dialog
-// comes within the time-outs (shortened for the test through its setting). Then a
+// comes within the time-outs (shortened for the test on its command line). Then a
 // long page, an endless one, one that crawls in, downloads stopped, and one that
 // goes on while the browser is minimized.
 #include "tests/support/TestHelpers.h"
@@ -104,9 +104,8 @@ private slots:
     {
         QVERIFY(x_.ok());
         testsupport::copyFolder(QStringLiteral(BRAMBLEDEN_APP_DIR), folder_.path());
-        QProcessEnvironment env;
-        env.insert("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", QStringLiteral("%1,%2").arg(kConnectMs).arg(kStallMs));
-        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), env);
+        desktop_ = testsupport::startDesktop(xvfb_, x_, folder_.path(), {},
+                                             {QStringLiteral("--download-limits=%1,%2").arg(kConnectMs).arg(kStallMs)});
         QVERIFY(desktop_);
     }
 

@@ -530,7 +530,7 @@ private slots:
         b.go(qs(server_.url("/first")));
         server_.route("/silent", silence());
         const QString silent = qs(server_.url("/silent"));
-        qputenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", "1000,2500");
+        b.desktop.session().downloadLimits() = {.connect = 1000ms, .stall = 2500ms};
         const auto requestsBefore = server_.requests().size();
         QSignalSpy finished(&b.window.downloader(1), &PageDownloader::finished);
         b.window.addressField()->setText(silent);
@@ -542,7 +542,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock->text() != before, 2000);
         QVERIFY(b.window.isDownloading(1));
         QVERIFY(finished.wait(5000));
-        qunsetenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS");
         QCOMPARE(server_.requests().size(), requestsBefore + 1);
         QCOMPARE(dialogs_.size(), 1);
         QCOMPARE(dialogs_[0].caption, QString("Unable to open address"));

@@ -358,19 +358,6 @@ private slots:
         QCOMPARE(r.reason, QString("Unable to create file \"%1\"").arg(nowhere));
     }
 
-    void limitsComeFromTheTestSettingOnly()
-    {
-        qunsetenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS");
-        QCOMPARE(DownloadLimits::forThisRun().connect, 15000ms);
-        QCOMPARE(DownloadLimits::forThisRun().stall, 30000ms);
-        qputenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", "200,700");
-        QCOMPARE(DownloadLimits::forThisRun().connect, 200ms);
-        QCOMPARE(DownloadLimits::forThisRun().stall, 700ms);
-        qputenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS", "junk");
-        QCOMPARE(DownloadLimits::forThisRun().stall, 30000ms);
-        qunsetenv("BRAMBLEDEN_TEST_DOWNLOAD_LIMITS_MS");
-    }
-
     // The worker: the caller's event loop runs meanwhile, one download at a time, and
     // the end is reported on the caller's thread.
     void theDownloaderWorksOffTheCallersThread()
