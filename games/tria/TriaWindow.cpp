@@ -90,7 +90,7 @@ void TriaWindow::buildOwnContents()
         connect(entry, &EventLabel::mouseLeft, entry, [entry] { entry->setHighlighted(false); });
     }
     // The drop-down goes when the focus leaves it and its title for another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (dropDown_->isVisible() && now && now->window() == this && now != fileTitle_ && now != newGame_ &&
             now != close_)
             closeDropDown();
@@ -98,6 +98,11 @@ void TriaWindow::buildOwnContents()
     bindEvent(newGame_, &EventLabel::clicked, this, &TriaWindow::startNewGame);
     bindEvent(close_, &EventLabel::clicked, this, &TriaWindow::closeGame);
     showGame();
+}
+
+TriaWindow::~TriaWindow()
+{
+    disconnect(focusWatch_);
 }
 
 void TriaWindow::play(int index)

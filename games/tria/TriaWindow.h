@@ -15,6 +15,7 @@ class TriaWindow : public FramedWindow {
     Q_OBJECT
 public:
     explicit TriaWindow(DesktopSession& session);
+    ~TriaWindow() override;
 
     const TriaGame& game() const { return game_; }
     TriaCell* cell(int index) const { return built(cells_.at(static_cast<std::size_t>(index))); }
@@ -56,4 +57,7 @@ private:
     Panel* dropDown_ = nullptr;
     EventLabel* newGame_ = nullptr;
     EventLabel* close_ = nullptr;
+    // The application's focus changes reach this window until its own end, not
+    // into the QWidget teardown that moves the focus on.
+    QMetaObject::Connection focusWatch_;
 };
