@@ -8,9 +8,9 @@
 #include <string_view>
 
 namespace {
-constexpr std::string_view kHelpOption = "--help";
-constexpr std::string_view kVersionOption = "--version";
-constexpr std::string_view kServicesOption = "--services";
+constexpr const char* kHelpOption = "--help";
+constexpr const char* kVersionOption = "--version";
+constexpr const char* kServicesOption = "--services";
 
 // Qt's own options, which Qt also takes with two dashes; some carry "=value".
 // clang-format off
@@ -28,7 +28,7 @@ bool isQtOption(std::string_view option)
     return std::ranges::find(kQtOptions, name.substr(0, name.find('='))) != kQtOptions.end();
 }
 
-constexpr std::string_view kHelp = R"(Usage: brambleden [OPTION]...
+constexpr const char* kHelp = R"(Usage: brambleden [OPTION]...
 A desktop that stands in for the host's own while it runs: a top panel with the
 Applications, Places and System menus and a clock, a bottom panel with a
 taskbar and four desktops, desktop icons, and its own file manager, text
