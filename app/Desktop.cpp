@@ -113,7 +113,7 @@ Desktop::Desktop(platform::Host host, PlaceMap places, HostSession hostSession, 
       takeover_(session_, hostSession),
       startArt_(std::move(startArt))
 {
-    session_.setWindowAccess(this);
+    session_.setWindows(*this);
     installControlAccessibility();
     installFrameAccessibility();
     installMenuAccessibility();
@@ -297,12 +297,7 @@ FramedWindow& Desktop::window(WindowId id)
     return builtBy(framed_.at(static_cast<std::size_t>(id)), id);
 }
 
-QWidget& Desktop::menu(MenuId id)
-{
-    return menuWindow(id);
-}
-
-MenuWindow& Desktop::menuWindow(MenuId id)
+MenuWindow& Desktop::menu(MenuId id)
 {
     return builtBy(menus_.at(static_cast<std::size_t>(id)), id);
 }

@@ -12,7 +12,6 @@
 // It grabs the desktop's global keys from the host with its start windows
 // (DesktopKeys.h).
 #include "HostTakeover.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/ArtPictures.h"
 
@@ -26,6 +25,7 @@
 
 class BottomPanel;
 class DesktopIcon;
+class FramedWindow;
 class MenuWindow;
 class PanelFocus;
 class TopPanel;
@@ -55,8 +55,7 @@ public:
     DesktopSession& session() { return session_; }
 
     FramedWindow& window(WindowId id) override;
-    QWidget& menu(MenuId id) override;
-    MenuWindow& menuWindow(MenuId id);
+    MenuWindow& menu(MenuId id) override;
     TopPanel& topPanel() { return *topPanel_; }
     BottomPanel& bottomPanel() { return *bottomPanel_; }
     // Ctrl+Alt+Tab's round of the panels.

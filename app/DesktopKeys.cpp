@@ -18,7 +18,7 @@ void chooseEntryShowing(Desktop& desktop, WindowId window)
         const MenuTable& table = menuTable(static_cast<MenuId>(id));
         for (std::size_t entry = 0; entry < table.entries.size(); ++entry)
             if (table.entries[entry].target == MenuTarget(window)) {
-                desktop.menuWindow(table.id).choose(static_cast<int>(entry));
+                desktop.menu(table.id).choose(static_cast<int>(entry));
                 return;
             }
     }

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kDefaultPointSize = 12;
-const QString kFixedPitchFamily = QStringLiteral("Courier New");
+constexpr const char* kFixedPitchFamily = "Courier New";
 
 // Whether every character of `font`, as the system really gives it, is as wide.
 // Fonts name a family and say whether they are fixed-pitch, but what a family

@@ -5,10 +5,10 @@
 #include <cmath>
 
 namespace {
-const QString kDivisionByZero = QStringLiteral("Division by zero");
-const QString kInvalidOperation = QStringLiteral("Invalid floating point operation");
-const QString kOverflowText = QStringLiteral("Floating point overflow");
-const QString kMinusSign = QStringLiteral("-");
+constexpr const char* kDivisionByZero = "Division by zero";
+constexpr const char* kInvalidOperation = "Invalid floating point operation";
+constexpr const char* kOverflowText = "Floating point overflow";
+constexpr const char* kMinusSign = "-";
 
 struct TypedKey {
     int qtKey;

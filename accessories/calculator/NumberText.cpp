@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int kSignificantDigits = 15;
-const QString kCSeparator = QStringLiteral(".");
+constexpr const char* kCSeparator = ".";
 
 QLocale plainNumbers()
 {

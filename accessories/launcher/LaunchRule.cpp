@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 namespace {
-const QString kWineProgram = QStringLiteral("wine");
+constexpr const char* kWineProgram = "wine";
 } // namespace
 
 LaunchHost currentLaunchHost()

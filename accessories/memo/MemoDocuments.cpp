@@ -7,9 +7,9 @@
 #include <utility>
 
 namespace {
-const QString kUnableToCreate = QStringLiteral("Unable to create file");
-const QString kUnableToOpen = QStringLiteral("Unable to open file");
-const QString kDocumentsFolder = QStringLiteral("Documents folder");
+constexpr const char* kUnableToCreate = "Unable to create file";
+constexpr const char* kUnableToOpen = "Unable to open file";
+constexpr const char* kDocumentsFolder = "Documents folder";
 
 // The most the Memo opens. Its text field shows a document of this size within a
 // few hundredths of a second; a longer line takes far longer, as a line without

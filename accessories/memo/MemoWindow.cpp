@@ -24,7 +24,7 @@ constexpr int kButtonsTop = 264;
 constexpr int kOpenLeft = 48;
 constexpr int kSaveLeft = 159;
 constexpr int kCancelLeft = 272;
-const QString kInitialName = QStringLiteral("Memo 31 may ");
+constexpr const char* kInitialName = "Memo 31 may ";
 
 QPushButton* pushButton(const QString& caption, int left, QWidget* parent)
 {

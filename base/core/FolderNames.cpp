@@ -4,7 +4,7 @@
 
 namespace {
 // Any absolute folder does: the name is only followed on paper.
-const QString kFolder = QStringLiteral("/folder");
+constexpr const char* kFolder = "/folder";
 
 // "C:", with or without a separator after it, starts on a drive of its own.
 bool startsWithDrive(const QString& name)

@@ -12,13 +12,13 @@
 #include <filesystem>
 
 namespace {
-const QString kHome = QStringLiteral("./Users/User1/Home/");
-const QString kSettings = QStringLiteral("./System/settings/");
+constexpr const char* kHome = "./Users/User1/Home/";
+constexpr const char* kSettings = "./System/settings/";
 
 // The settings files a first start copies from the data folder's settings/.
-const char* const kDefaultSettings[] = {"wallpaper.txt", "pacman.txt", "welcomebrambleden.bmp"};
+constexpr const char* kDefaultSettings[] = {"wallpaper.txt", "pacman.txt", "welcomebrambleden.bmp"};
 // The stored pages' first page, in the data folder's web/.
-const QString kStartPage = QStringLiteral("brambleden.html");
+constexpr const char* kStartPage = "brambleden.html";
 
 QString asFolder(const QString& path)
 {

@@ -94,7 +94,7 @@ QStringList readTextLines(const QString& path, LineLimits limits)
     QFile file(hostPath(path));
     if (!platform::file::openRegularFile(file))
         throw unableToOpen(path);
-    const QStringList lines = textLines(file, limits);
+    QStringList lines = textLines(file, limits);
     if (file.error() != QFileDevice::NoError)
         throw EError(QStringLiteral("Unable to read file \"%1\"").arg(path));
     return lines;
@@ -107,7 +107,7 @@ namespace {
 // short temporary name beside it instead, then renamed over it.
 constexpr std::size_t kNameMaxBytes = 255;
 constexpr std::size_t kSaveFileEnding = 7; // ".XXXXXX"
-const QString kShortTemporary = QStringLiteral(".save-");
+constexpr const char* kShortTemporary = ".save-";
 
 // The existing file a save to `path` replaces, when its name is too long for the
 // checked writer's temporary name; none otherwise.

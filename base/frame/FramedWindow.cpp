@@ -323,7 +323,7 @@ void FramedWindow::showFaded()
 
 void FramedWindow::showHelp()
 {
-    windows(session_).window(WindowId::Help).show();
+    session_.windows().window(WindowId::Help).show();
 }
 
 void FramedWindow::showEvent(QShowEvent* event)

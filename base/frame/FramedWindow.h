@@ -5,11 +5,10 @@
 // their row of the window catalog. Assistive tools see a window or a dialog named
 // by its title.
 #include "FrameLayout.h"
-#include "WindowDirectory.h"
+#include "base/session/DesktopSession.h"
 #include "base/session/WindowCatalog.h"
 #include "base/widgets/OnDemandWindow.h"
 
-class DesktopSession;
 class EventLabel;
 class LinkLabel;
 class Panel;

@@ -10,6 +10,7 @@
 #include "PictureCache.h"
 #include "Taskbar.h"
 #include "Wallpapers.h"
+#include "WindowDirectory.h"
 #include "WindowId.h"
 #include "base/core/ClaimedNames.h"
 #include "base/core/FileClipboard.h"
@@ -20,14 +21,6 @@
 #include <QObject>
 
 #include <functional>
-
-// The desktop's windows as the layer that builds them hands them out. The session
-// only carries them, for the windows to reach each other; what they are and how
-// they are asked for is that layer's to say.
-class WindowAccess {
-public:
-    virtual ~WindowAccess() = default;
-};
 
 class DesktopSession : public QObject {
     Q_OBJECT
@@ -75,8 +68,9 @@ public:
     // The desktop is the user's log-in session: its framed windows are ordinary ones.
     bool logInSession() const { return framed_ == FramedWindows::Ordinary; }
 
-    WindowAccess& windowAccess() { return *windows_; }
-    void setWindowAccess(WindowAccess* windows) { windows_ = windows; }
+    // The desktop's windows by identity, for the windows to reach each other.
+    WindowDirectory& windows() { return *windows_; }
+    void setWindows(WindowDirectory& windows) { windows_ = &windows; }
 
     // Ends the desktop program.
     void requestEnd(HostAtEnd host) { emit endRequested(host); }
@@ -104,5 +98,5 @@ private:
     RandomGenerator random_;
     DownloadLimits downloadLimits_;
     std::function<int(const QString&)> captionMeasure_;
-    WindowAccess* windows_ = nullptr;
+    WindowDirectory* windows_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <QRect>
 
 #include <array>
-#include <vector>
+#include <span>
 
 // The strips a window has besides its title strip.
 enum class Strip {
@@ -46,31 +46,35 @@ enum class MinimizeShows { ButtonAfterFade, ButtonBeforeFade };
 // What assistive tools announce the window as when it comes on screen.
 enum class Announced { AsWindow, AsDialog };
 
+inline constexpr int kTaskbarButtonWidth = 75; // pixels, of most taskbar buttons
+
 // A window's button on the bottom panel's taskbar.
 struct TaskbarEntry {
-    const char* caption = nullptr;      // null: the window has no taskbar button
-    const char* glyph = nullptr;        // art:: resource path
-    int width = 0;                      // pixels
-    int top = 0;                        // within the bottom panel
-    Showing restore = Showing::Plainly; // how a click on the button shows the window
+    const char* caption = nullptr;       // null: the window has no taskbar button
+    const char* glyph = nullptr;         // art:: resource path
+    int width = kTaskbarButtonWidth;     // pixels
+    int top = 0;                         // within the bottom panel
+    Showing restore = Showing::WithFade; // how a click on the button shows the window
     MinimizeShows minimize = MinimizeShows::ButtonAfterFade;
-    int minimizeAllRank = 0; // 1 is hidden first by minimize-all; 0: never
 };
 
 // The row of a window that minimizing cannot take to the taskbar.
-inline constexpr TaskbarEntry kNoTaskbarButton{};
+inline constexpr TaskbarEntry kNoTaskbarButton{.width = 0, .restore = Showing::Plainly};
 
+// A window's row. The defaults make the most common window: a plain-sized one
+// with a white inside, both strips, its title at the usual place, its own size
+// kept, and no "Help" label; each row of the catalog says where its window differs.
 struct WindowRow {
     WindowId id;
     const char* name;  // object name
     const char* title; // null: no title labels (the shut-down dialog)
     QRect design;      // place and size at design time
-    Enlarge enlarge;
-    int titleLeft; // left of the white title at design size
-    int shadowDx;  // the black shadow's offset from the white title
-    Strips strips;
-    Background background;
-    Placement placement;
+    Enlarge enlarge = Enlarge::Nothing;
+    int titleLeft = 159; // left of the white title at design size
+    int shadowDx = 1;    // the black shadow's offset from the white title
+    Strips strips = Strip::Toolbar | Strip::Status;
+    Background background = Background::White;
+    Placement placement = Placement::Design;
     HelpLink helpLink = HelpLink::None;
     int helpLeft = 0; // left of the toolbar label "Help"
     TaskbarEntry taskbar;
@@ -80,5 +84,5 @@ struct WindowRow {
 const WindowRow& windowRow(WindowId id);
 const std::array<WindowRow, kFramedWindowCount>& windowCatalog();
 
-// The windows minimize-all visits, in its order.
-std::vector<WindowId> minimizeAllOrder();
+// The windows minimize-all visits, in its order: every window with a taskbar button.
+std::span<const WindowId> minimizeAllOrder();

@@ -209,7 +209,7 @@ int main(int argc, char** argv)
 
     DesktopSession session(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
     benchsupport::NoOtherWindows directory;
-    session.setWindowAccess(&directory);
+    session.setWindows(directory);
     BrowserWindow window(session);
     window.show();
     PageView* view = window.view(1);

@@ -223,7 +223,7 @@ int main(int argc, char** argv)
     LoopbackHttpServer server;
     DesktopSession session(platform::makeRecordingHost(std::make_shared<platform::CallLog>()));
     benchsupport::NoOtherWindows directory;
-    session.setWindowAccess(&directory);
+    session.setWindows(directory);
 
     bool allWithin = true;
     {

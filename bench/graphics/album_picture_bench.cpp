@@ -112,7 +112,7 @@ public:
             std::fprintf(stderr, "error box: %s\n", qPrintable(text));
             failed_ = true;
         });
-        session_.setWindowAccess(&directory_);
+        session_.setWindows(directory_);
         album_ = std::make_unique<AlbumWindow>(session_);
         album_->buildContents();
         ticks_.setInterval(kTickMs);

@@ -2,7 +2,7 @@
 // What the benchmarks of one window built alone share: a timer's milliseconds, the
 // median of a run, the event loop run until something holds, and the window
 // directory of a session with no other window.
-#include "base/frame/WindowDirectory.h"
+#include "base/session/WindowDirectory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ inline void waitFor(const std::function<bool()>& done)
 class NoOtherWindows : public WindowDirectory {
 public:
     FramedWindow& window(WindowId) override { std::abort(); }
-    QWidget& menu(MenuId) override { std::abort(); }
+    MenuWindow& menu(MenuId) override { std::abort(); }
 };
 
 } // namespace benchsupport

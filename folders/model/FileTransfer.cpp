@@ -30,7 +30,7 @@ fs::path fsPath(const QString& path)
 // of a file, named ".moving-" and 32 hexadecimal digits.
 const QRegularExpression kLeftover(QStringLiteral("^\\.moving-[0-9a-f]{32}$"));
 // The name a leftover is given back under: the name it had went with the move.
-const QString kRecoveredName = QStringLiteral("Recovered file");
+constexpr const char* kRecoveredName = "Recovered file";
 // How often a removal takes the next free name when its own was taken meanwhile.
 constexpr int kRemovalTries = 8;
 
@@ -79,7 +79,7 @@ EntryKind kindOf(const QString& path)
     }
 }
 
-const QString kChanged = QStringLiteral("the file changed while it was copied");
+constexpr const char* kChanged = "the file changed while it was copied";
 
 // One try at a transfer: what came of it, and whether its name was taken by an
 // entry the plan did not know of.

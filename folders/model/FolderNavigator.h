@@ -24,7 +24,7 @@ struct OpenResult {
 
 class FolderNavigator : public ListedFolder {
 public:
-    static inline const QString kNewFolderName = QStringLiteral("NewDir");
+    static constexpr const char* kNewFolderName = "NewDir";
 
     // Lists `root` (ending with a separator) at once and applies the creation rule.
     FolderNavigator(const QString& root, QSize windowSize, CaptionMeasure measure,

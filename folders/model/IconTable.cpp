@@ -26,13 +26,10 @@ constexpr IconRow kIconRows[] = {
 constexpr qsizetype kEndingLength = 4;
 
 // Indexed by Icon.
-constexpr QLatin1StringView kIconFiles[kIconKinds] = {
-    QLatin1StringView("folder.png"),    QLatin1StringView("application-text.png"),
-    QLatin1StringView("image-png.png"), QLatin1StringView("msword.png"),
-    QLatin1StringView("excel.png"),     QLatin1StringView("powerpoint.png"),
-    QLatin1StringView("pdf.png"),       QLatin1StringView("html.png"),
-    QLatin1StringView("zip.png"),       QLatin1StringView("audio-midi.png"),
-    QLatin1StringView("mime.png"),      QLatin1StringView("zerosize.png"),
+constexpr const char* kIconFiles[kIconKinds] = {
+    "folder.png", "application-text.png", "image-png.png", "msword.png",
+    "excel.png",  "powerpoint.png",       "pdf.png",       "html.png",
+    "zip.png",    "audio-midi.png",       "mime.png",      "zerosize.png",
 };
 
 QStringView ending(const QString& name)

@@ -5,7 +5,7 @@
 namespace trashinfo {
 
 namespace {
-const QString kDateFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+constexpr const char* kDateFormat = "yyyy-MM-ddThh:mm:ss";
 constexpr QByteArrayView kPathKey = "Path=";
 } // namespace
 

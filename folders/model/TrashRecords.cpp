@@ -11,7 +11,7 @@
 #include <fstream>
 
 namespace {
-const QString kRecordEnding = QStringLiteral(".trashinfo");
+constexpr const char* kRecordEnding = ".trashinfo";
 
 namespace fs = std::filesystem;
 

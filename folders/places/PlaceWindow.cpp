@@ -1,7 +1,6 @@
 #include "PlaceWindow.h"
 
 #include "PlaceIconList.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
@@ -177,7 +176,7 @@ void PlaceWindow::keyPressEvent(QKeyEvent* event)
 void PlaceWindow::open(int i)
 {
     if (const std::optional<WindowId> target = icons_[static_cast<std::size_t>(i)].opens) {
-        FramedWindow& window = windows(session()).window(*target);
+        FramedWindow& window = session().windows().window(*target);
         if (!window.isVisible())
             window.show();
     }

@@ -3,7 +3,6 @@
 #include "IconView.h"
 #include "TransferRunner.h"
 #include "base/core/HostBytes.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Announcement.h"
 #include "base/widgets/Guard.h"

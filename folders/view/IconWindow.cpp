@@ -7,7 +7,6 @@
 #include "Questions.h"
 #include "base/core/Error.h"
 #include "base/core/HostBytes.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -104,7 +103,7 @@ void IconWindow::showInAlbum(const QString& path, const QString& pathOnHost)
 
 void IconWindow::showProgram(WindowId program)
 {
-    FramedWindow& window = windows(session()).window(program);
+    FramedWindow& window = session().windows().window(program);
     window.show();
     window.raise();
     window.activateWindow();

@@ -10,8 +10,8 @@ using pacman::Direction;
 
 namespace {
 
-const QString kScoreCaption = QStringLiteral("Score: ");
-const QString kHighScoreCaption = QStringLiteral("Highest score ");
+constexpr const char* kScoreCaption = "Score: ";
+constexpr const char* kHighScoreCaption = "Highest score ";
 
 // Where the ghosts stand before the first game, one cell apart along the top row.
 constexpr std::array<QPoint, PacmanGame::kGhosts> kGhostsAtStart{{{1, 0}, {2, 0}, {3, 0}, {4, 0}}};

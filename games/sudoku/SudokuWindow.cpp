@@ -16,9 +16,9 @@ constexpr QPoint kNewPuzzleLink{13, 5}; // in the toolbar strip
 // The boxes are parted by gaps through which this shows: the colour of title texts.
 const QColor kBackground = Qt::black;
 // The digit needs the whole 30 pixels: no padding inside the cell's thin frame.
-const QString kCellStyle = QStringLiteral("QLineEdit { padding: 0px; border: 1px solid gray; color: %1; }");
-const QString kGivenText = QStringLiteral("blue");
-const QString kFreeText = QStringLiteral("black");
+constexpr const char* kCellStyle = "QLineEdit { padding: 0px; border: 1px solid gray; color: %1; }";
+constexpr const char* kGivenText = "blue";
+constexpr const char* kFreeText = "black";
 } // namespace
 
 SudokuWindow::SudokuWindow(DesktopSession& session) : FramedWindow(WindowId::Sudoku, session)
@@ -83,6 +83,6 @@ void SudokuWindow::showBoard()
         const bool given = board_.isGiven(i);
         cell->setText(board_.text(i));
         cell->setReadOnly(given);
-        cell->setStyleSheet(kCellStyle.arg(given ? kGivenText : kFreeText));
+        cell->setStyleSheet(QString(kCellStyle).arg(given ? kGivenText : kFreeText));
     }
 }

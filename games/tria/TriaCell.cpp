@@ -6,7 +6,7 @@
 #include <QAccessibleWidget>
 
 namespace {
-const QString kNoMark = QStringLiteral("empty");
+constexpr const char* kNoMark = "empty";
 
 class AccessibleCell : public QAccessibleWidget {
 public:

@@ -36,8 +36,8 @@ constexpr std::array<Line, 8> kBlockingLines{{
 constexpr std::array<int, 9> kPadDigits{7, 8, 9, 4, 5, 6, 1, 2, 3};
 
 const QString kResultAtStart(12, QLatin1Char(' '));
-const QString kHumanScore = QStringLiteral("Human: ");
-const QString kComputerScore = QStringLiteral("Computer: ");
+constexpr const char* kHumanScore = "Human: ";
+constexpr const char* kComputerScore = "Computer: ";
 
 } // namespace
 

@@ -30,7 +30,7 @@ constexpr QPoint kDrawingArea{104, 50};
 constexpr QRect kLineColours{5, 358, 89, 22};
 constexpr QRect kFillColours{5, 406, 89, 22};
 constexpr int kToolButtonSize = 32;
-const QString kStartName = QStringLiteral("bitmap.bmp");
+constexpr const char* kStartName = "bitmap.bmp";
 
 struct ToolButton {
     PaintTool tool;

@@ -12,10 +12,10 @@ namespace platform::file {
 
 namespace {
 
-const QString kKeysEntry = QStringLiteral("keys"); // the list of created keys
-const QString kStartupKey = QStringLiteral("hklm\\software\\microsoft\\windows\\currentversion\\run");
-const QString kStartupValue = QStringLiteral("brambleden");
-const QString kStartupEntryFile = QStringLiteral("brambleden.desktop");
+constexpr const char* kKeysEntry = "keys"; // the list of created keys
+constexpr const char* kStartupKey = "hklm\\software\\microsoft\\windows\\currentversion\\run";
+constexpr const char* kStartupValue = "brambleden";
+constexpr const char* kStartupEntryFile = "brambleden.desktop";
 
 QString configFolder()
 {

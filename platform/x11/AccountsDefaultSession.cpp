@@ -15,8 +15,8 @@
 namespace platform::x11 {
 
 namespace {
-const QString kService = QStringLiteral("org.freedesktop.Accounts");
-const QString kUserInterface = QStringLiteral("org.freedesktop.Accounts.User");
+constexpr const char* kService = "org.freedesktop.Accounts";
+constexpr const char* kUserInterface = "org.freedesktop.Accounts.User";
 constexpr qint64 kLargestDmrc = 64 * 1024;
 
 // This user's record of the accounts service; null when the service is not there.

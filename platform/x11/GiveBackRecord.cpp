@@ -14,8 +14,7 @@ namespace platform::x11 {
 
 namespace {
 
-const QString kAutostartFile = QString::fromLatin1(kGiveBackAutostartFile);
-const QString kRecordSuffix = QStringLiteral(".json");
+constexpr const char* kRecordSuffix = ".json";
 
 QString recordFile(const std::string& server)
 {
@@ -39,7 +38,7 @@ QStringList recordFiles()
 {
     QStringList files;
     const QDir folder(giveBackRecordFolder());
-    for (const QString& name : folder.entryList({u'*' + kRecordSuffix}, QDir::Files))
+    for (const QString& name : folder.entryList({QString(u'*') + kRecordSuffix}, QDir::Files))
         files << folder.filePath(name);
     return files;
 }
@@ -70,7 +69,7 @@ void recordHidden(XConnection& x)
     }
     // Best effort: the lists on the server stay the record the guardian reads.
     writeRecord(recordFile(x.server()), record);
-    file::writeAutostartEntry({.fileName = kAutostartFile,
+    file::writeAutostartEntry({.fileName = kGiveBackAutostartFile,
                                .name = QStringLiteral("Brambleden: give the desktop back"),
                                .program = QCoreApplication::applicationFilePath(),
                                .arguments = {QLatin1String(kGiveBackArgument)}});
@@ -101,7 +100,7 @@ void giveBackRecorded()
     for (const QString& server : servers)
         giveBackServer(server.toStdString());
     if (recordFiles().isEmpty())
-        file::removeAutostartEntry(kAutostartFile);
+        file::removeAutostartEntry(kGiveBackAutostartFile);
 }
 
 } // namespace platform::x11

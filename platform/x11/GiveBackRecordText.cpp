@@ -9,7 +9,7 @@
 namespace platform::x11 {
 
 namespace {
-const QString kServerField = QStringLiteral("server");
+constexpr const char* kServerField = "server";
 constexpr qint64 kNoWindow = 0;
 } // namespace
 
@@ -31,7 +31,7 @@ GiveBackRecordText readGiveBackRecord(const QByteArray& json, std::span<const ch
     GiveBackRecordText record{.server = object.value(kServerField).toString(), .windows = {}};
     for (const char* list : lists) {
         std::vector<std::uint32_t>& windows = record.windows[list];
-        for (const QJsonValue& window : object.value(QLatin1String(list)).toArray()) {
+        for (const auto& window : object.value(QLatin1String(list)).toArray()) {
             const qint64 id = window.toInteger(kNoWindow);
             if (id > kNoWindow && id <= std::numeric_limits<std::uint32_t>::max())
                 windows.push_back(static_cast<std::uint32_t>(id));

@@ -6,7 +6,7 @@
 namespace platform::x11 {
 
 namespace {
-const QString kSystemctl = QStringLiteral("systemctl");
+constexpr const char* kSystemctl = "systemctl";
 
 QString commandOf(PowerAction action)
 {

@@ -9,7 +9,7 @@
 namespace platform::x11 {
 
 namespace {
-const QString kWineProgram = QStringLiteral("wine");
+constexpr const char* kWineProgram = "wine";
 
 // Starts a Windows program through Wine, when Wine is installed. Wine resolves a
 // drive path ("C:\Windows\notepad.exe") in its own drives, so that one goes as typed.

@@ -3,7 +3,6 @@
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/Picture.h"
@@ -172,5 +171,5 @@ void DesktopIcon::showEvent(QShowEvent* event)
 
 void DesktopIcon::openWindow()
 {
-    windows(session_).window(row_.opens).show();
+    session_.windows().window(row_.opens).show();
 }

@@ -4,7 +4,6 @@
 
 #include "base/frame/Fades.h"
 #include "base/frame/FramedWindow.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -147,7 +146,7 @@ void MenuWindow::pointerEntered(int entry)
     const MenuTarget& target = table_.entries[static_cast<std::size_t>(entry)].target;
     for (const MenuEntry& other : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&other.target))
-            windows(session_).menu(*submenu).setVisible(target == other.target);
+            session_.windows().menu(*submenu).setVisible(target == other.target);
     if (std::holds_alternative<InstalledPrograms>(target))
         showInstalled(false);
     else if (installed_)
@@ -240,14 +239,14 @@ void MenuWindow::openSubmenu(MenuId submenu)
 {
     highlight(entryOpening(submenu));
     closeSubmenus();
-    menuWindow(session_, submenu).openByKeyboard();
+    session_.windows().menu(submenu).openByKeyboard();
 }
 
 void MenuWindow::closeSubmenus()
 {
     for (const MenuEntry& entry : table_.entries)
         if (const MenuId* submenu = std::get_if<MenuId>(&entry.target))
-            menuWindow(session_, *submenu).hide();
+            session_.windows().menu(*submenu).hide();
     if (installed_)
         installed_->hide();
 }
@@ -256,7 +255,7 @@ void MenuWindow::backToParent()
 {
     highlight(-1);
     hide();
-    MenuWindow& parent = menuWindow(session_, table_.title);
+    MenuWindow& parent = session_.windows().menu(table_.title);
     parent.activateWindow();
     parent.moveHighlight(parent.entryOpening(table_.id));
 }
@@ -267,7 +266,7 @@ void MenuWindow::leaveMenus(MenuExit exit)
     closeSubmenus();
     hide();
     if (table_.level == MenuLevel::Submenu) {
-        MenuWindow& parent = menuWindow(session_, table_.title);
+        MenuWindow& parent = session_.windows().menu(table_.title);
         parent.highlight(-1);
         parent.hide();
     }
@@ -280,11 +279,6 @@ int MenuWindow::entryOpening(MenuTarget submenu) const
         if (table_.entries[i].target == submenu)
             return static_cast<int>(i);
     return -1;
-}
-
-MenuWindow& menuWindow(DesktopSession& session, MenuId id)
-{
-    return static_cast<MenuWindow&>(windows(session).menu(id));
 }
 
 void MenuWindow::keyPressEvent(QKeyEvent* event)
@@ -355,13 +349,13 @@ void MenuWindow::closeAfterChoice()
         installed_->hide();
     hide();
     if (table_.level == MenuLevel::Submenu)
-        windows(session_).menu(MenuId::Applications).hide();
+        session_.windows().menu(MenuId::Applications).hide();
     emit entryChosen(table_.title);
 }
 
 void MenuWindow::openWindow(const MenuEntry& entry, WindowId id)
 {
-    FramedWindow& window = windows(session_).window(id);
+    FramedWindow& window = session_.windows().window(id);
     // The cascade runs over the primary screen; the window stays wholly on its screen.
     if (entry.shownAt != ShownAt::OwnPlace)
         window.move(desktopScreen().topLeft() + session_.cascade().next(entry.shownAt == ShownAt::Cascade));

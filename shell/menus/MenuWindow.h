@@ -102,8 +102,5 @@ private:
     int current_ = -1;
 };
 
-// The session's menu `id`: every menu the window directory hands out is one.
-MenuWindow& menuWindow(DesktopSession& session, MenuId id);
-
 // The font of every menu: the largest that fits each caption of every menu.
 QFont menuFont(const QFont& base);

@@ -5,7 +5,6 @@
 #include "base/core/Screen.h"
 #include "base/core/TextFile.h"
 #include "base/frame/FramedWindow.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/Guard.h"
 #include "base/widgets/EventLabel.h"
@@ -259,7 +258,7 @@ void BottomPanel::switchOtherWindow(platform::WindowHandle window)
 
 void BottomPanel::restore(WindowId window)
 {
-    FramedWindow& shown = windows(session_).window(window);
+    FramedWindow& shown = session_.windows().window(window);
     if (shown.row().taskbar.restore == Showing::WithFade)
         shown.showFaded();
     else
@@ -270,7 +269,7 @@ void BottomPanel::restore(WindowId window)
 void BottomPanel::minimizeAll()
 {
     for (WindowId id : minimizeAllOrder()) {
-        FramedWindow& window = windows(session_).window(id);
+        FramedWindow& window = session_.windows().window(id);
         if (!window.isVisible())
             continue;
         window.hide();

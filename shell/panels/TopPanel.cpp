@@ -1,7 +1,6 @@
 #include "TopPanel.h"
 
 #include "base/core/Screen.h"
-#include "base/frame/WindowDirectory.h"
 #include "base/session/DesktopSession.h"
 #include "base/widgets/EventLabel.h"
 #include "base/widgets/Guard.h"
@@ -190,20 +189,20 @@ void TopPanel::openMenu(MenuId menu)
     keyTitle_ = menu;
     for (const Title& t : titles_) {
         t.label->setHighlighted(t.menu == menu);
-        windows(session_).menu(t.menu).setVisible(t.menu == menu);
+        session_.windows().menu(t.menu).setVisible(t.menu == menu);
     }
 }
 
 void TopPanel::openMenuByKeyboard(MenuId menu)
 {
-    menuWindow(session_, menu).openByKeyboard();
+    session_.windows().menu(menu).openByKeyboard();
 }
 
 void TopPanel::menuOpenedByKeyboard(MenuId menu)
 {
     for (int m = 0; m < kMenuCount; ++m)
         if (static_cast<MenuId>(m) != menu)
-            windows(session_).menu(static_cast<MenuId>(m)).hide();
+            session_.windows().menu(static_cast<MenuId>(m)).hide();
     highlightTitle(menu);
 }
 
@@ -248,7 +247,7 @@ MenuId TopPanel::neighbour(MenuId menu, int steps) const
 bool TopPanel::aMenuIsOpen()
 {
     for (int m = 0; m < kMenuCount; ++m)
-        if (windows(session_).menu(static_cast<MenuId>(m)).isVisible())
+        if (session_.windows().menu(static_cast<MenuId>(m)).isVisible())
             return true;
     return false;
 }
@@ -292,7 +291,7 @@ void TopPanel::keyPressEvent(QKeyEvent* event)
 void TopPanel::closeAllMenus()
 {
     for (int m = 0; m < kMenuCount; ++m)
-        windows(session_).menu(static_cast<MenuId>(m)).hide();
+        session_.windows().menu(static_cast<MenuId>(m)).hide();
 }
 
 void TopPanel::letGoOfKeys()

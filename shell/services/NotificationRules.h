@@ -18,7 +18,7 @@ enum class Urgency { Low = 0, Normal = 1, Critical = 2 };
 enum class CloseReason : unsigned { Expired = 1, Dismissed = 2, ClosedByCall = 3, Undefined = 4 };
 
 // The action a click on the popup itself stands for.
-inline const QString kDefaultActionKey = QStringLiteral("default");
+inline constexpr const char* kDefaultActionKey = "default";
 
 struct NotificationAction {
     QString key;

@@ -11,7 +11,7 @@
 namespace {
 constexpr int kBytesPerPixel = 4;
 // Qt marks an item without a menu with this path.
-const QString kNoMenuPath = QStringLiteral("/NO_DBUSMENU");
+constexpr const char* kNoMenuPath = "/NO_DBUSMENU";
 
 bool isObjectPath(const QString& text)
 {

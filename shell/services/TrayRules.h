@@ -13,7 +13,7 @@
 class QDBusArgument;
 
 // The object path an item has when it registers by its bus name alone.
-inline const QString kItemDefaultPath = QStringLiteral("/StatusNotifierItem");
+inline constexpr const char* kItemDefaultPath = "/StatusNotifierItem";
 
 struct ItemAddress {
     QString service; // the bus name that answers for it

@@ -17,7 +17,7 @@ namespace {
 constexpr QRect kPicturePlace{8, 32, 210, 258};
 constexpr int kButtonLeft = 240;
 constexpr QSize kButtonSize{136, 41};
-const QString kAccessibleTitle = QStringLiteral("Close session");
+constexpr const char* kAccessibleTitle = "Close session";
 } // namespace
 
 ShutdownDialog::ShutdownDialog(DesktopSession& session) : FramedWindow(WindowId::ShutDown, session)

@@ -156,7 +156,7 @@ private slots:
 
         // "Places" opens its menu, and the Trash is shown, before either had its turn.
         desktop.topPanel().openMenu(MenuId::Places);
-        QVERIFY(desktop.menuWindow(MenuId::Places).isVisible());
+        QVERIFY(desktop.menu(MenuId::Places).isVisible());
         desktop.window(WindowId::Trash).show();
         QStringList order;
         for (QWidget* w : desktop.windowsInCreationOrder())
@@ -173,7 +173,7 @@ private slots:
     {
         UnstartedDesktop unstarted;
         Desktop& desktop = *unstarted.desktop;
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, desktop.menuWindow(MenuId::Games));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, desktop.menu(MenuId::Games));
 
         AskingWhileBuilt asking(desktop, WindowId::Calculator);
         qApp->installEventFilter(&asking);
@@ -315,7 +315,7 @@ private slots:
              [](QWidget& w) -> QWidget* { return static_cast<MemoWindow&>(w).textField(); }},
             {desktop.window(WindowId::Paint), "QComboBox",
              [](QWidget& w) -> QWidget* { return static_cast<PaintWindow&>(w).lineColours(); }},
-            {desktop.desktop().menuWindow(MenuId::Places), "Picture",
+            {desktop.desktop().menu(MenuId::Places), "Picture",
              [](QWidget& w) -> QWidget* { return static_cast<MenuWindow&>(w).icon(0); }},
         };
         const auto owned = [](QWidget& window, const char* controlClass) {

@@ -45,7 +45,7 @@ public:
     Desktop& desktop() { return *desktop_; }
     DesktopSession& session() { return desktop_->session(); }
     FramedWindow& window(WindowId id) { return desktop_->window(id); }
-    MenuWindow& menu(MenuId id) { return desktop_->menuWindow(id); }
+    MenuWindow& menu(MenuId id) { return desktop_->menu(id); }
     TopPanel& topPanel() { return desktop_->topPanel(); }
     BottomPanel& bottomPanel() { return desktop_->bottomPanel(); }
 

@@ -16,7 +16,7 @@ using namespace palette;
 
 namespace {
 
-const QString kHome = QStringLiteral("Users/User1/Home/");
+constexpr const char* kHome = "Users/User1/Home/";
 
 // A bowl of blackberries, as a photo of the harvest.
 QImage berryBowl()
