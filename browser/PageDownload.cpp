@@ -14,8 +14,8 @@ constexpr long kMaxRedirects = 20;
 // What one read from the connection may bring: large pieces keep a fast transfer's
 // reads, polls and progress calls few (the default is 16 KiB).
 constexpr long kReceiveBufferBytes = 512 * 1024;
-const char* const kFetchedSchemes = "http,https,ftp";
-const char* const kRedirectSchemes = "http,https";
+constexpr const char* kFetchedSchemes = "http,https,ftp";
+constexpr const char* kRedirectSchemes = "http,https";
 
 struct Transfer {
     platform::file::FileReplacement* file;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 namespace {
-constexpr char kNoticeName[] = "announcement";
+constexpr const char* kNoticeName = "announcement";
 } // namespace
 
 void announce(QWidget* window, const QString& text)
