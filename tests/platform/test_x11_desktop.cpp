@@ -429,6 +429,22 @@ private slots:
         QVERIFY(near(wallpaperAt(5, 5), Qt::green));
     }
 
+    // The first picture is drawn while the loop is busy; a later one asked for
+    // meanwhile is the one put up.
+    void laterPictureAskedWhileTheFirstWaitsWins()
+    {
+        const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
+        x11::X11Desktop starting;
+        QVERIFY(starting.setWallpaper(savePicture(halves(Qt::red, Qt::red), "a.png").toStdString(),
+                                      WallpaperScope::Session));
+        QVERIFY(starting.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
+                                      WallpaperScope::Session));
+        QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
+        QTRY_VERIFY_WITH_TIMEOUT(rootPixmap("_XROOTPMAP_ID") != before, 5000);
+        starting.finishWallpaper();
+        QVERIFY(near(wallpaperAt(5, 5), Qt::green));
+    }
+
     void unreadablePictureChangesNothing_data()
     {
         QTest::addColumn<QString>("file");
