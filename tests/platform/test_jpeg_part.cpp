@@ -1,11 +1,9 @@
 // The part of a JPEG decoded alone is pixel for pixel the part Qt gives of the
 // whole picture at that size, or nothing where it cannot be read that way.
 #include "platform/JpegBands.h"
+#include "tests/support/JpegFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,13 +51,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QRect, clip);
         const QString path = dir_.filePath("noise.jpg");
-        QImageWriter writer(path, "jpeg");
-        writer.setProgressiveScanWrite(kind == "progressive");
-        const QImage picture = noise(size);
-        QVERIFY(writer.write(kind == "grey" ? picture.convertToFormat(QImage::Format_Grayscale8) : picture));
-        if (kind == "cut")
-            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
-
+        QVERIFY(testsupport::writeJpegOfKind(path, noise(size), kind));
         QImageReader reader(path);
         reader.setScaledSize(kScreen);
         const QImage expected = reader.read().copy(clip).convertToFormat(QImage::Format_RGB32);

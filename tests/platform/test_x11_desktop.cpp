@@ -4,15 +4,14 @@
 #include "platform/x11/GiveBackRecord.h"
 #include "platform/x11/HiddenWindows.h"
 #include "platform/x11/X11Backends.h"
+#include "support/JpegFiles.h"
 #include "support/TestHelpers.h"
 #include "support/XvfbTestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -375,12 +374,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, kind);
         const QString path = dir_.filePath("speckled.jpg");
-        QImageWriter writer(path, "jpeg");
-        writer.setProgressiveScanWrite(kind == "progressive");
-        const QImage picture = speckled(size);
-        QVERIFY(writer.write(kind == "grey" ? picture.convertToFormat(QImage::Format_Grayscale8) : picture));
-        if (kind == "cut")
-            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        QVERIFY(testsupport::writeJpegOfKind(path, speckled(size), kind));
         const QSize screen(1280, 1024);
         QImageReader reader(path);
         reader.setScaledSize(screen);
