@@ -203,12 +203,11 @@ void Desktop::start()
         std::vector<OnDemandWindow*> startWindows{topPanel_, bottomPanel_};
         startWindows.insert(startWindows.end(), icons_.begin(), icons_.end());
         guard([this] { takeover_.finishHiding(); });
-        // The host draws the picture while the windows are built and puts it up once
-        // the desktop is idle.
-        guard([this] { takeover_.setHostWallpaper(); });
         startArt_.handOver();
         for (OnDemandWindow* window : startWindows)
             window->buildContents();
+        // The host puts the picture up once the desktop is idle.
+        guard([this] { takeover_.setHostWallpaper(); });
     });
     panelFocus_ = std::make_unique<PanelFocus>(session_, *topPanel_, *bottomPanel_);
     grabDesktopKeys(*this);

@@ -204,36 +204,25 @@ void clearPixmap(XConnection& x, xcb_pixmap_t pixmap)
 
 } // namespace
 
-std::unique_ptr<DrawnWallpaper> drawRootWallpaper(const QString& pictureFile)
+bool setRootWallpaper(const QString& pictureFile)
 {
-    // Its own connection: the pixmap must outlive this program.
-    auto drawn = std::make_unique<DrawnWallpaper>();
-    XConnection& x = drawn->connection;
+    XConnection x; // its own connection: the pixmap must outlive this program
     const xcb_visualtype_t* visual = x.ok() && x.screen() ? rootVisual(x.screen()) : nullptr;
     if (!visual || (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR && visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR))
-        return nullptr;
+        return false;
     const xcb_screen_t& screen = *x.screen();
-    drawn->pixmap = xcb_generate_id(x.get());
-    xcb_create_pixmap(x.get(), screen.root_depth, drawn->pixmap, screen.root, screen.width_in_pixels,
-                      screen.height_in_pixels);
+    const xcb_pixmap_t pixmap = xcb_generate_id(x.get());
+    xcb_create_pixmap(x.get(), screen.root_depth, pixmap, screen.root, screen.width_in_pixels, screen.height_in_pixels);
     // Each monitor shows the whole picture, stretched to that monitor.
     const std::vector<QRect> monitors = monitorsOf(x);
     if (monitors.size() > 1 || monitors.front().size() != QSize(screen.width_in_pixels, screen.height_in_pixels))
-        clearPixmap(x, drawn->pixmap);
+        clearPixmap(x, pixmap);
     for (const QRect& monitor : monitors)
-        if (!drawPicture(x, drawn->pixmap, pictureFile, monitor, *visual)) {
-            xcb_free_pixmap(x.get(), drawn->pixmap);
-            x.sync();
-            return nullptr;
+        if (!drawPicture(x, pixmap, pictureFile, monitor, *visual)) {
+            xcb_free_pixmap(x.get(), pixmap);
+            return false;
         }
-    return drawn;
-}
 
-bool publishRootWallpaper(DrawnWallpaper& drawn)
-{
-    XConnection& x = drawn.connection;
-    const xcb_screen_t& screen = *x.screen();
-    const xcb_pixmap_t pixmap = drawn.pixmap;
     // The previous root-setter's connection was kept only to hold its pixmap.
     const xcb_atom_t rootPixmap = x.atom("_XROOTPMAP_ID");
     const xcb_atom_t setterPixmap = x.atom("ESETROOT_PMAP_ID");
@@ -250,12 +239,6 @@ bool publishRootWallpaper(DrawnWallpaper& drawn)
     return x.ok();
 }
 
-bool setRootWallpaper(const QString& pictureFile)
-{
-    const std::unique_ptr<DrawnWallpaper> drawn = drawRootWallpaper(pictureFile);
-    return drawn && publishRootWallpaper(*drawn);
-}
-
 WallpaperWorker::~WallpaperWorker()
 {
     finish();
@@ -269,10 +252,10 @@ void WallpaperWorker::request(const QString& pictureFile)
         pending_ = pictureFile;
         first = !std::exchange(requested_, true);
     }
-    // The first picture is drawn at once, and put up once the windows are painted.
     if (first)
         startWhenIdle();
-    setWhenFree();
+    else
+        setWhenFree();
 }
 
 void WallpaperWorker::startWhenIdle()
@@ -310,7 +293,6 @@ void WallpaperWorker::start()
         std::lock_guard lock(mutex_);
         started_ = true;
     }
-    mayPublish_.notify_all();
     setWhenFree();
 }
 
@@ -318,7 +300,7 @@ void WallpaperWorker::setWhenFree()
 {
     {
         std::lock_guard lock(mutex_);
-        if (!pending_ || std::exchange(setting_, true))
+        if (!started_ || !pending_ || std::exchange(setting_, true))
             return;
     }
     work_.start([this](const OffThreadWork::Task&) { setLatest(); });
@@ -344,15 +326,7 @@ void WallpaperWorker::setLatest()
             }
             file = *std::exchange(pending_, std::nullopt);
         }
-        const std::unique_ptr<DrawnWallpaper> drawn = drawRootWallpaper(file);
-        {
-            std::unique_lock lock(mutex_);
-            mayPublish_.wait(lock, [this] { return started_; });
-            if (pending_) // a later picture was asked for meanwhile: that one goes up
-                continue;
-        }
-        if (drawn)
-            publishRootWallpaper(*drawn);
+        setRootWallpaper(file);
     }
 }
 

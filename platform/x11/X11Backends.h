@@ -19,9 +19,7 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <initializer_list>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -34,23 +32,12 @@ namespace platform::x11 {
 // by the server after it closes, and the previous setter's one is killed.
 bool setRootWallpaper(const QString& pictureFile);
 
-// setRootWallpaper() in two steps: the picture drawn into a pixmap of the server's,
-// then put up and published.
-struct DrawnWallpaper {
-    XConnection connection;
-    xcb_pixmap_t pixmap = 0;
-};
-// Null when the picture cannot be read or the server has no true-colour root.
-std::unique_ptr<DrawnWallpaper> drawRootWallpaper(const QString& pictureFile);
-bool publishRootWallpaper(DrawnWallpaper& drawn);
-
 // Sets root wallpapers off the interface thread, one at a time, so that decoding
 // and sending a screenful of pixels never holds up the desktop; of several waiting
-// requests the latest wins. The first picture is drawn at once, beside the
-// desktop's own start, and put up once the windows the program has shown are on
-// the screen and painted and its event loop idles, so that the wallpaper set at
-// start neither holds back the desktop's own windows nor waits for them to be
-// built. Destroying it finishes what was asked first.
+// requests the latest wins. The first request waits until the windows the program
+// has shown are on the screen and painted and its event loop idles, so that the
+// wallpaper set at start does not hold back the desktop's own windows. Destroying
+// it finishes what was asked first.
 class WallpaperWorker {
 public:
     ~WallpaperWorker();
@@ -68,11 +55,10 @@ private:
 
     std::mutex mutex_; // guards the four below
     std::optional<QString> pending_;
-    bool requested_ = false;             // the first request has come
-    bool started_ = false;               // drawn pictures are put up
-    std::condition_variable mayPublish_; // told when started_ is set
-    bool setting_ = false;               // setLatest() is started and will take what is pending
-    QObject idleWatch_;                  // ends the wait for the event loop with the worker
+    bool requested_ = false; // the first request has come
+    bool started_ = false;   // requests are carried out
+    bool setting_ = false;   // setLatest() is started and will take what is pending
+    QObject idleWatch_;      // ends the wait for the event loop with the worker
     OffThreadWork work_{OffThreadWork::Order::Serial};
 };
 
