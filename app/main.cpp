@@ -10,7 +10,6 @@
 #include "data/artwork/ArtPaths.h"
 #include "data/artwork/ArtResources.h"
 #include "platform/DisplayClaim.h"
-#include "platform/FontsAhead.h"
 #include "platform/Guardian.h"
 #include "platform/Host.h"
 #include "shell/services/DesktopServices.h"
@@ -52,8 +51,6 @@ int main(int argc, char** argv)
         std::cerr << "brambleden: a Brambleden desktop already runs on this display; this one ends\n";
         return 1;
     }
-    // The fonts' configuration is read meanwhile, for the first text painted.
-    const platform::FontsAhead fonts;
     // The start windows' art is built in and read by libpng: its decoding needs no
     // application and goes on while the QApplication connects to the window system.
     initArtResources();

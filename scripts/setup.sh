@@ -15,8 +15,6 @@ packages=(
   libpng-dev
   # The root wallpaper is decoded band by band.
   libjpeg-dev
-  # The font configuration is read ahead, beside the desktop's start.
-  libfontconfig-dev
   # The installed applications' desktop entries are read with GIO.
   libglib2.0-dev
   xvfb xdotool x11-utils x11-xserver-utils
