@@ -6,6 +6,8 @@
 // its windows became viewable. Instructions do not drift from run to run: one run
 // of each is enough.
 // instructions_bench [another build's desktop program, counted as well]
+// With STARTUP_CALLGRIND_KEEP naming a folder, callgrind's dumps are kept there
+// (floor.out.1, desktop.out.1, other.out.1) for callgrind_annotate.
 #include "bench/support/ProgramOnXvfb.h"
 
 #include <xcb/xcb.h>
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -141,6 +144,12 @@ std::optional<long long> instructionsToShown(xcb_connection_t* c, const std::str
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    if (const char* keep = std::getenv("STARTUP_CALLGRIND_KEEP"); shown && keep && *keep) {
+        const QString kept =
+            QDir(QString::fromLocal8Bit(keep)).filePath(QFileInfo(out).fileName() + QStringLiteral(".1"));
+        QFile::remove(kept);
+        QFile::copy(out + QStringLiteral(".1"), kept);
+    }
     return shown ? dumpedInstructions(out) : std::nullopt;
 }
 

@@ -1,5 +1,5 @@
-#include "JpegBands.h"
 #include "X11Backends.h"
+#include "platform/JpegBands.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -145,10 +145,10 @@ bool drawPicture(XConnection& x, xcb_pixmap_t pixmap, const QString& pictureFile
     const xcb_gcontext_t gc = xcb_generate_id(x.get());
     xcb_create_gc(x.get(), gc, pixmap, 0, nullptr);
     const bool asTheyAre = takesRgb32Rows(x, visual);
-    bool drawn =
-        asTheyAre && readJpegInBands(pictureFile, size, kBandRows, [&](int top, int rows, const std::uint32_t* pixels) {
-                         putRows(x, pixmap, gc, at, size.width(), top, rows, pixels);
-                     }) == BandedRead::Done;
+    bool drawn = asTheyAre && readJpegInBands(pictureFile, size, QRect(QPoint(0, 0), size), kBandRows,
+                                              [&](int top, int rows, const std::uint32_t* pixels) {
+                                                  putRows(x, pixmap, gc, at, size.width(), top, rows, pixels);
+                                              }) == BandedRead::Done;
     if (!drawn) { // a JPEG that broke off on the way is drawn again whole, as far as it goes
         const QImage picture = readStretched(pictureFile, size);
         drawn = !picture.isNull();

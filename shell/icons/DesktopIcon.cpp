@@ -8,6 +8,7 @@
 #include "base/widgets/Picture.h"
 #include "base/widgets/ArtPictures.h"
 #include "data/artwork/ArtPaths.h"
+#include "platform/JpegBands.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -70,8 +71,11 @@ QString backgroundKey(const QFileInfo& file, QSize screen)
 // Reads no widget and no screen: it may run on a worker thread.
 QImage decodeBackground(const QString& file, const QString& path, QSize screen, const QRect& iconsArea)
 {
-    // Only the part under the icons is kept, and decoders such as JPEG's scale and
-    // stop early while decoding: far less work than a whole screenful.
+    // Only the part under the icons is decoded: a JPEG made for the screen's size
+    // (or a power of two larger) stops below it and leaves most columns out.
+    if (QImage part = platform::readJpegPart(file, screen, iconsArea); !part.isNull())
+        return part;
+    // Other pictures: their decoders scale, and some stop early, while decoding.
     QImageReader reader(file);
     reader.setScaledSize(screen);
     reader.setScaledClipRect(iconsArea);

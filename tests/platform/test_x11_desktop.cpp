@@ -4,15 +4,14 @@
 #include "platform/x11/GiveBackRecord.h"
 #include "platform/x11/HiddenWindows.h"
 #include "platform/x11/X11Backends.h"
+#include "support/JpegFiles.h"
 #include "support/TestHelpers.h"
 #include "support/XvfbTestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -375,12 +374,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, kind);
         const QString path = dir_.filePath("speckled.jpg");
-        QImageWriter writer(path, "jpeg");
-        writer.setProgressiveScanWrite(kind == "progressive");
-        const QImage picture = speckled(size);
-        QVERIFY(writer.write(kind == "grey" ? picture.convertToFormat(QImage::Format_Grayscale8) : picture));
-        if (kind == "cut")
-            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        QVERIFY(testsupport::writeJpegOfKind(path, speckled(size), kind));
         const QSize screen(1280, 1024);
         QImageReader reader(path);
         reader.setScaledSize(screen);
@@ -421,6 +415,22 @@ private slots:
         const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
 
         x11::X11Desktop starting; // a new run: its first wallpaper waits for the loop to idle
+        QVERIFY(starting.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
+                                      WallpaperScope::Session));
+        QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
+        QTRY_VERIFY_WITH_TIMEOUT(rootPixmap("_XROOTPMAP_ID") != before, 5000);
+        starting.finishWallpaper();
+        QVERIFY(near(wallpaperAt(5, 5), Qt::green));
+    }
+
+    // The first picture is drawn while the loop is busy; a later one asked for
+    // meanwhile is the one put up.
+    void laterPictureAskedWhileTheFirstWaitsWins()
+    {
+        const std::uint32_t before = rootPixmap("_XROOTPMAP_ID");
+        x11::X11Desktop starting;
+        QVERIFY(starting.setWallpaper(savePicture(halves(Qt::red, Qt::red), "a.png").toStdString(),
+                                      WallpaperScope::Session));
         QVERIFY(starting.setWallpaper(savePicture(halves(Qt::green, Qt::green), "b.png").toStdString(),
                                       WallpaperScope::Session));
         QCOMPARE(rootPixmap("_XROOTPMAP_ID"), before);
