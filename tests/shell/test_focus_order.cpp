@@ -4,6 +4,7 @@
 #include "support/DesktopFixture.h"
 #include "base/frame/FramedWindow.h"
 #include "base/widgets/Theme.h"
+#include "browser/TabSet.h"
 #include "games/tria/TriaWindow.h"
 #include "graphics/paint/PaintWindow.h"
 #include "shell/shutdown/ShutdownDialog.h"
@@ -94,8 +95,9 @@ QList<FocusRow> focusRows()
         {Trash, "Trash", {"Previous", "Next", "Minimize", "Enlarge", "Close", "Delete all", "Help"}},
         {Browser,
          "Address",
-         {"Go!", "Back", "Forward", "New tab", "Close tab", "TabSheet1", "TabSheet1", "Minimize", "Enlarge", "Close",
-          "Help"}},
+         // The tab bar is called after its current tab, the first one.
+         {"Go!", "Back", "Forward", "New tab", "Close tab", TabSet::caption(1), TabSet::caption(1), "Minimize",
+          "Enlarge", "Close", "Help"}},
         {Pacman, "Pacman", {"Minimize", "Close", "New", "Help"}},
         {Paint,
          "Pencil",
