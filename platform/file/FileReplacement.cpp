@@ -1,5 +1,7 @@
 #include "FileReplacement.h"
 
+#include <QSaveFile>
+
 #include <cerrno>
 
 #ifdef _WIN32
@@ -35,33 +37,35 @@ void startWriting([[maybe_unused]] int handle, [[maybe_unused]] qint64 from, [[m
 }
 } // namespace
 
-FileReplacement::FileReplacement(const QString& path) : file_(path) {}
+FileReplacement::FileReplacement(const QString& path) : file_(std::make_unique<QSaveFile>(path)) {}
+
+FileReplacement::~FileReplacement() = default;
 
 bool FileReplacement::fail()
 {
     if (reason_.isEmpty())
-        reason_ = file_.errorString();
+        reason_ = file_->errorString();
     failed_ = true;
     // QSaveFile puts the file in place after a failed flush all the same: told to
     // cancel, its commit removes the temporary file instead.
-    file_.cancelWriting();
+    file_->cancelWriting();
     return false;
 }
 
 bool FileReplacement::open()
 {
-    return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || fail();
+    return file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || fail();
 }
 
 bool FileReplacement::write(const char* data, qint64 size)
 {
-    if (failed_ || !file_.isOpen())
+    if (failed_ || !file_->isOpen())
         return false;
-    if (file_.write(data, size) != size)
+    if (file_->write(data, size) != size)
         return fail();
     written_ += size;
     if (written_ - writingFrom_ >= kWritingSpan) {
-        startWriting(file_.handle(), writingFrom_, written_ - writingFrom_);
+        startWriting(file_->handle(), writingFrom_, written_ - writingFrom_);
         writingFrom_ = written_;
     }
     return true;
@@ -69,19 +73,19 @@ bool FileReplacement::write(const char* data, qint64 size)
 
 bool FileReplacement::commit()
 {
-    if (!failed_ && (!file_.flush() || file_.error() != QFileDevice::NoError))
+    if (!failed_ && (!file_->flush() || file_->error() != QFileDevice::NoError))
         fail();
-    if (!failed_ && !synced(file_.handle())) {
+    if (!failed_ && !synced(file_->handle())) {
         reason_ = qt_error_string(errno);
         fail();
     }
     if (failed_) {
-        if (file_.isOpen())
-            file_.commit(); // cancelled: it removes the temporary file
+        if (file_->isOpen())
+            file_->commit(); // cancelled: it removes the temporary file
         return false;
     }
-    if (!file_.commit()) {
-        reason_ = file_.errorString();
+    if (!file_->commit()) {
+        reason_ = file_->errorString();
         failed_ = true;
         return false;
     }

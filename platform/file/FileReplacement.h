@@ -5,14 +5,20 @@
 // on the way (a full disk, a file-size limit, a folder that went) leaves the old
 // file exactly as it was and no temporary file behind.
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+
+#include <memory>
+
+class QSaveFile;
 
 namespace platform::file {
 
 class FileReplacement {
 public:
     explicit FileReplacement(const QString& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Begins the new file; false when it cannot be made.
     bool open();
@@ -32,7 +38,9 @@ private:
     // comes (a large download's sync then waits for its last span only).
     static constexpr qint64 kWritingSpan = qint64(8) << 20;
 
-    QSaveFile file_;
+    // Qt's save file is used here alone, and each of its steps is checked: its own
+    // commit would put a file in place after a short write.
+    std::unique_ptr<QSaveFile> file_;
     qint64 written_ = 0;
     qint64 writingFrom_ = 0; // where the bytes not yet sent on to the disk begin
     bool failed_ = false;
